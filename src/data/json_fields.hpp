@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -88,6 +89,27 @@ const Json* FindArray(const Json& object, std::string_view key);
 template <SavedEnum E>
 Json EnumToJson(E value) {
   return Json(ToInt(value));
+}
+
+// Reads the array under `key` into `list`, keeping only numbers of members of E, each once, in array order.
+// Returns false, leaving `list` alone, when the key is missing or does not hold an array.
+template <SavedEnum E>
+bool ReadEnumList(const Json& object, std::string_view key, std::vector<E>& list) {
+  const Json* array = FindArray(object, key);
+  if (array == nullptr) return false;
+  list.clear();
+  for (const Json& element : *array) {
+    const std::optional<E> value = JsonToEnum<E>(element);
+    if (value && std::find(list.begin(), list.end(), *value) == list.end()) list.push_back(*value);
+  }
+  return true;
+}
+
+template <SavedEnum E>
+Json EnumListToJson(const std::vector<E>& list) {
+  Json array = Json::array();
+  for (E value : list) array.push_back(ToInt(value));
+  return array;
 }
 
 // Texts a record can be loaded from: anything that is a string, but not a parsed value.
