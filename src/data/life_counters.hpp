@@ -2,8 +2,10 @@
 
 // The objective counters of one life, in the order the life record declares them.
 //
-// The life record (LifeData) embeds these by deriving from LifeCounters, so that the character records
-// can advance them on a change of relationship without knowing the life record itself.
+// The life record (LifeData) derives from LifeCounters, so that the character records can advance them on
+// a change of relationship without knowing the life record: the caller passes the life (as LifeCounters&)
+// and the player turnip's ageYears to ChangeRelationship. ResetCounters() is the life's
+// ResetTempObjectivesData().
 
 #include <cstdint>
 

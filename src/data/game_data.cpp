@@ -1,0 +1,128 @@
+#include "data/game_data.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace sprigel {
+
+GameData::GameData(NoReset) : missions(BuiltInMissions()) {}
+
+GameData::GameData() : GameData(NoReset{}) {
+  Reset();
+}
+
+GameData::GameData(const Json& json) : GameData(NoReset{}) {
+  LoadFromJson(json);
+}
+
+void GameData::Reset() {
+  masterVolume = 100;
+  musicVolume = 100;
+  sfxVolume = 100;
+  for (bool* flag : {&tutoTutoIniVidaLibre, &tuto1, &tuto2, &tuto3, &tuto4, &tuto5, &tuto6, &tuto7,
+                     &tutoFirstHat, &tuto9, &tuto10, &tuto11, &tuto12, &tuto13}) {
+    *flag = false;
+  }
+  unlockedHats.clear();
+}
+
+void GameData::LoadFromJson(const Json& json) {
+  ReadField(json, "masterVolume", masterVolume);
+  ReadField(json, "sfxVolume", sfxVolume);
+  ReadField(json, "musicVolume", musicVolume);
+  ReadField(json, "lang", lang);
+  ReadField(json, "tutoTutoIniVidaLibre", tutoTutoIniVidaLibre);
+  ReadField(json, "tuto1", tuto1);
+  ReadField(json, "tuto2", tuto2);
+  ReadField(json, "tuto3", tuto3);
+  ReadField(json, "tuto4", tuto4);
+  ReadField(json, "tuto5", tuto5);
+  ReadField(json, "tuto6", tuto6);
+  ReadField(json, "tuto7", tuto7);
+  ReadField(json, "tutoFirstHat", tutoFirstHat);
+  ReadField(json, "tuto9", tuto9);
+  ReadField(json, "tuto10", tuto10);
+  ReadField(json, "tuto11", tuto11);
+  ReadField(json, "tuto12", tuto12);
+  ReadField(json, "tuto13", tuto13);
+  ReadField(json, "totalApples", totalApples);
+  ReadField(json, "totalDifferentLifes", totalDifferentLifes);
+  ReadField(json, "totalFriends", totalFriends);
+  ReadField(json, "totalYears", totalYears);
+  ReadField(json, "totalPartners", totalPartners);
+  ReadField(json, "totalPets", totalPets);
+  ReadField(json, "totalSons", totalSons);
+  ReadField(json, "totalDiesFromLightning", totalDiesFromLightning);
+  if (const Json* hats = FindArray(json, "unlockedHats")) {
+    // Each hat at most once, whatever the save lists.
+    for (const Json& element : *hats) {
+      if (const auto hat = JsonToEnum<Hats>(element)) UnlockHat(*hat);
+    }
+  }
+  if (const Json* stored = FindArray(json, "missions")) {
+    for (const Json& element : *stored) {
+      const MissionData saved(element);
+      if (const auto mission = GetMissionData(saved.id)) mission->CopyValues(saved);
+    }
+  }
+}
+
+Json GameData::ToJson() const {
+  Json json = Json::object();
+  json["masterVolume"] = masterVolume;
+  json["sfxVolume"] = sfxVolume;
+  json["musicVolume"] = musicVolume;
+  json["lang"] = lang;
+  json["tutoTutoIniVidaLibre"] = tutoTutoIniVidaLibre;
+  json["tuto1"] = tuto1;
+  json["tuto2"] = tuto2;
+  json["tuto3"] = tuto3;
+  json["tuto4"] = tuto4;
+  json["tuto5"] = tuto5;
+  json["tuto6"] = tuto6;
+  json["tuto7"] = tuto7;
+  json["tutoFirstHat"] = tutoFirstHat;
+  json["tuto9"] = tuto9;
+  json["tuto10"] = tuto10;
+  json["tuto11"] = tuto11;
+  json["tuto12"] = tuto12;
+  json["tuto13"] = tuto13;
+  json["totalApples"] = totalApples;
+  json["totalDifferentLifes"] = totalDifferentLifes;
+  json["totalFriends"] = totalFriends;
+  json["totalYears"] = totalYears;
+  json["totalPartners"] = totalPartners;
+  json["totalPets"] = totalPets;
+  json["totalSons"] = totalSons;
+  json["totalDiesFromLightning"] = totalDiesFromLightning;
+  if (!unlockedHats.empty()) json["unlockedHats"] = EnumListToJson(unlockedHats);
+  if (!missions.empty()) {
+    Json array = Json::array();
+    for (const auto& mission : missions) {
+      if (mission) array.push_back(mission->ToJson());
+    }
+    json["missions"] = std::move(array);
+  }
+  return json;
+}
+
+std::string GameData::ToJsonString() const {
+  return PrintJson(ToJson());
+}
+
+void GameData::UnlockHat(Hats hat) {
+  if (!IsHatUnlocked(hat)) unlockedHats.push_back(hat);
+}
+
+bool GameData::IsHatUnlocked(Hats hat) const {
+  return std::find(unlockedHats.begin(), unlockedHats.end(), hat) != unlockedHats.end();
+}
+
+std::shared_ptr<MissionData> GameData::GetMissionData(std::int32_t idMission) const {
+  for (const auto& mission : missions) {
+    if (mission && mission->id == idMission) return mission;
+  }
+  return nullptr;
+}
+
+}  // namespace sprigel
