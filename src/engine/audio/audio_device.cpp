@@ -1,0 +1,129 @@
+#include "audio_device.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace sprigel::engine {
+
+void AudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+  Mix_FreeChunk(chunk);
+}
+
+AudioDevice::~AudioDevice() {
+  Close();
+}
+
+bool AudioDevice::Open(int frequency, int channels, int reservedChannels) {
+  if (open_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    spdlog::warn("[Audio] No audio ({}); the game runs silent", SDL_GetError());
+    return false;
+  }
+  subsystem_ = true;
+  if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, 2, 1024, nullptr,
+                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+    spdlog::warn("[Audio] Cannot open the audio device ({}); the game runs silent", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+    return false;
+  }
+  int outFrequency = 0, outChannels = 0;
+  Uint16 outFormat = 0;
+  Mix_QuerySpec(&outFrequency, &outFormat, &outChannels);
+  frequency_ = outFrequency;
+  format_ = outFormat;
+  channels_ = outChannels;
+  Mix_AllocateChannels(std::max(channels, reservedChannels + 1));
+  reserved_ = Mix_ReserveChannels(reservedChannels);
+  open_ = true;
+  spdlog::info("[Audio] Device open: {} Hz, {} channels", frequency_, channels_);
+  return true;
+}
+
+void AudioDevice::Close() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    open_ = false;
+  }
+  converted_.clear();
+  if (subsystem_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+  }
+}
+
+AudioDevice::Buffer AudioDevice::Converted(const std::shared_ptr<AudioClip>& clip) {
+  if (!open_ || !clip) return nullptr;
+  if (auto it = converted_.find(clip.get()); it != converted_.end()) {
+    if (it->second.clip.lock() == clip) return it->second.buffer;
+    converted_.erase(it);  // a new clip at the address of a gone one
+  }
+  std::erase_if(converted_, [](const auto& item) { return item.second.clip.expired(); });
+
+  const SDL_AudioFormat sourceFormat = clip->format() == SampleFormat::Int16 ? AUDIO_S16SYS : AUDIO_F32SYS;
+  SDL_AudioCVT cvt;
+  const int built = SDL_BuildAudioCVT(&cvt, sourceFormat, static_cast<Uint8>(clip->channels()),
+                                      clip->frequency(), format_, static_cast<Uint8>(channels_), frequency_);
+  if (built < 0 || clip->byteSize() > static_cast<std::size_t>(INT32_MAX / std::max(1, cvt.len_mult))) {
+    spdlog::warn("[Audio] Cannot convert clip {}: {}", clip->name(), SDL_GetError());
+    return nullptr;
+  }
+  auto buffer =
+      std::make_shared<std::vector<std::uint8_t>>(clip->byteSize() * static_cast<std::size_t>(cvt.len_mult));
+  std::memcpy(buffer->data(), clip->data(), clip->byteSize());
+  if (built > 0) {
+    cvt.buf = buffer->data();
+    cvt.len = static_cast<int>(clip->byteSize());
+    if (SDL_ConvertAudio(&cvt) != 0) {
+      spdlog::warn("[Audio] Cannot convert clip {}: {}", clip->name(), SDL_GetError());
+      return nullptr;
+    }
+    buffer->resize(static_cast<std::size_t>(cvt.len_cvt));
+  }
+  converted_[clip.get()] = {clip, buffer};
+  return buffer;
+}
+
+AudioDevice::ChunkPtr AudioDevice::Slice(const Buffer& buffer, double seconds) const {
+  if (!open_ || !buffer) return nullptr;
+  const std::size_t frameBytes = static_cast<std::size_t>(channels_) * ((format_ & 0xFF) / 8);
+  const std::size_t frames = buffer->size() / frameBytes;
+  const auto start = static_cast<std::size_t>(std::max(0.0, std::floor(seconds * frequency_)));
+  if (start >= frames) return nullptr;
+  // The chunk only points into the buffer; the caller keeps the buffer alive while it plays.
+  auto* data = const_cast<Uint8*>(buffer->data() + start * frameBytes);
+  return ChunkPtr(Mix_QuickLoad_RAW(data, static_cast<Uint32>((frames - start) * frameBytes)));
+}
+
+int AudioDevice::Play(int channel, Mix_Chunk* chunk, bool loop) {
+  if (!open_ || chunk == nullptr) return -1;
+  return Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+}
+
+void AudioDevice::Halt(int channel, const Mix_Chunk* chunk) {
+  if (!open_ || channel < 0) return;
+  if (Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+}
+
+void AudioDevice::SetPaused(int channel, bool paused) {
+  if (!open_ || channel < 0) return;
+  if (paused) {
+    Mix_Pause(channel);
+  } else {
+    Mix_Resume(channel);
+  }
+}
+
+void AudioDevice::SetVolume(int channel, float gain) {
+  if (!open_ || channel < 0) return;
+  const float g = std::isfinite(gain) ? std::clamp(gain, 0.0f, 1.0f) : 0.0f;
+  Mix_Volume(channel, static_cast<int>(std::lround(g * MIX_MAX_VOLUME)));
+}
+
+}  // namespace sprigel::engine

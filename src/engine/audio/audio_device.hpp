@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/audio/audio_clip.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace sprigel::engine {
+
+// The SDL2_mixer device: clips converted once to the device's format, played from any point on a
+// channel. Used by AudioSystem only.
+class AudioDevice {
+ public:
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+  using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+  using Buffer = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+  AudioDevice() = default;
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  bool Open(int frequency, int channels, int reservedChannels);
+  void Close();
+  bool isOpen() const { return open_; }
+  int reservedChannels() const { return reserved_; }
+
+  // The clip in the device's format (converted on first use), or null when it cannot be converted.
+  Buffer Converted(const std::shared_ptr<AudioClip>& clip);
+  // A chunk of `buffer` from `seconds` on, or null past its end.
+  ChunkPtr Slice(const Buffer& buffer, double seconds) const;
+
+  // Starts the chunk on `channel` (-1: any free unreserved one); the channel used or -1.
+  int Play(int channel, Mix_Chunk* chunk, bool loop);
+  // Halts the channel if it still plays `chunk` (it may have been handed to another sound since).
+  void Halt(int channel, const Mix_Chunk* chunk);
+  void SetPaused(int channel, bool paused);
+  void SetVolume(int channel, float gain);
+
+ private:
+  struct Converted_ {
+    std::weak_ptr<AudioClip> clip;
+    Buffer buffer;
+  };
+  bool open_ = false;
+  bool subsystem_ = false;
+  int frequency_ = 0;
+  std::uint16_t format_ = 0;
+  int channels_ = 0;
+  int reserved_ = 0;
+  std::map<const AudioClip*, Converted_> converted_;
+};
+
+}  // namespace sprigel::engine

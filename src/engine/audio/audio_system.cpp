@@ -1,0 +1,177 @@
+#include "audio_system.hpp"
+
+#include "engine/audio/audio_device.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sprigel::engine {
+
+// The device side of one voice.
+struct AudioSystem::Entry {
+  std::weak_ptr<AudioVoice> voice;
+  int channel = -1;
+  AudioDevice::Buffer buffer;
+  AudioDevice::ChunkPtr chunk;
+  std::uint64_t generation = ~std::uint64_t{0};
+  std::uint64_t loops = 0;
+  bool tail = false;  // playing a loop from the middle: the full loop starts when it wraps
+  bool channelPaused = false;
+  float sentGain = -1.0f;
+};
+
+AudioSystem::AudioSystem() : AudioSystem(Options{}) {}
+
+AudioSystem::AudioSystem(Options options) : options_(options), device_(std::make_unique<AudioDevice>()) {
+  if (options_.openDevice) Open();
+}
+
+AudioSystem::~AudioSystem() {
+  Close();
+}
+
+bool AudioSystem::Open() {
+  wantDevice_ = true;
+  if (device_->isOpen()) return true;
+  const bool ok = device_->Open(options_.frequency, options_.channels, options_.reservedChannels);
+  reopenTimer_ = options_.reopenInterval;
+  mixerRevision_ = ~std::uint64_t{0};
+  return ok;
+}
+
+void AudioSystem::Close() {
+  wantDevice_ = false;
+  for (auto& entry : entries_) Release(*entry);
+  device_->Close();
+}
+
+bool AudioSystem::deviceOpen() const {
+  return device_->isOpen();
+}
+
+std::shared_ptr<AudioVoice> AudioSystem::CreateVoice() {
+  auto voice = std::make_shared<AudioVoice>();
+  auto entry = std::make_unique<Entry>();
+  entry->voice = voice;
+  entries_.push_back(std::move(entry));
+  return voice;
+}
+
+void AudioSystem::SetPaused(AudioPauseReason reason, bool paused) {
+  const auto bit = static_cast<std::uint8_t>(reason);
+  pauseReasons_ = paused ? (pauseReasons_ | bit) : (pauseReasons_ & static_cast<std::uint8_t>(~bit));
+}
+
+void AudioSystem::OnDeviceRemoved() {
+  if (!device_->isOpen()) return;
+  spdlog::warn("[Audio] Audio device lost; silent until one comes back");
+  for (auto& entry : entries_) Release(*entry);
+  device_->Close();
+  reopenTimer_ = options_.reopenInterval;
+}
+
+void AudioSystem::OnDeviceAdded() {
+  if (wantDevice_ && !device_->isOpen()) Open();
+}
+
+void AudioSystem::Release(Entry& entry) {
+  if (entry.chunk) device_->Halt(entry.channel, entry.chunk.get());
+  entry.chunk.reset();
+  entry.buffer.reset();
+  entry.channel = -1;
+  entry.channelPaused = false;
+  entry.tail = false;
+  entry.sentGain = -1.0f;
+  entry.generation = ~std::uint64_t{0};
+}
+
+void AudioSystem::Advance(AudioVoice& voice, double dt) const {
+  if (voice.state != VoiceState::Playing) return;
+  const double length = voice.clip ? voice.clip->length() : 0.0;
+  voice.time += dt;
+  if (voice.time < length) return;
+  if (voice.loop && length > 0.0) {
+    const double wraps = std::floor(voice.time / length);
+    voice.time -= wraps * length;
+    voice.loops += static_cast<std::uint64_t>(wraps);
+  } else {
+    voice.state = VoiceState::Stopped;
+    voice.time = 0.0;
+    ++voice.generation;
+  }
+}
+
+void AudioSystem::Update(double unscaledDeltaTime) {
+  const double dt = std::isfinite(unscaledDeltaTime) ? std::max(0.0, unscaledDeltaTime) : 0.0;
+  if (wantDevice_ && !device_->isOpen() && options_.reopenInterval > 0) {
+    reopenTimer_ -= dt;
+    if (reopenTimer_ <= 0) Open();
+  }
+  const bool volumesChanged = mixer_.revision() != mixerRevision_;
+  mixerRevision_ = mixer_.revision();
+
+  std::size_t kept = 0;
+  for (auto& entry : entries_) {
+    auto voice = entry->voice.lock();
+    if (!voice) {
+      Release(*entry);  // its source is gone
+      continue;
+    }
+    if (!paused()) Advance(*voice, dt);
+    if (volumesChanged) entry->sentGain = -1.0f;
+    if (device_->isOpen()) Sync(*entry, *voice);
+    entries_[kept++] = std::move(entry);
+  }
+  entries_.resize(kept);
+}
+
+void AudioSystem::Sync(Entry& entry, AudioVoice& voice) {
+  const bool audible = voice.state != VoiceState::Stopped && voice.clip;
+  if (!audible) {
+    if (entry.chunk) Release(entry);
+    entry.generation = voice.generation;
+    return;
+  }
+  const bool restart = entry.generation != voice.generation || !entry.chunk;
+  const bool wrappedTail = entry.tail && voice.loops != entry.loops;
+  if (restart || wrappedTail) {
+    const int keepChannel = wrappedTail && !restart ? entry.channel : -1;
+    if (entry.chunk) device_->Halt(entry.channel, entry.chunk.get());
+    entry.chunk.reset();
+    entry.buffer = device_->Converted(voice.clip);
+    const double from = wrappedTail && !restart ? 0.0 : voice.time;
+    entry.chunk = device_->Slice(entry.buffer, from);
+    entry.tail = voice.loop && from > 0.0;
+    int channel = keepChannel;
+    if (channel < 0 && voice.reserved) {
+      // The lowest reserved channel no other voice holds.
+      for (int c = 0; c < device_->reservedChannels() && channel < 0; ++c) {
+        const bool taken = std::any_of(entries_.begin(), entries_.end(), [&](const auto& other) {
+          return other && other.get() != &entry && other->chunk && other->channel == c;
+        });
+        if (!taken) channel = c;
+      }
+    }
+    entry.channel = entry.chunk ? device_->Play(channel, entry.chunk.get(), voice.loop && !entry.tail) : -1;
+    if (entry.channel < 0) entry.chunk.reset();  // no channel free: silent, tried again next frame
+    entry.generation = voice.generation;
+    entry.loops = voice.loops;
+    entry.channelPaused = false;
+    entry.sentGain = -1.0f;
+  }
+  if (!entry.chunk) return;
+  const bool wantPaused = voice.state == VoiceState::Paused || paused();
+  if (wantPaused != entry.channelPaused) {
+    device_->SetPaused(entry.channel, wantPaused);
+    entry.channelPaused = wantPaused;
+  }
+  const float gain = std::clamp(voice.volume, 0.0f, 1.0f) * mixer_.GroupGain(voice.group);
+  if (gain != entry.sentGain) {
+    device_->SetVolume(entry.channel, gain);
+    entry.sentGain = gain;
+  }
+}
+
+}  // namespace sprigel::engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/audio_voice.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace sprigel::engine {
+
+class AudioDevice;
+
+// Why sound is held: it plays again only when no reason is left (focus coming back while the game is
+// still paused keeps it quiet).
+enum class AudioPauseReason : std::uint8_t { Focus = 1, Application = 2, Game = 4 };
+
+// Plays the voices of every audio source on SDL2_mixer. Without an audio device (none, a failed open or
+// a lost one) the game runs silent and every call still works: voices keep their time, end and loop as
+// if heard, and pick up where they are when a device comes back.
+class AudioSystem {
+ public:
+  struct Options {
+    bool openDevice = true;
+    int frequency = 48000;
+    int channels = 32;
+    int reservedChannels = 4;     // for music sources
+    double reopenInterval = 2.0;  // seconds between tries after a device is lost
+  };
+
+  AudioSystem();
+  explicit AudioSystem(Options options);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  AudioMixer& mixer() { return mixer_; }
+  const AudioMixer& mixer() const { return mixer_; }
+
+  // Tries to open the device; false leaves the system silent.
+  bool Open();
+  void Close();
+  bool deviceOpen() const;
+
+  // A new voice, played as long as its owner keeps it.
+  std::shared_ptr<AudioVoice> CreateVoice();
+
+  // Advances every playing voice by the frame's unscaled time and brings the device in step.
+  void Update(double unscaledDeltaTime);
+
+  void SetPaused(AudioPauseReason reason, bool paused);
+  bool paused() const { return pauseReasons_ != 0; }
+
+  // From the platform's device events. A lost output device closes ours; it is reopened when a device
+  // is added or, failing that, every `reopenInterval` seconds.
+  void OnDeviceRemoved();
+  void OnDeviceAdded();
+
+  std::size_t voiceCount() const { return entries_.size(); }
+
+ private:
+  struct Entry;
+  void Advance(AudioVoice& voice, double dt) const;
+  void Sync(Entry& entry, AudioVoice& voice);
+  void Release(Entry& entry);
+
+  Options options_;
+  AudioMixer mixer_;
+  std::unique_ptr<AudioDevice> device_;
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::uint8_t pauseReasons_ = 0;
+  bool wantDevice_ = false;
+  double reopenTimer_ = 0.0;
+  std::uint64_t mixerRevision_ = ~std::uint64_t{0};
+};
+
+}  // namespace sprigel::engine

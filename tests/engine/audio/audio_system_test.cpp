@@ -1,0 +1,120 @@
+#include "engine/audio/audio_system.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace sprigel::engine {
+namespace {
+
+std::shared_ptr<AudioClip> Tone(double seconds, int frequency = 22050) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * frequency));
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<std::int16_t>((i % 50) * 400 - 10000);
+  return AudioClip::FromPcm16("tone", frequency, 1, std::move(samples));
+}
+
+void Start(AudioVoice& voice, std::shared_ptr<AudioClip> clip, bool loop) {
+  voice.clip = std::move(clip);
+  voice.loop = loop;
+  voice.state = VoiceState::Playing;
+  voice.time = 0;
+  ++voice.generation;
+}
+
+// The same behaviour with the dummy device, without a device, and when opening fails.
+class AudioSystemTest : public ::testing::TestWithParam<int> {
+ protected:
+  std::unique_ptr<AudioSystem> Make() {
+    AudioSystem::Options options;
+    options.openDevice = GetParam() != 1;
+    if (GetParam() == 2) setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto system = std::make_unique<AudioSystem>(options);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return system;
+  }
+};
+
+TEST_P(AudioSystemTest, VoicesEndAndLoopOnEngineTime) {
+  auto system = Make();
+  EXPECT_EQ(system->deviceOpen(), GetParam() == 0);
+  auto once = system->CreateVoice();
+  auto looped = system->CreateVoice();
+  Start(*once, Tone(0.5), false);
+  Start(*looped, Tone(0.5), true);
+  for (int frame = 0; frame < 20; ++frame) system->Update(0.02);  // 0.4 s
+  EXPECT_EQ(once->state, VoiceState::Playing);
+  EXPECT_NEAR(once->time, 0.4, 1e-9);
+  for (int frame = 0; frame < 10; ++frame) system->Update(0.02);  // 0.6 s
+  EXPECT_EQ(once->state, VoiceState::Stopped);
+  EXPECT_EQ(looped->state, VoiceState::Playing);
+  EXPECT_NEAR(looped->time, 0.1, 1e-9);
+  EXPECT_EQ(looped->loops, 1u);
+}
+
+TEST_P(AudioSystemTest, PauseHoldsTimeUntilEveryReasonIsCleared) {
+  auto system = Make();
+  auto voice = system->CreateVoice();
+  Start(*voice, Tone(2.0), false);
+  system->Update(0.5);
+  system->SetPaused(AudioPauseReason::Game, true);
+  system->SetPaused(AudioPauseReason::Focus, true);
+  system->Update(0.5);
+  system->SetPaused(AudioPauseReason::Focus, false);  // focus back, the game still paused
+  system->Update(0.5);
+  EXPECT_TRUE(system->paused());
+  EXPECT_NEAR(voice->time, 0.5, 1e-9);
+  system->SetPaused(AudioPauseReason::Game, false);
+  system->Update(0.5);
+  EXPECT_NEAR(voice->time, 1.0, 1e-9);
+  EXPECT_EQ(voice->state, VoiceState::Playing);
+}
+
+TEST_P(AudioSystemTest, GoneVoicesAreDropped) {
+  auto system = Make();
+  auto voice = system->CreateVoice();
+  Start(*voice, Tone(1.0), true);
+  system->Update(0.1);
+  voice.reset();
+  system->Update(0.1);
+  EXPECT_EQ(system->voiceCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, AudioSystemTest, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& param) {
+      return std::string(param.param == 0 ? "DummyDevice" : param.param == 1 ? "NoDevice" : "FailedOpen");
+    });
+
+TEST(AudioSystemDeviceTest, LostDeviceIsReopenedAndPlayingGoesOn) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AudioSystem::Options options;
+  options.reopenInterval = 1.0;
+  AudioSystem system(options);
+  ASSERT_TRUE(system.deviceOpen());
+  auto voice = system.CreateVoice();
+  Start(*voice, Tone(3.0), false);
+  system.Update(0.5);
+  system.OnDeviceRemoved();
+  EXPECT_FALSE(system.deviceOpen());
+  system.Update(0.5);
+  EXPECT_EQ(voice->state, VoiceState::Playing);
+  system.Update(0.6);  // past the retry interval
+  EXPECT_TRUE(system.deviceOpen());
+  EXPECT_NEAR(voice->time, 1.6, 1e-9);
+  system.OnDeviceRemoved();
+  system.OnDeviceAdded();
+  EXPECT_TRUE(system.deviceOpen());
+}
+
+TEST(AudioClipTest, ShapeAndLength) {
+  auto clip = AudioClip::FromFloat("stereo", 48000, 2, std::vector<float>(48001, 0.0f));
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->samples(), 24000u);  // the odd sample of a partial frame is dropped
+  EXPECT_DOUBLE_EQ(clip->length(), 0.5);
+  EXPECT_EQ(clip->byteSize(), 48000u * sizeof(float));
+  EXPECT_FALSE(AudioClip::FromPcm16("bad", 0, 1, {}));
+  EXPECT_FALSE(AudioClip::FromPcm16("bad", 44100, 0, {}));
+}
+
+}  // namespace
+}  // namespace sprigel::engine
