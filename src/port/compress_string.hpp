@@ -1,0 +1,30 @@
+#pragma once
+
+// zlib (RFC 1950) compression of texts for the save envelope.
+
+#include "port/task_result.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace sprigel {
+
+// Raised for bytes that are not a whole zlib stream.
+class ZlibError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class CompressString {
+ public:
+  static std::string ZipString(std::string_view text);
+  static Bytes ZipStringToBytes(std::string_view text);
+  // Raise Base64Error or ZlibError for input that is not Base64 or not a zlib stream.
+  static std::string UnZipString(std::string_view text);
+  static std::string UnZipStringFromBytes(const Bytes& bytes);
+
+  static constexpr std::size_t kInflateStep = 4096;
+};
+
+}  // namespace sprigel

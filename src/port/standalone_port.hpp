@@ -1,0 +1,64 @@
+#pragma once
+
+// The port of desktop and phone builds: file operations on the device's file system under
+// the save folder. Paths handed in are relative to the save folder; an absolute path or one
+// that climbs out of it is refused with a failed result.
+
+#include "port/achievements_file.hpp"
+#include "port/port.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace sprigel {
+
+// Where a port may put its save folder.
+struct PortFolders {
+  std::string gameDataFolder;        // the game's own data folder (beside the program)
+  std::string persistentDataFolder;  // the application's persistent folder (phones)
+  std::string userDataFolder;        // the per-user data folder (desktop Linux)
+  std::string saveDirOverride;       // when set, the save folder itself (--save-dir)
+};
+
+class StandalonePort : public Port {
+ public:
+  StandalonePort(std::string saveDataBaseDir, PortFolders folders);
+
+  void Mount() override;
+
+  void FileExists(const std::string& fileName, StartCallback OnStart, ResultCallback OnComplete) override;
+  void LoadFile(const std::string& fileName, StartCallback OnStart, ResultCallback OnComplete) override;
+  void SaveFile(const std::string& fileName, Bytes data, StartCallback OnStart,
+                ResultCallback OnComplete) override;
+  void DeleteFile(const std::string& fileName, StartCallback OnStart, ResultCallback OnComplete) override;
+  void CreateDirectory(const std::string& directoryName, StartCallback OnStart,
+                       ResultCallback OnComplete) override;
+  void DeleteDirectory(const std::string& directoryName, StartCallback OnStart,
+                       ResultCallback OnComplete) override;
+  void GetFilesInDirectory(const std::string& directoryName, StartCallback OnStart,
+                           FilesCallback OnComplete) override;
+  // Makes sure the save folder exists and clears leftover temporary files; the saves stay.
+  void ResetFileSystem(ResultCallback onComplete) override;
+  void DeleteFiles(const std::string& directory, std::vector<std::string> fileNames, StartCallback OnStart,
+                   ResultCallback OnComplete) override;
+  void RenameFile(const std::string& fromName, const std::string& toName, StartCallback OnStart,
+                  ResultCallback OnComplete) override;
+  // Recorded in "achievements.json" in the save folder and logged.
+  void UnlockAchievement(const AchievementElement& achievement) override;
+  void UpdateStat(const std::string& stat, std::int32_t value) override;
+
+  const AchievementsFile& Achievements() const { return _achievements; }
+
+ protected:
+  PortFolders folders;
+
+ private:
+  using Routine = std::function<void(const std::filesystem::path& folder, TaskResult& result)>;
+  // Queues `routine` with the save folder as it is now; errors become a failed result.
+  void QueueRoutine(const char* name, Routine routine, StartCallback OnStart, ResultCallback OnComplete);
+  void QueueAchievementsWrite();
+
+  AchievementsFile _achievements;
+};
+
+}  // namespace sprigel
