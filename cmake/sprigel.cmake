@@ -40,8 +40,12 @@ endfunction()
 # sprigel_add_test(<name> [DEPS <targets>...])
 # One GoogleTest executable of every .cpp below the calling folder.
 function(sprigel_add_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;EXCLUDE_DIRS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # Folders holding helper programs with their own main().
+  foreach(dir IN LISTS ARG_EXCLUDE_DIRS)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
