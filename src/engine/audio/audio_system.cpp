@@ -1,6 +1,7 @@
 #include "audio_system.hpp"
 
 #include "engine/audio/audio_device.hpp"
+#include "engine/core/engine_context.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -89,6 +90,10 @@ void AudioSystem::Release(Entry& entry) {
 
 void AudioSystem::Advance(AudioVoice& voice, double dt) const {
   if (voice.state != VoiceState::Playing) return;
+  if (voice.fresh) {
+    voice.fresh = false;
+    return;
+  }
   const double length = voice.clip ? voice.clip->length() : 0.0;
   voice.time += dt;
   if (voice.time < length) return;

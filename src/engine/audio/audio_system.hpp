@@ -10,6 +10,7 @@
 namespace sprigel::engine {
 
 class AudioDevice;
+class EngineContext;
 
 // Why sound is held: it plays again only when no reason is left (focus coming back while the game is
 // still paused keeps it quiet).
@@ -33,6 +34,10 @@ class AudioSystem {
   ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // Makes the engine's audio system and runs it every frame on unscaled time.
+  static AudioSystem& Install(EngineContext& engine, Options options);
+  static AudioSystem& Install(EngineContext& engine);
 
   AudioMixer& mixer() { return mixer_; }
   const AudioMixer& mixer() const { return mixer_; }

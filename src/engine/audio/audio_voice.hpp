@@ -23,6 +23,7 @@ struct AudioVoice {
   double time = 0.0;             // seconds into the clip
   std::uint64_t generation = 0;  // bumped by every start and stop so the device restarts the sound
   std::uint64_t loops = 0;       // times a looping clip wrapped
+  bool fresh = false;            // started this frame: its time starts counting next frame
 };
 
 }  // namespace sprigel::engine

@@ -1,0 +1,87 @@
+#include "sprite_library.hpp"
+
+#include "engine/assets/art_set.hpp"
+#include "engine/assets/atlas_builder.hpp"
+#include "engine/assets/atlas_cache.hpp"
+#include "engine/core/engine_context.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sprigel::engine {
+
+namespace {
+
+std::shared_ptr<const Image> MakePlaceholder(double scale) {
+  const int side = std::max(8, static_cast<int>(std::lround(64 * scale)));
+  const int cell = std::max(1, side / 8);
+  auto image = std::make_shared<Image>(side, side);
+  const std::uint32_t magenta = Image::Pack(Color::FromRgb(0xFF00FF));
+  const std::uint32_t dark = Image::Pack(Color::FromRgb(0x202020));
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) image->Set(x, y, ((x / cell + y / cell) % 2 == 0) ? magenta : dark);
+  }
+  image->MarkChanged();
+  return image;
+}
+
+}  // namespace
+
+std::unique_ptr<SpriteLibrary> SpriteLibrary::Load(const Options& options) {
+  const ArtSet art = ArtSet::LoadFolder(options.artFolder);
+  const std::uint64_t key = art.ContentHash(options.scale);
+  if (!options.cacheFolder.empty()) {
+    AtlasCache cache(options.cacheFolder);
+    if (auto atlas = cache.Load(key)) return std::make_unique<SpriteLibrary>(std::move(*atlas), true);
+  }
+  AtlasBuilder::Options build;
+  build.scale = options.scale;
+  build.threads = options.threads;
+  build.pageSize = options.pageSize;
+  Atlas atlas = AtlasBuilder::Build(art, build);
+  spdlog::info("[SpriteLibrary] Rasterised {} sprites onto {} pages at scale {}", atlas.entries.size(),
+               atlas.pages.size(), options.scale);
+  if (!options.cacheFolder.empty()) AtlasCache(options.cacheFolder).Store(atlas);
+  return std::make_unique<SpriteLibrary>(std::move(atlas), false);
+}
+
+SpriteLibrary& SpriteLibrary::Install(EngineContext& engine, const Options& options) {
+  SpriteLibrary& library = engine.SetService(Load(options));
+  engine.resources().SetLoader<Sprite>([&library](std::string_view name) { return library.GetSprite(name); });
+  return library;
+}
+
+SpriteLibrary::SpriteLibrary(Atlas atlas, bool fromCache)
+    : atlas_(std::move(atlas)), fromCache_(fromCache), placeholderPage_(MakePlaceholder(atlas_.scale)) {
+  const float pixelsPerUnit = static_cast<float>(100.0 * atlas_.scale);
+  for (const auto& entry : atlas_.entries) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = entry.name;
+    sprite->page = atlas_.pages[static_cast<std::size_t>(entry.page)];
+    sprite->rect = {static_cast<float>(entry.x), static_cast<float>(entry.y), static_cast<float>(entry.width),
+                    static_cast<float>(entry.height)};
+    sprite->pivot = {entry.pivotX, entry.pivotY};
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprites_[entry.name] = std::move(sprite);
+  }
+}
+
+std::shared_ptr<Sprite> SpriteLibrary::GetSprite(std::string_view name) {
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  if (auto it = missing_.find(name); it != missing_.end()) return it->second;
+  spdlog::warn("[SpriteLibrary] No sprite named \"{}\"; showing a placeholder", name);
+  auto sprite = Sprite::FromImage(std::string(name), placeholderPage_, static_cast<float>(100.0 * atlas_.scale));
+  missing_.emplace(std::string(name), sprite);
+  return sprite;
+}
+
+std::vector<std::string> SpriteLibrary::names() const {
+  std::vector<std::string> out;
+  out.reserve(sprites_.size());
+  for (const auto& [name, sprite] : sprites_) out.push_back(name);
+  return out;
+}
+
+}  // namespace sprigel::engine

@@ -1,0 +1,92 @@
+#include "svg_rasterizer.hpp"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <memory>
+
+namespace sprigel::engine {
+
+namespace {
+
+struct CairoDeleter {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+
+// Draws with `draw` straight into the image's pixels (cairo's ARGB32 is the image's layout).
+template <typename Draw>
+bool DrawInto(Image& image, Draw&& draw) {
+  std::unique_ptr<cairo_surface_t, CairoDeleter> surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(image.pixels()), CAIRO_FORMAT_ARGB32, image.width(), image.height(),
+      image.stride()));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
+  std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
+  const bool ok = draw(cr.get());
+  cairo_surface_flush(surface.get());
+  image.MarkChanged();
+  return ok;
+}
+
+}  // namespace
+
+std::pair<int, int> SvgRasterizer::PixelSize(double width, double height, double scale) {
+  // A hair below a whole pixel is float noise, not another row.
+  auto px = [&](double v) { return std::max(1, static_cast<int>(std::ceil(v * scale - 1e-6))); };
+  return {px(width), px(height)};
+}
+
+std::optional<Image> SvgRasterizer::Rasterize(std::string_view svg, double scale, std::string* error) {
+  if (!(scale > 0.0) || !std::isfinite(scale)) {
+    if (error) *error = "scale must be positive";
+    return std::nullopt;
+  }
+  auto drawing = SvgDrawing::Parse(svg, error);
+  if (!drawing) return std::nullopt;
+  const auto [w, h] = PixelSize(drawing->width(), drawing->height(), scale);
+  Image image(w, h);
+  if (!DrawInto(image, [&](cairo_t* cr) { return drawing->Render(cr, 0, 0, scale, error); })) return std::nullopt;
+  return image;
+}
+
+const SvgDrawing* SvgRasterizer::Drawing(const std::string& name, std::string* error) {
+  auto it = parsed_.find(name);
+  if (it == parsed_.end()) {
+    auto source = sources_.find(name);
+    if (source == sources_.end()) {
+      if (error) *error = "no drawing named " + name;
+      return nullptr;
+    }
+    std::string why;
+    it = parsed_.emplace(name, SvgDrawing::Parse(source->second, &why)).first;
+    if (!it->second && error) *error = name + ": " + why;
+  } else if (!it->second && error) {
+    *error = name + ": unreadable drawing";
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+std::optional<RasterSprite> SvgRasterizer::Rasterize(const SpriteRecipe& recipe, double scale, std::string* error) {
+  if (recipe.layers.empty() || !(scale > 0.0) || !std::isfinite(scale)) {
+    if (error) *error = recipe.name + ": nothing to draw";
+    return std::nullopt;
+  }
+  std::vector<const SvgDrawing*> layers;
+  for (const auto& layer : recipe.layers) {
+    const SvgDrawing* drawing = Drawing(layer.drawing, error);
+    if (drawing == nullptr) return std::nullopt;
+    layers.push_back(drawing);
+  }
+  const auto [w, h] = PixelSize(layers.front()->width(), layers.front()->height(), scale);
+  RasterSprite sprite{Image(w, h), recipe.pivot.value_or(layers.front()->pivot().value_or(std::pair{0.5f, 0.5f}))};
+  const bool ok = DrawInto(sprite.image, [&](cairo_t* cr) {
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+      if (!layers[i]->Render(cr, recipe.layers[i].offsetX, recipe.layers[i].offsetY, scale, error)) return false;
+    }
+    return true;
+  });
+  if (!ok) return std::nullopt;
+  return sprite;
+}
+
+}  // namespace sprigel::engine

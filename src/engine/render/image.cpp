@@ -1,0 +1,116 @@
+#include "engine/render/image.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+namespace sprigel::engine {
+
+namespace {
+std::uint64_t NextImageId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+Image::Image() : id_(NextImageId()) {}
+
+Image::Image(int width, int height, std::uint32_t fill)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
+      id_(NextImageId()) {}
+
+Image::Image(const Image& other)
+    : width_(other.width_), height_(other.height_), pixels_(other.pixels_), id_(NextImageId()) {}
+
+Image& Image::operator=(const Image& other) {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = other.pixels_;
+    MarkChanged();
+  }
+  return *this;
+}
+
+void Image::Fill(std::uint32_t argb) {
+  std::fill(pixels_.begin(), pixels_.end(), argb);
+  MarkChanged();
+}
+
+void Image::Resize(int width, int height, std::uint32_t fill) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);
+  MarkChanged();
+}
+
+std::uint32_t Image::Pack(Color c) {
+  const float a = std::clamp(c.a, 0.0f, 1.0f);
+  return (Channel(a) << 24) | (Channel(c.r * a) << 16) | (Channel(c.g * a) << 8) | Channel(c.b * a);
+}
+
+Color Image::Unpack(std::uint32_t p) {
+  const float a = static_cast<float>((p >> 24) & 0xFF) / 255.0f;
+  if (a <= 0.0f) return {0, 0, 0, 0};
+  auto ch = [&](int shift) { return std::min(1.0f, static_cast<float>((p >> shift) & 0xFF) / 255.0f / a); };
+  return {ch(16), ch(8), ch(0), a};
+}
+
+bool Image::SavePng(const std::string& path) const {
+  if (empty()) return false;
+  // PNG holds straight alpha.
+  std::vector<std::uint32_t> straight(pixels_.size());
+  std::transform(pixels_.begin(), pixels_.end(), straight.begin(), [](std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 0) return std::uint32_t{0};
+    if (a == 255) return p;
+    auto ch = [&](int shift) { return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a); };
+    return (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+  });
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, stride(), SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) {
+    spdlog::error("[Image] SavePng {}: {}", path, SDL_GetError());
+    return false;
+  }
+  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) spdlog::error("[Image] SavePng {}: {}", path, IMG_GetError());
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+std::optional<Image> Image::LoadPng(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (loaded == nullptr) {
+    spdlog::error("[Image] LoadPng {}: {}", path, IMG_GetError());
+    return std::nullopt;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (argb == nullptr) return std::nullopt;
+  Image image(argb->w, argb->h);
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      const std::uint32_t p = row[x];
+      const std::uint32_t a = p >> 24;
+      auto ch = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255; };
+      image.Set(x, y, (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0));
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  image.MarkChanged();
+  return image;
+}
+
+}  // namespace sprigel::engine

@@ -1,0 +1,47 @@
+#pragma once
+
+// The live cameras and renderers, and the frame's drawing: cameras with a
+// target texture first, then screen cameras by depth; each draws the renderers
+// of its culling mask that overlap its view, sorted back to front.
+
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace sprigel::engine {
+
+class Camera;
+class RendererComponent;
+
+class RenderWorld {
+ public:
+  void AddRenderer(RendererComponent& r) { renderers_.push_back(&r); }
+  void RemoveRenderer(RendererComponent& r);
+  void AddCamera(Camera& c) { cameras_.push_back(&c); }
+  void RemoveCamera(Camera& c);
+
+  const std::vector<RendererComponent*>& renderers() const { return renderers_; }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  // The live camera tagged "MainCamera", else the first screen camera, else nullptr.
+  Camera* mainCamera() const;
+
+  // Draws the whole frame (without presenting it).
+  void Render(Renderer& renderer);
+  void RenderCamera(Camera& camera, Renderer& renderer);
+  // The renderers `camera` would draw, in drawing order.
+  std::vector<RendererComponent*> Collect(const Camera& camera) const;
+  // Screen cameras' rects follow the renderer's viewport.
+  void UpdateScreenCameras(const IntRect& viewport);
+
+  Color letterboxColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+ private:
+  std::vector<RendererComponent*> renderers_;
+  std::vector<Camera*> cameras_;
+  std::vector<Vertex> scratch_;
+  std::vector<int> scratchIndices_;
+  std::vector<RendererComponent*> sorted_;
+};
+
+}  // namespace sprigel::engine

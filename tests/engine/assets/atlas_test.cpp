@@ -1,0 +1,151 @@
+#include "engine/assets/atlas_builder.hpp"
+#include "engine/assets/atlas_cache.hpp"
+#include "engine/assets/sprite_library.hpp"
+#include "engine/assets/svg_rasterizer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+namespace sprigel::engine {
+namespace {
+
+const std::filesystem::path kArt = std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets" / "art";
+
+std::filesystem::path FreshFolder(const std::string& name) {
+  auto folder = std::filesystem::temp_directory_path() /
+                fmt::format("sprigel-{}-{}", name, ::testing::UnitTest::GetInstance()->random_seed());
+  std::filesystem::remove_all(folder);
+  return folder;
+}
+
+void ExpectNoOverlaps(const Atlas& atlas, int padding) {
+  for (std::size_t i = 0; i < atlas.entries.size(); ++i) {
+    const auto& a = atlas.entries[i];
+    const auto& page = *atlas.pages[static_cast<std::size_t>(a.page)];
+    EXPECT_GE(a.x, padding);
+    EXPECT_LE(a.x + a.width + padding, page.width()) << a.name;
+    EXPECT_LE(a.y + a.height + padding, page.height()) << a.name;
+    for (std::size_t j = i + 1; j < atlas.entries.size(); ++j) {
+      const auto& b = atlas.entries[j];
+      if (a.page != b.page) continue;
+      const bool apart = a.x + a.width + padding <= b.x || b.x + b.width + padding <= a.x ||
+                         a.y + a.height + padding <= b.y || b.y + b.height + padding <= a.y;
+      EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+    }
+  }
+}
+
+TEST(AtlasBuilderTest, GameArtPacksWithoutOverlapsOnSmallPages) {
+  const ArtSet art = ArtSet::LoadFolder(kArt);
+  ASSERT_GT(art.size(), 100u);
+  AtlasBuilder::Options options;
+  options.pageSize = 512;  // several pages, and the ground strip on a page of its own
+  options.threads = 3;
+  const Atlas atlas = AtlasBuilder::Build(art, options);
+  EXPECT_EQ(atlas.entries.size(), art.size());  // every placeholder drawing and composite is readable
+  EXPECT_GT(atlas.pages.size(), 1u);
+  ExpectNoOverlaps(atlas, options.padding);
+
+  // Each sprite's pixels on its page are those of the sprite drawn alone.
+  SvgRasterizer rasterizer(art.drawings());
+  for (const char* name : {"cara_2_3_happy", "cuerpo_gato", "suelo_verano"}) {
+    const auto it = std::find_if(atlas.entries.begin(), atlas.entries.end(), [&](const auto& e) { return e.name == name; });
+    ASSERT_NE(it, atlas.entries.end()) << name;
+    const auto recipes = art.Recipes();
+    const auto recipe = std::find_if(recipes.begin(), recipes.end(), [&](const auto& r) { return r.name == name; });
+    const auto alone = rasterizer.Rasterize(*recipe, 1.0);
+    ASSERT_TRUE(alone);
+    const Image& page = *atlas.pages[static_cast<std::size_t>(it->page)];
+    for (int y = 0; y < it->height; y += 7) {
+      for (int x = 0; x < it->width; x += 7) {
+        ASSERT_EQ(page.At(it->x + x, it->y + y), alone->image.At(x, y)) << name << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(AtlasCacheTest, HitGivesIdenticalPixelsAndDamageIsRebuilt) {
+  const auto folder = FreshFolder("atlas-cache");
+  SpriteLibrary::Options options{kArt, folder, 1.0, 3, 1024};
+  auto cold = SpriteLibrary::Load(options);
+  EXPECT_FALSE(cold->loadedFromCache());
+  auto warm = SpriteLibrary::Load(options);
+  ASSERT_TRUE(warm->loadedFromCache());
+  ASSERT_EQ(warm->atlas().pages.size(), cold->atlas().pages.size());
+  for (std::size_t p = 0; p < cold->atlas().pages.size(); ++p) {
+    const Image& a = *cold->atlas().pages[p];
+    const Image& b = *warm->atlas().pages[p];
+    ASSERT_EQ(a.width(), b.width());
+    ASSERT_EQ(a.height(), b.height());
+    EXPECT_TRUE(std::equal(a.pixels(), a.pixels() + a.width() * a.height(), b.pixels()));
+  }
+  EXPECT_EQ(warm->names(), cold->names());
+  EXPECT_EQ(warm->GetSprite("gorro40")->rect, cold->GetSprite("gorro40")->rect);
+
+  // A flipped byte, a cut-short file and an empty file are each rebuilt.
+  const auto path = AtlasCache(folder).PathFor(cold->atlas().key);
+  const auto size = std::filesystem::file_size(path);
+  for (int damage = 0; damage < 3; ++damage) {
+    if (damage == 0) {
+      std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(static_cast<std::streamoff>(size / 2));
+      file.put('\x5A');
+    } else {
+      std::filesystem::resize_file(path, damage == 1 ? size / 3 : 0);
+    }
+    EXPECT_FALSE(AtlasCache(folder).Load(cold->atlas().key)) << damage;
+    auto rebuilt = SpriteLibrary::Load(options);
+    EXPECT_FALSE(rebuilt->loadedFromCache()) << damage;
+    EXPECT_EQ(rebuilt->size(), cold->size());
+    EXPECT_TRUE(SpriteLibrary::Load(options)->loadedFromCache()) << damage;
+  }
+
+  // Another scale is another entry.
+  options.scale = 2.0;
+  EXPECT_FALSE(SpriteLibrary::Load(options)->loadedFromCache());
+  std::filesystem::remove_all(folder);
+}
+
+TEST(AtlasCacheTest, EntryOfOtherContentIsAMiss) {
+  const auto folder = FreshFolder("atlas-stale");
+  ArtSet art;
+  art.AddDrawing("dot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
+  const Atlas atlas = AtlasBuilder::Build(art, {});
+  AtlasCache cache(folder);
+  ASSERT_TRUE(cache.Store(atlas));
+  // A file renamed to another key's name is refused: the key inside does not match.
+  std::filesystem::copy_file(cache.PathFor(atlas.key), cache.PathFor(atlas.key + 1));
+  EXPECT_FALSE(cache.Load(atlas.key + 1));
+  EXPECT_TRUE(cache.Load(atlas.key));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SpriteLibraryTest, SpritesByNameAndPlaceholderForMissing) {
+  SpriteLibrary::Options options;
+  options.artFolder = kArt;
+  options.scale = 2.0;
+  auto library = SpriteLibrary::Load(options);
+  for (const char* name : {"cara_2_1_happy", "cuerpo_3_2", "gorro40", "cuerpo_gato", "pelo_cabeza9", "nube_1"}) {
+    auto sprite = library->GetSprite(name);
+    EXPECT_EQ(sprite->name, name);
+    EXPECT_FALSE(library->IsPlaceholder(*sprite)) << name;
+  }
+  auto body = library->GetSprite("nabo_cuerpo");
+  EXPECT_FLOAT_EQ(body->pixelsPerUnit, 200.0f);  // the same size in world units at any scale
+  EXPECT_NEAR(body->size().x, 1.4f, 1e-4f);
+  EXPECT_NEAR(body->pivot.y, 0.08f, 1e-6f);
+
+  auto missing = library->GetSprite("gorro99");
+  EXPECT_EQ(missing->name, "gorro99");
+  EXPECT_TRUE(library->IsPlaceholder(*missing));
+  EXPECT_EQ(library->GetSprite("gorro99"), missing);  // one sprite (and one log line) per missing name
+  EXPECT_FALSE(library->Has("gorro99"));
+  const Color corner = missing->page->GetPixel(0, 0);
+  EXPECT_FLOAT_EQ(corner.a, 1.0f);  // visible
+}
+
+}  // namespace
+}  // namespace sprigel::engine

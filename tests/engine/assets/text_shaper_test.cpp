@@ -1,0 +1,116 @@
+#include "engine/assets/text_shaper.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace sprigel::engine {
+namespace {
+
+class TextShaperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fonts_ = FontSet::Create(20);
+    ASSERT_TRUE(fonts_);
+  }
+  std::string LineText(const TextLine& line) {
+    std::string text;
+    for (const auto& run : line.runs) text += run.text;
+    return text;
+  }
+  std::unique_ptr<FontSet> fonts_;
+};
+
+TEST_F(TextShaperTest, MixedScriptsSplitIntoRunsByFont) {
+  TextShaper shaper(*fonts_);
+  const auto runs = shaper.SplitRuns("Aå Жж かな 漢字");
+  std::set<int> used;
+  std::string joined;
+  int x = 0;
+  for (const auto& run : runs) {
+    used.insert(run.font);
+    joined += run.text;
+    EXPECT_EQ(run.x, x);
+    EXPECT_GT(run.width, 0);
+    x += run.width;
+  }
+  EXPECT_EQ(joined, "Aå Жж かな 漢字");  // nothing lost or reordered
+  EXPECT_GE(used.size(), 2u);
+  EXPECT_EQ(runs.front().font, 0);
+  EXPECT_EQ(shaper.Measure("Aå Жж かな 漢字"), x);
+}
+
+TEST_F(TextShaperTest, WrapsLatinAtSpacesAndCjkAnywhere) {
+  TextShaper shaper(*fonts_);
+  struct Case {
+    const char* text;
+    int maxWidth;
+    bool wordsWhole;  // no line break inside a word
+  };
+  const Case cases[] = {
+      {"The little turnip walked all the way to the old oak tree and waved hello", 160, true},
+      {"Маленькая репка шла до старого дуба и помахала рукой", 150, true},
+      {"小さなかぶは古い樫の木まで歩いて手を振りました。", 120, false},
+      {"小萝卜一直走到老橡树下挥手问好", 100, false},
+  };
+  for (const auto& c : cases) {
+    const auto layout = shaper.Layout(c.text, c.maxWidth);
+    EXPECT_GT(layout.lines.size(), 1u) << c.text;
+    std::string joined;
+    for (const auto& line : layout.lines) {
+      EXPECT_LE(line.width, c.maxWidth) << c.text;
+      const std::string text = LineText(line);
+      EXPECT_FALSE(text.empty());
+      EXPECT_NE(text.back(), ' ');
+      joined += text + (c.wordsWhole ? " " : "");
+    }
+    if (c.wordsWhole) joined.pop_back();
+    EXPECT_EQ(joined, c.text);
+    EXPECT_EQ(layout.height, static_cast<int>(layout.lines.size()) * fonts_->lineHeight());
+  }
+  // Closing punctuation never starts a line.
+  for (const auto& line : shaper.Layout("かぶ。かぶ。かぶ。かぶ。かぶ。", 45).lines) {
+    EXPECT_NE(LineText(line).rfind("。", 0), 0u);
+  }
+}
+
+TEST_F(TextShaperTest, NewlinesLongWordsAndEmptyText) {
+  TextShaper shaper(*fonts_);
+  const auto lines = shaper.Layout("one\n\ntwo").lines;
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[1].runs.empty());
+  const auto broken = shaper.Layout("Supercalifragilistic", 60);
+  EXPECT_GT(broken.lines.size(), 2u);
+  for (const auto& line : broken.lines) EXPECT_LE(line.width, 60);
+  const auto narrow = shaper.Layout("W", 1);  // a character wider than the line still shows
+  ASSERT_EQ(narrow.lines.size(), 1u);
+  EXPECT_EQ(LineText(narrow.lines[0]), "W");
+  EXPECT_EQ(shaper.Layout("").lines.size(), 1u);
+}
+
+TEST_F(TextShaperTest, RendersInColourWithinTheLayout) {
+  TextShaper shaper(*fonts_);
+  const auto layout = shaper.Layout("Жж 漢", 0);
+  const Image image = shaper.Render(layout, Color::FromRgb(0xFA7474));
+  EXPECT_EQ(image.width(), layout.width);
+  EXPECT_EQ(image.height(), layout.height);
+  int solid = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const std::uint32_t p = image.At(x, y);
+      if ((p >> 24) == 0xFF) {
+        ++solid;
+        EXPECT_EQ(p, 0xFFFA7474u);
+      }
+      EXPECT_LE((p >> 16) & 0xFF, p >> 24);  // premultiplied: no channel above alpha
+    }
+  }
+  EXPECT_GT(solid, 20);
+  // The Han glyph is drawn right of the Cyrillic ones.
+  bool inkRight = false;
+  for (int y = 0; y < image.height(); ++y) inkRight |= (image.At(image.width() - 3, y) >> 24) > 0;
+  EXPECT_TRUE(inkRight);
+}
+
+}  // namespace
+}  // namespace sprigel::engine
