@@ -126,4 +126,9 @@ void AudioDevice::SetVolume(int channel, float gain) {
   Mix_Volume(channel, static_cast<int>(std::lround(g * MIX_MAX_VOLUME)));
 }
 
+bool AudioDevice::IsSounding(int channel) const {
+  if (!open_ || channel < 0) return false;
+  return Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0;
+}
+
 }  // namespace sprigel::engine

@@ -43,6 +43,8 @@ class AudioDevice {
   void Halt(int channel, const Mix_Chunk* chunk);
   void SetPaused(int channel, bool paused);
   void SetVolume(int channel, float gain);
+  // The channel is playing and not paused: what a listener would hear.
+  bool IsSounding(int channel) const;
 
  private:
   struct Converted_ {

@@ -60,9 +60,46 @@ std::shared_ptr<AudioVoice> AudioSystem::CreateVoice() {
   return voice;
 }
 
+AudioSystem& AudioSystem::Install(EngineContext& engine) {
+  return Install(engine, Options{});
+}
+
+AudioSystem& AudioSystem::Install(EngineContext& engine, Options options) {
+  AudioSystem& system = engine.SetService(std::make_unique<AudioSystem>(options));
+  // Runs after the frame's Update, so a sound started there begins counting next frame. The routine ends
+  // by itself once this system is replaced or gone.
+  std::weak_ptr<bool> alive = system.alive_;
+  engine.scheduler().StartRoutine(
+      [&engine, &system, alive] {
+        if (alive.expired()) return RoutineWait::Done();
+        system.Update(engine.time().unscaledDeltaTime());
+        return RoutineWait::NextFrame();
+      },
+      TimeMode::Unscaled);
+  return system;
+}
+
 void AudioSystem::SetPaused(AudioPauseReason reason, bool paused) {
   const auto bit = static_cast<std::uint8_t>(reason);
+  const bool was = this->paused();
   pauseReasons_ = paused ? (pauseReasons_ | bit) : (pauseReasons_ & static_cast<std::uint8_t>(~bit));
+  // At once, not at the next frame: a paused application runs no frames, and its sound must stop now.
+  if (was == this->paused() || !device_->isOpen()) return;
+  for (auto& entry : entries_) {
+    auto voice = entry->voice.lock();
+    if (!voice || !entry->chunk) continue;
+    const bool wantPaused = voice->state == VoiceState::Paused || this->paused();
+    if (wantPaused != entry->channelPaused) {
+      device_->SetPaused(entry->channel, wantPaused);
+      entry->channelPaused = wantPaused;
+    }
+  }
+}
+
+std::size_t AudioSystem::soundingCount() const {
+  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& entry) {
+    return entry->chunk && device_->IsSounding(entry->channel);
+  }));
 }
 
 void AudioSystem::OnDeviceRemoved() {

@@ -62,6 +62,8 @@ class AudioSystem {
   void OnDeviceAdded();
 
   std::size_t voiceCount() const { return entries_.size(); }
+  // Voices the device is sounding right now (0 without a device).
+  std::size_t soundingCount() const;
 
  private:
   struct Entry;
@@ -77,6 +79,7 @@ class AudioSystem {
   bool wantDevice_ = false;
   double reopenTimer_ = 0.0;
   std::uint64_t mixerRevision_ = ~std::uint64_t{0};
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // watched by the frame routine
 };
 
 }  // namespace sprigel::engine

@@ -9,7 +9,7 @@ namespace {
 
 TEST(FontSetTest, ChainCoversLatinCyrillicKanaAndHan) {
   auto fonts = FontSet::Create(24);
-  ASSERT_TRUE(fonts);
+  if (!fonts) GTEST_SKIP() << "no font found through fontconfig on this machine";
   EXPECT_GE(fonts->size(), 2u);
   for (const auto& cp : DecodeUtf8("Aå Жж かな カナ 漢字 한")) {
     if (cp.value == U' ') continue;
@@ -23,6 +23,7 @@ TEST(FontSetTest, ChainCoversLatinCyrillicKanaAndHan) {
 
 TEST(FontSetTest, UnopenableFacesAreLeftOut) {
   auto chain = FontSet::FindFallbackChain();
+  if (chain.empty()) GTEST_SKIP() << "no font found through fontconfig on this machine";
   chain.insert(chain.begin(), FontFace{"/nonexistent/font.ttf", 0, "none"});
   auto fonts = FontSet::Create(16, chain);
   ASSERT_TRUE(fonts);

@@ -1,5 +1,8 @@
 #include "engine/assets/text_shaper.hpp"
 
+#include "engine/assets/utf8.hpp"
+
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,7 +14,7 @@ class TextShaperTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fonts_ = FontSet::Create(20);
-    ASSERT_TRUE(fonts_);
+    if (!fonts_) GTEST_SKIP() << "no font found through fontconfig on this machine";
   }
   std::string LineText(const TextLine& line) {
     std::string text;
@@ -38,6 +41,51 @@ TEST_F(TextShaperTest, MixedScriptsSplitIntoRunsByFont) {
   EXPECT_GE(used.size(), 2u);
   EXPECT_EQ(runs.front().font, 0);
   EXPECT_EQ(shaper.Measure("Aå Жж かな 漢字"), x);
+}
+
+TEST_F(TextShaperTest, EveryScriptOfAMixedStringHasItsGlyphs) {
+  struct Script {
+    const char* name;
+    const char* sample;
+  };
+  const Script scripts[] = {
+      {"Latin", "Ñandú café"},        {"Cyrillic", "Жёлтая репка"},       {"Hiragana", "かぶのいのち"},
+      {"Katakana", "カブ・ゴースト"}, {"Han (simplified)", "萝卜爱说话"}, {"Han (traditional)", "蘿蔔說話"}};
+  std::string mixed;
+  for (const auto& script : scripts) {
+    for (const auto& cp : DecodeUtf8(script.sample)) {
+      if (cp.value != U' ' && fonts_->FontFor(cp.value) < 0) {
+        GTEST_SKIP() << "no font on this machine has the " << script.name << " character U+" << std::hex
+                     << static_cast<unsigned>(cp.value);
+      }
+    }
+    mixed += std::string(mixed.empty() ? "" : " ") + script.sample;
+  }
+  TextShaper shaper(*fonts_);
+  const auto runs = shaper.SplitRuns(mixed);
+  // Each run's font draws every character in it: nothing falls back to a missing-glyph box.
+  std::string joined;
+  for (const auto& run : runs) {
+    for (const auto& cp : DecodeUtf8(run.text)) {
+      EXPECT_TRUE(TTF_GlyphIsProvided32(fonts_->font(static_cast<std::size_t>(run.font)), cp.value))
+          << "U+" << std::hex << static_cast<unsigned>(cp.value) << " in run \"" << run.text << "\"";
+    }
+    joined += run.text;
+  }
+  EXPECT_EQ(joined, mixed);
+  // Every script's sample lies inside runs that exist and are measured.
+  for (const auto& script : scripts) {
+    const auto at = joined.find(script.sample);
+    ASSERT_NE(at, std::string::npos) << script.name;
+    std::size_t offset = 0;
+    for (const auto& run : runs) {
+      if (offset + run.text.size() > at && offset < at + std::string(script.sample).size()) {
+        EXPECT_GT(run.width, 0) << script.name;
+      }
+      offset += run.text.size();
+    }
+  }
+  EXPECT_GE(runs.size(), 2u);  // at least a Latin/Cyrillic face and a CJK one
 }
 
 TEST_F(TextShaperTest, WrapsLatinAtSpacesAndCjkAnywhere) {

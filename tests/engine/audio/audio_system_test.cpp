@@ -28,7 +28,8 @@ class AudioSystemTest : public ::testing::TestWithParam<int> {
   std::unique_ptr<AudioSystem> Make() {
     AudioSystem::Options options;
     options.openDevice = GetParam() != 1;
-    if (GetParam() == 2) setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    // The driver is chosen here, not left to whatever environment the test runs in.
+    setenv("SDL_AUDIODRIVER", GetParam() == 2 ? "no-such-driver" : "dummy", 1);
     auto system = std::make_unique<AudioSystem>(options);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     return system;
