@@ -1,0 +1,158 @@
+// Global: the start-up load, the language of a first run and the error dialogs.
+
+#include "app/global.hpp"
+#include "lib/textos.hpp"
+#include "port/porting.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace sprigel {
+
+namespace {
+
+std::string ErrorName(const TaskResult& result) {
+  return std::string(ToString(result.ErrorCode));
+}
+
+}  // namespace
+
+void Global::InitGlobals(Action onComplete) {
+  if (globalInitialized) {
+    if (onComplete) onComplete();
+    return;
+  }
+  globalInitialized = true;
+  availableResolutions.clear();
+  const std::vector<Resolution> reported =
+      services_.reportedResolutions ? services_.reportedResolutions() : std::vector<Resolution>{};
+  const std::optional<Resolution> current =
+      services_.currentResolution ? std::optional<Resolution>(services_.currentResolution()) : std::nullopt;
+  for (const Resolution& resolution : reported) {
+    bool listed = false;
+    for (const Resolution& entry : availableResolutions) {
+      if (entry.width == resolution.width && entry.height == resolution.height) {
+        listed = true;
+        break;
+      }
+    }
+    if (listed) continue;
+    availableResolutions.push_back(resolution);
+    if (current && resolution == *current) {
+      currentResolutionIndex = static_cast<std::int32_t>(availableResolutions.size() - 1);
+    }
+  }
+  DoLoadData(std::move(onComplete));
+}
+
+void Global::DoLoadData(Action onComplete) {
+  LoadData([onComplete](const TaskResult& loaded) {
+    if (!loaded.Status) {
+      spdlog::error("[Global] - InitGlobals - Error Loading Data");
+      HandleDoLoadDataError(loaded, onComplete);
+      return;
+    }
+    if (!GameData) GameData = std::make_unique<::sprigel::GameData>();
+    if (GameData->lang.empty()) {
+      spdlog::info("[Global] - InitGlobals - Checking lang");
+      GameData->lang = CheckLang();
+      ResetTexts();
+      SaveData([onComplete](const TaskResult& saved) {
+        if (!saved.Status) {
+          spdlog::error("[Global] - InitGlobals - Error Saving Data");
+          HandleDoLoadDataError(saved, onComplete);
+          return;
+        }
+        ResetTexts();
+        if (onComplete) onComplete();
+      });
+      return;
+    }
+    ResetTexts();
+    if (onComplete) onComplete();
+  });
+}
+
+void Global::HandleDoLoadDataError(const TaskResult& result, Action onComplete) {
+  spdlog::error("[HandleDoLoadDataError] - {}, {}", ErrorName(result), result.ErrorString);
+  // Resets the save storage, then runs the whole load again.
+  auto resetAndRetry = [onComplete] {
+    Porting* porting = Porting::Instance();
+    if (porting == nullptr) {
+      spdlog::error("Error reseting FS -> no port layer");
+      DoLoadData(onComplete);
+      return;
+    }
+    porting->ResetFileSystem([onComplete](const TaskResult& reset) {
+      if (!reset.Status) spdlog::error("Error reseting FS -> {}, {}", ErrorName(reset), reset.ErrorString);
+      DoLoadData(onComplete);
+    });
+  };
+
+  switch (result.ErrorCode) {
+    case ErrorCode::FS_CORRUPTED:
+      // One button only: whatever closes the pop-up resets and retries.
+      ShowError(
+          Textos::getText("txtErrorFsCorrupted"), [resetAndRetry](const std::string&) { resetAndRetry(); },
+          Textos::getText("txtOk"), "");
+      return;
+    case ErrorCode::FS_NO_SPACE:
+      ShowError(
+          Textos::getText("txtErrorFsNoSpace"),
+          [resetAndRetry, onComplete](const std::string& answer) {
+            if (answer == "btOk") {
+              resetAndRetry();
+            } else if (onComplete) {
+              // Go on with the record in memory, unsaved.
+              onComplete();
+            }
+          },
+          Textos::getText("txtOk"), Textos::getText("txtCancel"));
+      return;
+    default: {
+      // Every other code, NONE included (the file-system port's only code), offers to try again.
+      const Textos::Params params{{"error", ErrorName(result) + ":" + result.ErrorString}};
+      ShowError(
+          Textos::getText("txtErrorFsGenericTryAgain", params),
+          [onComplete](const std::string&) { DoLoadData(onComplete); }, Textos::getText("txtOk"), "");
+      return;
+    }
+  }
+}
+
+void Global::ShowError(const std::string& message, AnswerCallback onComplete, const std::string& okButton,
+                       const std::string& kobutton) {
+  ErrorDialogHost* dialogs = services_.dialogs;
+  if (dialogs == nullptr) {
+    spdlog::error("[Global] - ShowError with no screen to show it: {}", message);
+    if (onComplete) onComplete("btOk");
+    return;
+  }
+  const bool loaderWasShown = dialogs->IsLoaderShown();
+  dialogs->HideLoader(kLoaderFadeSeconds, [dialogs, loaderWasShown, message, okButton, kobutton, onComplete] {
+    dialogs->ShowPopupOkKo({message, okButton, kobutton},
+                           [dialogs, loaderWasShown, onComplete](const std::string& answer) {
+                             if (!loaderWasShown) {
+                               if (onComplete) onComplete(answer);
+                               return;
+                             }
+                             dialogs->ShowLoader(1.0f, kLoaderFadeSeconds, [onComplete, answer] {
+                               if (onComplete) onComplete(answer);
+                             });
+                           });
+  });
+}
+
+std::string Global::CheckLang() {
+  spdlog::info("[Global] - CheckLang");
+  const SystemLanguage language =
+      services_.systemLanguage ? services_.systemLanguage() : SystemLanguageFromEnvironment();
+  return LangCodeFor(language);
+}
+
+void Global::ResetTexts() {
+  spdlog::info("[Global] - ResetTexts");
+  const std::string lang = GameData ? GameData->lang : std::string();
+  Textos::init(lang, "Texts/texts-" + lang);
+}
+
+}  // namespace sprigel
