@@ -4,12 +4,40 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/render_world.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sprigel::engine {
 
 float Camera::aspect() const {
   if (aspect_ > 0.0f) return aspect_;
   return pixelRect_.height > 0 ? static_cast<float>(pixelRect_.width) / static_cast<float>(pixelRect_.height)
                                : 16.0f / 9.0f;
+}
+
+void Camera::SetRect(Rect normalized) {
+  // Kept inside the picture, as a camera cannot draw outside it.
+  const float x0 = Clamp01(normalized.x), y0 = Clamp01(normalized.y);
+  const float x1 = Clamp01(normalized.xMax()), y1 = Clamp01(normalized.yMax());
+  rect_ = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  SetScreenViewport(screenViewport_);
+}
+
+void Camera::SetScreenViewport(IntRect picture) {
+  screenViewport_ = picture;
+  const float w = static_cast<float>(picture.width), h = static_cast<float>(picture.height);
+  const int x0 = static_cast<int>(std::lround(rect_.x * w));
+  const int x1 = static_cast<int>(std::lround(rect_.xMax() * w));
+  // Target pixels run top-down, the rect bottom-up.
+  const int top = static_cast<int>(std::lround((1.0f - rect_.yMax()) * h));
+  const int bottom = static_cast<int>(std::lround((1.0f - rect_.y) * h));
+  pixelRect_ = {picture.x + x0, picture.y + top, x1 - x0, bottom - top};
+}
+
+Vec2 Camera::ScreenOrigin() const {
+  return {
+      static_cast<float>(pixelRect_.x - screenViewport_.x),
+      static_cast<float>(screenViewport_.y + screenViewport_.height - (pixelRect_.y + pixelRect_.height))};
 }
 
 Rect Camera::worldRect() const {
@@ -31,13 +59,16 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const Vec3 v = WorldToViewportPoint(world);
-  return {v.x * static_cast<float>(pixelRect_.width), v.y * static_cast<float>(pixelRect_.height), v.z};
+  const Vec2 o = ScreenOrigin();
+  return {o.x + v.x * static_cast<float>(pixelRect_.width), o.y + v.y * static_cast<float>(pixelRect_.height),
+          v.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
   const float w = pixelRect_.width > 0 ? static_cast<float>(pixelRect_.width) : 1.0f;
   const float h = pixelRect_.height > 0 ? static_cast<float>(pixelRect_.height) : 1.0f;
-  return ViewportToWorldPoint({screen.x / w, screen.y / h, screen.z});
+  const Vec2 o = ScreenOrigin();
+  return ViewportToWorldPoint({(screen.x - o.x) / w, (screen.y - o.y) / h, screen.z});
 }
 
 Affine2 Camera::worldToTargetPixels() const {
@@ -45,7 +76,11 @@ Affine2 Camera::worldToTargetPixels() const {
   const float sx = static_cast<float>(pixelRect_.width) / r.width;
   const float sy = static_cast<float>(pixelRect_.height) / r.height;
   // x: (wx - r.x) * sx + rect.x ; y: rect.y + (r.yMax - wy) * sy
-  return {sx, 0.0f, 0.0f, -sy, static_cast<float>(pixelRect_.x) - r.x * sx,
+  return {sx,
+          0.0f,
+          0.0f,
+          -sy,
+          static_cast<float>(pixelRect_.x) - r.x * sx,
           static_cast<float>(pixelRect_.y) + r.yMax() * sy};
 }
 

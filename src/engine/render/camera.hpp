@@ -1,17 +1,19 @@
 #pragma once
 
 // An orthographic camera looking down -z at its transform's x, y.
-// orthographicSize is half the visible height in world units. Screen points
-// are pixels of the camera's rect, origin at its bottom-left, y up; viewport
-// points run 0..1 over the same rect.
-
-#include <cstdint>
-#include <memory>
+// orthographicSize is half the visible height in world units. The camera draws
+// into `rect` (0..1, from the bottom-left) of its picture: the letterboxed game
+// viewport of the screen, or the whole target texture. Screen points are pixels
+// of that picture, origin at its bottom-left, y up (as pointer input uses
+// them); viewport points run 0..1 over the camera's own rect.
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/renderer.hpp"
+
+#include <cstdint>
+#include <memory>
 
 namespace sprigel::engine {
 
@@ -29,6 +31,7 @@ class Camera : public Component {
   void SetBackgroundColor(Color c) { backgroundColor_ = c; }
   CameraClearFlags clearFlags() const { return clearFlags_; }
   void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+  // Screen cameras draw in increasing depth.
   float depth() const { return depth_; }
   void SetDepth(float depth) { depth_ = depth; }
   // Bits of the GameObject layers this camera draws.
@@ -37,9 +40,15 @@ class Camera : public Component {
   const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> target) { targetTexture_ = std::move(target); }
 
-  // The rect of the target the camera draws into (set at each render).
+  // The normalised part of the picture the camera draws into.
+  Rect rect() const { return rect_; }
+  void SetRect(Rect normalized);
+  // The picture `rect` refers to, in target pixels (y down). Set at each render.
+  const IntRect& screenViewport() const { return screenViewport_; }
+  void SetScreenViewport(IntRect picture);
+
+  // The rect of the target the camera draws into, in target pixels (y down).
   const IntRect& pixelRect() const { return pixelRect_; }
-  void SetPixelRect(IntRect rect) { pixelRect_ = rect; }
   int pixelWidth() const { return pixelRect_.width; }
   int pixelHeight() const { return pixelRect_.height; }
 
@@ -59,6 +68,9 @@ class Camera : public Component {
   void EngineLiveChanged(bool live) override;
 
  private:
+  // The camera rect's bottom-left corner in screen points.
+  Vec2 ScreenOrigin() const;
+
   float orthographicSize_ = 5.4f;
   float aspect_ = 0.0f;
   Color backgroundColor_{0.0f, 0.0f, 0.0f, 1.0f};
@@ -66,6 +78,8 @@ class Camera : public Component {
   float depth_ = 0.0f;
   std::uint32_t cullingMask_ = 0xFFFFFFFFu;
   std::shared_ptr<RenderTexture> targetTexture_;
+  Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
+  IntRect screenViewport_{0, 0, 1920, 1080};
   IntRect pixelRect_{0, 0, 1920, 1080};
 };
 

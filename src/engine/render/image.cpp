@@ -1,12 +1,12 @@
 #include "engine/render/image.hpp"
 
-#include <algorithm>
-#include <atomic>
-#include <cmath>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 
 namespace sprigel::engine {
 
@@ -15,7 +15,9 @@ std::uint64_t NextImageId() {
   static std::atomic<std::uint64_t> next{1};
   return next.fetch_add(1, std::memory_order_relaxed);
 }
-std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint32_t Channel(float v) {
+  return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 Image::Image() : id_(NextImageId()) {}
@@ -71,11 +73,13 @@ bool Image::SavePng(const std::string& path) const {
     const std::uint32_t a = p >> 24;
     if (a == 0) return std::uint32_t{0};
     if (a == 255) return p;
-    auto ch = [&](int shift) { return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a); };
+    auto ch = [&](int shift) {
+      return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a);
+    };
     return (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
   });
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, stride(), SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, stride(),
+                                                            SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) {
     spdlog::error("[Image] SavePng {}: {}", path, SDL_GetError());
     return false;

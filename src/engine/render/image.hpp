@@ -5,12 +5,12 @@
 // rows top to bottom without padding. Each image has a unique id and a
 // generation that grows on every change, so renderers know when to upload.
 
+#include "engine/core/math.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/core/math.hpp"
 
 namespace sprigel::engine {
 

@@ -4,9 +4,9 @@
 // read back into image() (when readBack is on), so sprites and snapshots can
 // use them.
 
-#include <memory>
-
 #include "engine/render/image.hpp"
+
+#include <memory>
 
 namespace sprigel::engine {
 

@@ -1,16 +1,20 @@
 #include "engine/render/render_world.hpp"
 
-#include <algorithm>
-
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer_component.hpp"
 
+#include <algorithm>
+
 namespace sprigel::engine {
 
-void RenderWorld::RemoveRenderer(RendererComponent& r) { std::erase(renderers_, &r); }
+void RenderWorld::RemoveRenderer(RendererComponent& r) {
+  std::erase(renderers_, &r);
+}
 
-void RenderWorld::RemoveCamera(Camera& c) { std::erase(cameras_, &c); }
+void RenderWorld::RemoveCamera(Camera& c) {
+  std::erase(cameras_, &c);
+}
 
 Camera* RenderWorld::mainCamera() const {
   for (Camera* c : cameras_) {
@@ -24,13 +28,18 @@ Camera* RenderWorld::mainCamera() const {
 
 void RenderWorld::UpdateScreenCameras(const IntRect& viewport) {
   for (Camera* c : cameras_) {
-    if (!c->targetTexture()) c->SetPixelRect(viewport);
+    if (!c->targetTexture()) c->SetScreenViewport(viewport);
   }
 }
 
 std::vector<RendererComponent*> RenderWorld::Collect(const Camera& camera) const {
   std::vector<RendererComponent*> out;
-  out.reserve(renderers_.size());
+  CollectInto(camera, out);
+  return out;
+}
+
+void RenderWorld::CollectInto(const Camera& camera, std::vector<RendererComponent*>& out) const {
+  out.clear();
   const Rect view = camera.worldRect();
   const std::uint32_t mask = camera.cullingMask();
   for (RendererComponent* r : renderers_) {
@@ -40,41 +49,45 @@ std::vector<RendererComponent*> RenderWorld::Collect(const Camera& camera) const
     if ((b.width > 0.0f || b.height > 0.0f) && !b.Overlaps(view)) continue;
     out.push_back(r);
   }
-  std::sort(out.begin(), out.end(), [](const RendererComponent* a, const RendererComponent* b) {
-    return DrawsBefore(*a, *b);
-  });
-  return out;
+  // Creation order breaks ties, so the order is total and the sort stable in effect.
+  std::sort(out.begin(), out.end(),
+            [](const RendererComponent* a, const RendererComponent* b) { return DrawsBefore(*a, *b); });
+}
+
+void RenderWorld::ClearCameraRect(const Camera& camera, Renderer& renderer) {
+  const IntRect& pr = camera.pixelRect();
+  const IntSize ts = renderer.targetSize();
+  if (pr.x == 0 && pr.y == 0 && pr.width == ts.width && pr.height == ts.height) {
+    renderer.Clear(camera.backgroundColor());
+    return;
+  }
+  const Color bg = camera.backgroundColor();
+  const float x0 = static_cast<float>(pr.x), y0 = static_cast<float>(pr.y);
+  const float x1 = x0 + static_cast<float>(pr.width), y1 = y0 + static_cast<float>(pr.height);
+  const Vertex quad[6] = {{{x0, y0}, bg, {}}, {{x1, y0}, bg, {}}, {{x1, y1}, bg, {}},
+                          {{x0, y0}, bg, {}}, {{x1, y1}, bg, {}}, {{x0, y1}, bg, {}}};
+  renderer.DrawTriangles(nullptr, quad, {});
 }
 
 void RenderWorld::RenderCamera(Camera& camera, Renderer& renderer) {
   RenderTexture* target = camera.targetTexture().get();
   renderer.SetTarget(target);
   if (target != nullptr) {
-    camera.SetPixelRect({0, 0, target->width(), target->height()});
+    camera.SetScreenViewport({0, 0, target->width(), target->height()});
   } else {
-    camera.SetPixelRect(renderer.viewport());
+    camera.SetScreenViewport(renderer.viewport());
   }
-  if (camera.clearFlags() == CameraClearFlags::SolidColor) {
-    const IntRect& pr = camera.pixelRect();
-    const IntSize ts = renderer.targetSize();
-    if (pr.x == 0 && pr.y == 0 && pr.width == ts.width && pr.height == ts.height) {
-      renderer.Clear(camera.backgroundColor());
-    } else {
-      const Color bg = camera.backgroundColor();
-      const float x0 = static_cast<float>(pr.x), y0 = static_cast<float>(pr.y);
-      const float x1 = x0 + static_cast<float>(pr.width), y1 = y0 + static_cast<float>(pr.height);
-      const Vertex quad[6] = {{{x0, y0}, bg, {}}, {{x1, y0}, bg, {}}, {{x1, y1}, bg, {}},
-                              {{x0, y0}, bg, {}}, {{x1, y1}, bg, {}}, {{x0, y1}, bg, {}}};
-      renderer.DrawTriangles(nullptr, quad, {});
-    }
-  }
-  sorted_ = Collect(camera);
-  DrawContext context{renderer, camera, camera.worldToTargetPixels(), scratch_, scratchIndices_};
+  if (camera.clearFlags() == CameraClearFlags::SolidColor) ClearCameraRect(camera, renderer);
+  CollectInto(camera, sorted_);
+  batch_.Begin(renderer);
+  DrawContext context{renderer, camera, camera.worldToTargetPixels(), scratch_, scratchIndices_, batch_};
   for (RendererComponent* r : sorted_) r->Draw(context);
+  batch_.Flush();
   if (target != nullptr) {
     if (target->readBack()) {
-      *target->image() = renderer.ReadPixels();
-      target->image()->MarkChanged();
+      // Copy-assigned so the texture keeps its id (and caches stay valid).
+      const Image pixels = renderer.ReadPixels();
+      *target->image() = pixels;
     }
     renderer.SetTarget(nullptr);
   }
@@ -84,14 +97,14 @@ void RenderWorld::Render(Renderer& renderer) {
   renderer.SetTarget(nullptr);
   renderer.Clear(letterboxColor);
   UpdateScreenCameras(renderer.viewport());
-  std::vector<Camera*> order = cameras_;
-  std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+  cameraOrder_.assign(cameras_.begin(), cameras_.end());
+  std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(), [](const Camera* a, const Camera* b) {
     const bool at = a->targetTexture() != nullptr;
     const bool bt = b->targetTexture() != nullptr;
     if (at != bt) return at;
     return a->depth() < b->depth();
   });
-  for (Camera* c : order) RenderCamera(*c, renderer);
+  for (Camera* c : cameraOrder_) RenderCamera(*c, renderer);
   renderer.SetTarget(nullptr);
 }
 

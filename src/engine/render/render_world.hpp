@@ -2,12 +2,15 @@
 
 // The live cameras and renderers, and the frame's drawing: cameras with a
 // target texture first, then screen cameras by depth; each draws the renderers
-// of its culling mask that overlap its view, sorted back to front.
-
-#include <vector>
+// of its culling mask that overlap its view, sorted back to front (sorting
+// layer, then order in layer, then creation). Draws that share a texture page
+// go to the backend together.
 
 #include "engine/core/math.hpp"
+#include "engine/render/draw_batcher.hpp"
 #include "engine/render/renderer.hpp"
+
+#include <vector>
 
 namespace sprigel::engine {
 
@@ -31,17 +34,23 @@ class RenderWorld {
   void RenderCamera(Camera& camera, Renderer& renderer);
   // The renderers `camera` would draw, in drawing order.
   std::vector<RendererComponent*> Collect(const Camera& camera) const;
+  // The same into `out` (cleared first), for callers that keep the buffer.
+  void CollectInto(const Camera& camera, std::vector<RendererComponent*>& out) const;
   // Screen cameras' rects follow the renderer's viewport.
   void UpdateScreenCameras(const IntRect& viewport);
 
   Color letterboxColor{0.0f, 0.0f, 0.0f, 1.0f};
 
  private:
+  void ClearCameraRect(const Camera& camera, Renderer& renderer);
+
   std::vector<RendererComponent*> renderers_;
   std::vector<Camera*> cameras_;
   std::vector<Vertex> scratch_;
   std::vector<int> scratchIndices_;
   std::vector<RendererComponent*> sorted_;
+  std::vector<Camera*> cameraOrder_;
+  DrawBatcher batch_;
 };
 
 }  // namespace sprigel::engine

@@ -4,11 +4,11 @@
 // triangles in target pixels (x right, y down). Colours are straight; a
 // backend that blends premultiplied pixels premultiplies them itself.
 
-#include <cstdint>
-#include <span>
-
 #include "engine/core/math.hpp"
 #include "engine/render/image.hpp"
+
+#include <cstdint>
+#include <span>
 
 namespace sprigel::engine {
 

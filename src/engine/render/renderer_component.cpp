@@ -1,11 +1,11 @@
 #include "engine/render/renderer_component.hpp"
 
+#include "engine/core/engine_context.hpp"
+#include "engine/render/render_world.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-
-#include "engine/core/engine_context.hpp"
-#include "engine/render/render_world.hpp"
 
 namespace sprigel::engine {
 

@@ -4,26 +4,30 @@
 // and order, and a Draw that emits triangles through a DrawContext. Live
 // renderers register with the RenderWorld.
 
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/render/draw_batcher.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sorting_layers.hpp"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/component.hpp"
-#include "engine/core/math.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/render/sorting_layers.hpp"
 
 namespace sprigel::engine {
 
 class Camera;
 
-// What a renderer needs to draw for one camera.
+// What a renderer needs to draw for one camera. Renderers add their triangles
+// to `batch` (which merges neighbours sharing a texture page) and may use the
+// scratch buffers for meshes they build first.
 struct DrawContext {
   Renderer& renderer;
   const Camera& camera;
   Affine2 worldToPixels;  // world units to target pixels (y down)
   std::vector<Vertex>& scratch;
   std::vector<int>& scratchIndices;
+  DrawBatcher& batch;
 };
 
 class RendererComponent : public Component {

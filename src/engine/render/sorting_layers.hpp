@@ -20,8 +20,9 @@ constexpr int SortingLayerIndex(std::string_view name) {
 }
 
 constexpr std::string_view SortingLayerName(int index) {
-  return index >= 0 && index < static_cast<int>(kSortingLayers.size()) ? kSortingLayers[static_cast<std::size_t>(index)]
-                                                                      : kSortingLayers[0];
+  return index >= 0 && index < static_cast<int>(kSortingLayers.size())
+             ? kSortingLayers[static_cast<std::size_t>(index)]
+             : kSortingLayers[0];
 }
 
 }  // namespace sprigel::engine

@@ -3,11 +3,11 @@
 // A named piece of a texture page: the pixel rectangle it covers, its pivot and
 // its pixels per world unit. Art atlases fill sprites; renderers draw them.
 
-#include <memory>
-#include <string>
-
 #include "engine/core/math.hpp"
 #include "engine/render/image.hpp"
+
+#include <memory>
+#include <string>
 
 namespace sprigel::engine {
 
@@ -27,6 +27,14 @@ struct Sprite {
   Rect bounds() const {
     const Vec2 s = size();
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  }
+
+  // The rect in texture coordinates (0..1 over the page, v down); the whole
+  // range without a page.
+  Rect uvRect() const {
+    if (!page || page->empty()) return {0.0f, 0.0f, 1.0f, 1.0f};
+    const float pw = static_cast<float>(page->width()), ph = static_cast<float>(page->height());
+    return {rect.x / pw, rect.y / ph, rect.width / pw, rect.height / ph};
   }
 
   // A sprite covering a whole image.
