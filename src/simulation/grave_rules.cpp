@@ -63,7 +63,9 @@ float GraveBaseLoss(const CharacterData& data) {
   }
 }
 
-bool IsCloseGrave(const CharacterData& data) { return GraveBaseLoss(data) > 0; }
+bool IsCloseGrave(const CharacterData& data) {
+  return GraveBaseLoss(data) > 0;
+}
 
 float GraveLoss(const CharacterData& data, CounterReaction choice) {
   const float base = GraveBaseLoss(data);

@@ -6,7 +6,9 @@
 namespace sprigel {
 
 namespace {
-float Lerp(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
+float Lerp(float from, float to, float t) {
+  return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
+}
 }  // namespace
 
 float LifeClock::GrowthFactor(float a) {
@@ -34,7 +36,9 @@ float LifeClock::MoveScrolls(float amount, float playerAgeYears, Hats playerHat,
   return _deltaTime;
 }
 
-void LifeClock::SyncYear(float timeYears) { _timeYearPercentage = timeYears - std::trunc(timeYears); }
+void LifeClock::SyncYear(float timeYears) {
+  _timeYearPercentage = timeYears - std::trunc(timeYears);
+}
 
 Season LifeClock::SeasonAt(float p) {
   if (p < 0.25f) return Season::Summer;
@@ -43,9 +47,13 @@ Season LifeClock::SeasonAt(float p) {
   return Season::Spring;
 }
 
-bool LifeClock::IsRainingAt(float p) { return (p >= 0.25f && p < 0.45f) || (p >= 0.7f && p < 0.85f); }
+bool LifeClock::IsRainingAt(float p) {
+  return (p >= 0.25f && p < 0.45f) || (p >= 0.7f && p < 0.85f);
+}
 
-bool LifeClock::IsSnowingAt(float p) { return p >= 0.4f && p < 0.65f; }
+bool LifeClock::IsSnowingAt(float p) {
+  return p >= 0.4f && p < 0.65f;
+}
 
 float LifeClock::GetRelativeSpeed(float playerSpeed) const {
   return playerSpeed > 0 ? std::min(playerSpeed, 1.0f) * _crecFac : 0;

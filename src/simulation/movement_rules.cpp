@@ -9,7 +9,9 @@
 namespace sprigel {
 
 namespace {
-float Lerp(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
+float Lerp(float from, float to, float t) {
+  return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
+}
 constexpr float kStopped = 0.01f;
 }  // namespace
 

@@ -86,7 +86,7 @@ RungChange PetLife::CheckRelationshipProgressPoints(LifeContext& ctx) {
   std::optional<RelationshipTypePet> next;
   if (d.relationshipType == RelationshipTypePet::Pet && d.relationProgressBar <= 0) {
     static constexpr std::array kFalls{RelationshipTypePet::Strangers, RelationshipTypePet::Known};
-    next = GetRandomItem(kFalls);
+    next = kFalls[static_cast<std::size_t>(ctx.Rng().Range(0, static_cast<int>(kFalls.size())))];
   } else if (d.relationshipType == RelationshipTypePet::Known && d.relationProgressBar <= 0) {
     next = RelationshipTypePet::Strangers;
   } else if (d.relationshipType == RelationshipTypePet::Strangers && d.relationProgressBar >= 5) {
@@ -99,7 +99,8 @@ RungChange PetLife::SetNextRelationshipProgressBar(RelationshipTypePet next, Lif
   RungChange change;
   auto& d = *_data;
   if (next == d.relationshipType) {
-    spdlog::info("[PetManager] SetNextRelationshipProgressBar -> nextRelationshipType == _data.relationshipType");
+    spdlog::info(
+        "[PetManager] SetNextRelationshipProgressBar -> nextRelationshipType == _data.relationshipType");
     return change;
   }
   const RelationshipTypePet old = d.relationshipType;

@@ -7,11 +7,14 @@
 
 namespace sprigel {
 
-ScenarioBlocks::ScenarioBlocks() { Place(-Constants::scenarioWidth); }
+ScenarioBlocks::ScenarioBlocks() {
+  Place(-Constants::scenarioWidth);
+}
 
 void ScenarioBlocks::Place(float scenarioX) {
   for (int i = 0; i < kBlockCount; ++i) {
-    _blocks[static_cast<std::size_t>(i)] = {i, scenarioX + static_cast<float>(i) * Constants::scenarioWidth, 0};
+    _blocks[static_cast<std::size_t>(i)] = {i, scenarioX + static_cast<float>(i) * Constants::scenarioWidth,
+                                            0};
   }
 }
 

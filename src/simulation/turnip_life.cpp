@@ -123,9 +123,9 @@ void TurnipLife::CheckBars(float deltaTime, LifeContext& ctx) {
         b = c * 0.75f;
         break;
       case Hats::HAT_04_Vane:
-        b = c * RandomSource::Engine().Range(-1.0f, 1.0f);
-        i = c * RandomSource::Engine().Range(-1.0f, 1.0f);
-        p = c * RandomSource::Engine().Range(-1.0f, 1.0f);
+        b = c * ctx.Rng().Range(-1.0f, 1.0f);
+        i = c * ctx.Rng().Range(-1.0f, 1.0f);
+        p = c * ctx.Rng().Range(-1.0f, 1.0f);
         break;
       case Hats::HAT_07_RoyalGuard:
         b = i = p = c * 0.9f;
@@ -211,7 +211,7 @@ LadderOutcome TurnipLife::CheckRelationshipProgressPoints(LifeContext& ctx) {
       case RelationshipType::Partner: {
         static constexpr std::array kFalls{RelationshipType::Friends, RelationshipType::BestFriends,
                                            RelationshipType::Enemies};
-        next = GetRandomItem(kFalls);
+        next = kFalls[static_cast<std::size_t>(ctx.Rng().Range(0, static_cast<int>(kFalls.size())))];
         break;
       }
       default:
@@ -252,7 +252,8 @@ RungChange TurnipLife::SetNextRelationshipProgressBar(RelationshipType next, Lif
   RungChange change;
   auto& d = *_data;
   if (next == d.relationshipType) {
-    spdlog::info("[ZevovaManager] SetNextRelationshipProgressBar -> nextRelationshipType == _data.relationshipType");
+    spdlog::info(
+        "[ZevovaManager] SetNextRelationshipProgressBar -> nextRelationshipType == _data.relationshipType");
     return change;
   }
   change.changed = true;
@@ -329,7 +330,8 @@ std::optional<PointsChange> TurnipLife::CheckRemoveRelationshipProgressPointsByT
 bool TurnipLife::CheckStartMoving(float ownX, float playerX, LifeContext& ctx) {
   auto& d = *_data;
   if (_isPlayer || d.canMove) return false;
-  const bool allowed = Constants::IsFamily(d.relationshipType) || ctx.PlayerHat() == Hats::HAT_46_LaurelWreath;
+  const bool allowed =
+      Constants::IsFamily(d.relationshipType) || ctx.PlayerHat() == Hats::HAT_46_LaurelWreath;
   if (!allowed || ownX > playerX + 2) return false;
   d.canMove = true;
   ctx.hud.OnRelationshipChanged(d, d.relationshipType, d.relationshipType);

@@ -44,8 +44,8 @@ TEST(GraveRulesTest, TheInscriptionNamesTheRelationOfTurnipsAndPets) {
 
 TEST(GraveRulesTest, OnlyAnAnimatedTurnipDeathMovesTheGraveAUnitRight) {
   EXPECT_FLOAT_EQ(GraveOffsetX(true, false, false), 1);
-  EXPECT_FLOAT_EQ(GraveOffsetX(true, false, true), 0);   // a pet
-  EXPECT_FLOAT_EQ(GraveOffsetX(true, true, false), 0);   // the mole's victim
+  EXPECT_FLOAT_EQ(GraveOffsetX(true, false, true), 0);    // a pet
+  EXPECT_FLOAT_EQ(GraveOffsetX(true, true, false), 0);    // the mole's victim
   EXPECT_FLOAT_EQ(GraveOffsetX(false, false, false), 0);  // restored from a save
 }
 
@@ -87,7 +87,8 @@ TEST(GraveRulesTest, CloseGravesCostTheBarsByRelationAndChoice) {
   const struct {
     RelationshipTypePet relation;
     float loss;
-  } pets[] = {{RelationshipTypePet::Strangers, 0}, {RelationshipTypePet::Known, 10}, {RelationshipTypePet::Pet, 25}};
+  } pets[] = {
+      {RelationshipTypePet::Strangers, 0}, {RelationshipTypePet::Known, 10}, {RelationshipTypePet::Pet, 25}};
   for (const auto& c : pets) {
     PetData dead;
     dead.relationshipType = c.relation;

@@ -16,9 +16,9 @@ TEST(LifeClockTest, GrowthFactorFollowsThePlayersAge) {
     float age;
     float factor;
   } cases[] = {
-      {0, 0.7f},      {2, 0.7f},    {3, 0.7f},     {5, 0.7f},    {6, 0.75f},  {6.999f, 0.79999f},
-      {7, 0.8f},      {18, 0.9f},   {29.5f, 1.05f}, {41, 1.2f},   {55.5f, 1.45f}, {69.99f, 1.69983f},
-      {70, 1.7f},     {120, 1.7f},
+      {0, 0.7f},          {2, 0.7f},          {3, 0.7f},  {5, 0.7f},      {6, 0.75f},
+      {6.999f, 0.79999f}, {7, 0.8f},          {18, 0.9f}, {29.5f, 1.05f}, {41, 1.2f},
+      {55.5f, 1.45f},     {69.99f, 1.69983f}, {70, 1.7f}, {120, 1.7f},
   };
   for (const auto& c : cases) EXPECT_NEAR(LifeClock::GrowthFactor(c.age), c.factor, 1e-4f) << "age " << c.age;
 }
@@ -27,7 +27,9 @@ TEST(LifeClockTest, HatsStretchOrShrinkTheYearsOfAWalk) {
   const struct {
     Hats hat;
     float ratio;
-  } cases[] = {{Hats::NO_HAT, 1}, {Hats::HAT_26_Cyberpunk, 4.0f / 3}, {Hats::HAT_47_Explorer, 0.8f},
+  } cases[] = {{Hats::NO_HAT, 1},
+               {Hats::HAT_26_Cyberpunk, 4.0f / 3},
+               {Hats::HAT_47_Explorer, 0.8f},
                {Hats::HAT_01_Birdies, 1}};
   for (const auto& c : cases) {
     LifeClock clock;
@@ -47,7 +49,8 @@ TEST(LifeClockTest, ARunningAdultLivesAYearInAboutFourSeconds) {
   float years = 0;
   float distance = 0;
   // Speed 5 at 60 frames a second for four seconds, at the age where the factor is 1.
-  for (int frame = 0; frame < 240; ++frame) clock.MoveScrolls(5.0f / 60, 25.667f, Hats::NO_HAT, years, distance);
+  for (int frame = 0; frame < 240; ++frame)
+    clock.MoveScrolls(5.0f / 60, 25.667f, Hats::NO_HAT, years, distance);
   EXPECT_NEAR(years, 1.0f, 0.01f);
 }
 
@@ -140,10 +143,9 @@ TEST(WalkSplitTest, NoTimePassesLeftOfTheCentreAndTheCrossingStepIsSplit) {
     float x, amount;
     float newX, scroll;
   } cases[] = {
-      {-3, 1, -2, 0},       // left of the centre: walk, no scroll
-      {-0.5f, 0.5f, 0, 0},  // lands on the centre exactly
-      {-0.2f, 0.5f, 0, 0.3f},
-      {0, 0.5f, 0, 0.5f},   // at the centre: everything scrolls
+      {-3, 1, -2, 0},                                // left of the centre: walk, no scroll
+      {-0.5f, 0.5f, 0, 0},                           // lands on the centre exactly
+      {-0.2f, 0.5f, 0, 0.3f},   {0, 0.5f, 0, 0.5f},  // at the centre: everything scrolls
       {0.1f, 0.5f, 0.1f, 0.5f},
   };
   for (const auto& c : cases) {

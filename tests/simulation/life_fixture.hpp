@@ -2,9 +2,10 @@
 
 // A small life for the rules' tests: a born adult player, the life's counters and a recording HUD.
 
+#include "recording_game_menu.hpp"
+
 #include "data/life_counters.hpp"
 #include "data/zevova_data.hpp"
-#include "recording_game_menu.hpp"
 #include "simulation/life_context.hpp"
 
 namespace sprigel::testing {

@@ -11,7 +11,7 @@ TEST(MovementRulesTest, SpeedCapsFollowTheAge) {
   const struct {
     float age;
     float run, walk;
-  } cases[] = {{1, 0.5f, 0.5f}, {1.5f, 0.7f, 0.5f}, {2, 0.7f, 0.5f}, {4, 3, 1.2f},  {6, 3.5f, 1.2f},
+  } cases[] = {{1, 0.5f, 0.5f}, {1.5f, 0.7f, 0.5f}, {2, 0.7f, 0.5f}, {4, 3, 1.2f},      {6, 3.5f, 1.2f},
                {7, 4, 1.5f},    {18, 5, 1.5f},      {40, 5, 1.5f},   {55.5f, 3.25f, 1}, {70, 2, 1}};
   for (const auto& c : cases) {
     const auto caps = SpeedCapsForAge(c.age);
@@ -40,9 +40,11 @@ TEST(MovementRulesTest, TargetSpeedStaysNearThePlayerInsideTheBelongingBand) {
   in.ownX = 7;  // exactly at the band's edge: own pace
   in.distanceToPlayer = 7;
   EXPECT_FLOAT_EQ(NpcTargetSpeed(in), 2);
-  in.ownX = 8;
+  in.ownX = 8;  // more than DISTANCE_BELONGING ahead: held back, but never below 0
   in.distanceToPlayer = 8;
-  EXPECT_NEAR(NpcTargetSpeed(in), 2 - (4.3f - 2.1f) * 8 / Constants::DISTANCE_BELONGING, 1e-5f);
+  EXPECT_FLOAT_EQ(NpcTargetSpeed(in), 0);  // 2 − 2.514…
+  in.playerSpeed = 4;
+  EXPECT_NEAR(NpcTargetSpeed(in), 4 - (4.3f - 2.1f) * 8 / Constants::DISTANCE_BELONGING, 1e-5f);
   EXPECT_FLOAT_EQ(NpcSpread(RelationshipType::Parent), 1.1f);
   EXPECT_FLOAT_EQ(NpcSpread(RelationshipType::Strangers), 4);
   EXPECT_FLOAT_EQ(PetSpread(RelationshipTypePet::Pet), 1.1f);
@@ -50,10 +52,10 @@ TEST(MovementRulesTest, TargetSpeedStaysNearThePlayerInsideTheBelongingBand) {
 
 TEST(MovementRulesTest, OverlappingCharactersSlowDownForEachOther) {
   const CrowdNeighbour list[] = {{0, 0.5f, false}, {0.4f, 1.0f, false}, {5, 0, false}};
-  EXPECT_FLOAT_EQ(CrowdedTargetSpeed(3, 0, 1.5f, list, 0), 0.5f);   // 1.5 − 1.0
-  EXPECT_FLOAT_EQ(CrowdedTargetSpeed(3, 0.4f, 1.5f, list, 1), 1);   // 1.5 − 0.5
-  EXPECT_FLOAT_EQ(CrowdedTargetSpeed(3, 0, 0.8f, list, 0), 0);      // never below 0
-  EXPECT_FLOAT_EQ(CrowdedTargetSpeed(3, 5, 1.5f, list, 2), 3);      // alone
+  EXPECT_FLOAT_EQ(CrowdedTargetSpeed(3, 0, 1.5f, list, 0), 0.5f);  // 1.5 − 1.0
+  EXPECT_FLOAT_EQ(CrowdedTargetSpeed(3, 0.4f, 1.5f, list, 1), 1);  // 1.5 − 0.5
+  EXPECT_FLOAT_EQ(CrowdedTargetSpeed(3, 0, 0.8f, list, 0), 0);     // never below 0
+  EXPECT_FLOAT_EQ(CrowdedTargetSpeed(3, 5, 1.5f, list, 2), 3);     // alone
   const CrowdNeighbour dead[] = {{0, 0, false}, {0.5f, 0, true}};
   EXPECT_FLOAT_EQ(CrowdedTargetSpeed(3, 0, 1.5f, dead, 0), 3);
 }

@@ -1,7 +1,8 @@
 #include "simulation/pet_life.hpp"
 
-#include "data/constants.hpp"
 #include "life_fixture.hpp"
+
+#include "data/constants.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,9 @@ TEST(PetLifeTest, MoodIsScaredByAnyLowBar) {
   const struct {
     float belonging, physicalContact, intimacy;
     MoodPet mood;
-  } cases[] = {{60, 60, 60, MoodPet::Neutral}, {60, 49, 60, MoodPet::Scared}, {70, 70, 70, MoodPet::Happy},
+  } cases[] = {{60, 60, 60, MoodPet::Neutral},
+               {60, 49, 60, MoodPet::Scared},
+               {70, 70, 70, MoodPet::Happy},
                {70, 70, 49, MoodPet::Scared}};
   for (const auto& c : cases) {
     auto pet = MakePet(RP::Known, 3);

@@ -67,8 +67,8 @@ TEST(PopulationTest, AResumedLifeBringsBackActiveRecordsAndTheDeadAsGraves) {
 TEST(PopulationTest, SelectionFindsTheNearestNeighbourAndWrapsAround) {
   const SelectionLimits limits{-8.6f, 8.6f};
   //                                      0       1            2               3            4
-  const SelectionCandidate c[] = {{-4, false, false}, {1, false, false}, {3, true, false}, {6, false, false},
-                                  {9, false, false}};
+  const SelectionCandidate c[] = {
+      {-4, false, false}, {1, false, false}, {3, true, false}, {6, false, false}, {9, false, false}};
   const struct {
     bool right;
     float reference;
@@ -115,8 +115,8 @@ TEST(PopulationTest, TheSelectedCharacterSwapsItsOrderWithTheOneOnTop) {
 }
 
 TEST(PopulationTest, TheRandomCharacterOnScreenIsBornAliveAndInside) {
-  const ScreenCandidate c[] = {{0, true, false}, {1, false, false}, {2, true, true}, {9.6f, true, false},
-                               {-3, true, false}};
+  const ScreenCandidate c[] = {
+      {0, true, false}, {1, false, false}, {2, true, true}, {9.6f, true, false}, {-3, true, false}};
   int first = 0;
   for (int n = 0; n < 600; ++n) {
     const auto pick = GetRandomCharacterInScreen(c, -9.6f, 9.6f);

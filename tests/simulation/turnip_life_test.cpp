@@ -1,7 +1,8 @@
 #include "simulation/turnip_life.hpp"
 
-#include "data/constants.hpp"
 #include "life_fixture.hpp"
+
+#include "data/constants.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,31 +52,32 @@ TEST(TurnipLifeTest, BarsDecayByRelationshipStrengthsAndHats) {
        self * 0.9f, self * 0.9f},
       {"distrustful", true, RT::Strangers, SW::Distrustful, Hats::NO_HAT, false, false, Season::Fall,
        self * 1.1f, self * 1.1f, self * 1.1f},
-      {"birdies", true, RT::Strangers, SW::None, Hats::HAT_01_Birdies, false, false, Season::Fall, self * 0.75f,
-       self, self},
+      {"birdies", true, RT::Strangers, SW::None, Hats::HAT_01_Birdies, false, false, Season::Fall,
+       self * 0.75f, self, self},
       {"royal guard", true, RT::Strangers, SW::None, Hats::HAT_07_RoyalGuard, false, false, Season::Fall,
        self * 0.9f, self * 0.9f, self * 0.9f},
       {"super turnip", true, RT::Strangers, SW::None, Hats::HAT_09_SuperTurnip, false, false, Season::Fall,
        self * 0.8f, self * 0.8f, self * 0.8f},
       {"waterlily in rain", true, RT::Strangers, SW::None, Hats::HAT_21_Waterlily, true, false, Season::Fall,
        0.25f, 0.25f, 0.25f},
-      {"waterlily dry", true, RT::Strangers, SW::None, Hats::HAT_21_Waterlily, false, false, Season::Fall, self,
-       self, self},
+      {"waterlily dry", true, RT::Strangers, SW::None, Hats::HAT_21_Waterlily, false, false, Season::Fall,
+       self, self, self},
       {"casserole", true, RT::Strangers, SW::None, Hats::HAT_23_Casserole, false, false, Season::Fall, self,
        self, self * 0.75f},
       {"cardboard box", true, RT::Strangers, SW::None, Hats::HAT_24_CardboardBox, false, false, Season::Fall,
        self, self * 0.75f, self},
-      {"santa snowing", true, RT::Strangers, SW::None, Hats::HAT_35_SantasHat, false, true, Season::Winter, 20,
-       self, self},
-      {"knit hat winter", true, RT::Strangers, SW::None, Hats::HAT_36_KnitHat, false, false, Season::Winter, 0,
-       0, 0},
+      {"santa snowing", true, RT::Strangers, SW::None, Hats::HAT_35_SantasHat, false, true, Season::Winter,
+       20, self, self},
+      {"knit hat winter", true, RT::Strangers, SW::None, Hats::HAT_36_KnitHat, false, false, Season::Winter,
+       0, 0, 0},
       {"knit hat fall", true, RT::Strangers, SW::None, Hats::HAT_36_KnitHat, false, false, Season::Fall, self,
        self, self},
-      {"cap summer", true, RT::Strangers, SW::None, Hats::HAT_38_BaseballCap, false, false, Season::Summer, 0, 0,
-       0},
+      {"cap summer", true, RT::Strangers, SW::None, Hats::HAT_38_BaseballCap, false, false, Season::Summer, 0,
+       0, 0},
       {"stranger", false, RT::Strangers, SW::None, Hats::NO_HAT, false, false, Season::Fall, -0.18f, -0.18f,
        -0.18f},
-      {"enemy", false, RT::Enemies, SW::None, Hats::NO_HAT, false, false, Season::Fall, -0.18f, -0.18f, -0.18f},
+      {"enemy", false, RT::Enemies, SW::None, Hats::NO_HAT, false, false, Season::Fall, -0.18f, -0.18f,
+       -0.18f},
       {"partner", false, RT::Partner, SW::None, Hats::NO_HAT, false, false, Season::Fall, -0.12f, -0.12f,
        -0.12f},
       {"family self-sufficient", false, RT::Parent, SW::SelfSufficient | SW::Insecure, Hats::NO_HAT, false,
@@ -86,13 +88,13 @@ TEST(TurnipLifeTest, BarsDecayByRelationshipStrengthsAndHats) {
        Season::Fall, -0.095625f, -0.095625f, -0.095625f},
       {"best friend self-conscious", false, RT::BestFriends, SW::SelfConscious, Hats::NO_HAT, false, false,
        Season::Fall, -0.159375f, -0.159375f, -0.159375f},
-      {"friend ignores productive", false, RT::Friends, SW::Productive, Hats::NO_HAT, false, false, Season::Fall,
-       -0.135f, -0.135f, -0.135f},
+      {"friend ignores productive", false, RT::Friends, SW::Productive, Hats::NO_HAT, false, false,
+       Season::Fall, -0.135f, -0.135f, -0.135f},
       {"bow on family", false, RT::Brother, SW::None, Hats::HAT_42_Bow, false, false, Season::Fall, 0, 0, 0},
       {"bow on a friend", false, RT::Friends, SW::None, Hats::HAT_42_Bow, false, false, Season::Fall, -0.135f,
        -0.135f, -0.135f},
-      {"nurse", false, RT::Strangers, SW::None, Hats::HAT_19_Nurse, false, false, Season::Fall, -0.09f, -0.09f,
-       -0.09f},
+      {"nurse", false, RT::Strangers, SW::None, Hats::HAT_19_Nurse, false, false, Season::Fall, -0.09f,
+       -0.09f, -0.09f},
       {"santa on others", false, RT::Known, SW::None, Hats::HAT_35_SantasHat, false, true, Season::Winter, 20,
        -0.15f, -0.15f},
       {"player's knit hat spares nobody else", false, RT::Known, SW::None, Hats::HAT_36_KnitHat, false, false,
@@ -464,9 +466,9 @@ TEST(TurnipLifeTest, WalkingHandInHandStartsARomanceOnlyBetweenPeers) {
     Hats hat;
     bool romance;
   } cases[] = {
-      {RT::Friends, 20, 30, Hats::NO_HAT, true},   {RT::BestFriends, 12, 17, Hats::NO_HAT, true},
-      {RT::Friends, 17, 18, Hats::NO_HAT, false},  {RT::Friends, 11.9f, 13, Hats::NO_HAT, false},
-      {RT::Known, 20, 20, Hats::NO_HAT, false},    {RT::Brother, 20, 20, Hats::NO_HAT, false},
+      {RT::Friends, 20, 30, Hats::NO_HAT, true},       {RT::BestFriends, 12, 17, Hats::NO_HAT, true},
+      {RT::Friends, 17, 18, Hats::NO_HAT, false},      {RT::Friends, 11.9f, 13, Hats::NO_HAT, false},
+      {RT::Known, 20, 20, Hats::NO_HAT, false},        {RT::Brother, 20, 20, Hats::NO_HAT, false},
       {RT::Brother, 20, 20, Hats::HAT_50_Crown, true},
   };
   for (const auto& c : cases) {
@@ -477,7 +479,8 @@ TEST(TurnipLifeTest, WalkingHandInHandStartsARomanceOnlyBetweenPeers) {
     other.ageYears = c.otherAge;
     TurnipLife player(f.player, true);
     player.WalkInHand(other, f.ctx);
-    EXPECT_EQ(player.CheckingRomance(), c.romance) << ToString(c.relation) << c.playerAge << "/" << c.otherAge;
+    EXPECT_EQ(player.CheckingRomance(), c.romance)
+        << ToString(c.relation) << c.playerAge << "/" << c.otherAge;
     EXPECT_EQ(f.hud.romanceGauges.size(), c.romance ? 1u : 0u);
     player.WalkOutHand(f.ctx);
     EXPECT_FALSE(player.WalkingHandInHand());

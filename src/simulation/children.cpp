@@ -1,0 +1,47 @@
+#include "simulation/children.hpp"
+
+#include "data/constants.hpp"
+#include "lib/random.hpp"
+
+#include <cmath>
+
+namespace sprigel {
+
+namespace {
+std::string NameAndAge(const ZevovaData& data) {
+  return data.name + " " + std::to_string(static_cast<int>(std::floor(data.ageYears)));
+}
+}  // namespace
+
+std::unique_ptr<ZevovaData> MakeChildRecord(const GameData& game, float visibleWidth, RandomSource& random) {
+  auto child = std::make_unique<ZevovaData>();
+  child->born = false;
+  child->name = std::string(game.lang == "jp" ? Random::getRandomItem(Constants::NamesJp)
+                                              : Random::getRandomItem(Constants::Names));
+  child->characterType = CharacterType::NpcTurnip;
+  child->active = true;
+  child->posX = visibleWidth + 1;
+  child->timeActivation = 0;
+  child->relationshipType = RelationshipType::Son;
+  child->ageYears = 0;
+  child->intimacy = random.Range(30.0f, 60.0f);
+  child->physicalContact = random.Range(30.0f, 60.0f);
+  child->belonging = random.Range(30.0f, 60.0f);
+  child->canMove = true;
+  return child;
+}
+
+std::string ChildSnapshotSubtitle(const ZevovaData& player, const ZevovaData* otherParent,
+                                  const ZevovaData& child) {
+  std::string subtitle = NameAndAge(player);
+  if (otherParent != nullptr && !otherParent->died) subtitle += ", " + NameAndAge(*otherParent);
+  return subtitle + ", " + NameAndAge(child);
+}
+
+bool CountChild(GameData& game, LifeData& life) {
+  ++game.totalSons;
+  ++life.totalSons;
+  return game.totalSons > 24;
+}
+
+}  // namespace sprigel
