@@ -227,7 +227,10 @@ void StandalonePort::RenameFile(const std::string& fromName, const std::string& 
   QueueRoutine(
       "RenameFile",
       [fromName, toName](const fs::path& folder, TaskResult& result) {
-        fs::rename(Inside(folder, fromName), Inside(folder, toName));
+        const fs::path to = Inside(folder, toName);
+        // Never over another file: a kept copy must not replace an older one.
+        if (fs::exists(to)) throw std::runtime_error("cannot rename onto " + to.string() + ": it exists");
+        fs::rename(Inside(folder, fromName), to);
         result.Status = true;
       },
       std::move(OnStart), std::move(OnComplete));

@@ -41,6 +41,7 @@ class StandalonePort : public Port {
   void ResetFileSystem(ResultCallback onComplete) override;
   void DeleteFiles(const std::string& directory, std::vector<std::string> fileNames, StartCallback OnStart,
                    ResultCallback OnComplete) override;
+  // Fails when `toName` already exists.
   void RenameFile(const std::string& fromName, const std::string& toName, StartCallback OnStart,
                   ResultCallback OnComplete) override;
   // Recorded in "achievements.json" in the save folder and logged.
