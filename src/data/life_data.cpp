@@ -18,9 +18,14 @@ std::vector<std::string> PoolToList(const std::array<std::string_view, N>& pool)
   return {pool.begin(), pool.end()};
 }
 
-// A character of a stored list rebuilt as its own kind; nothing for any other kind.
+// A character of a stored list rebuilt as its own kind; nothing for the player or a kind that is not
+// one of ours. A missing "characterType" reads as the base record's default, a turnip.
 std::unique_ptr<CharacterData> CharacterFromJson(const Json& element) {
   if (!element.is_object()) return nullptr;
+  if (const auto type = element.find("characterType");
+      type != element.end() && !JsonToEnum<CharacterType>(*type)) {
+    return nullptr;
+  }
   const CharacterData probe(element);
   switch (probe.characterType) {
     case CharacterType::NpcTurnip:
@@ -52,7 +57,8 @@ void ReadRecordList(const Json& json, std::string_view key, std::vector<Record>&
 }  // namespace
 
 LifeData::LifeData(NoReset)
-    : _namesZevovasNewLife(PoolToList(Constants::Names)), _namesPetsNewLife(PoolToList(Constants::NamesPets)) {}
+    : _namesZevovasNewLife(PoolToList(Constants::Names)),
+      _namesPetsNewLife(PoolToList(Constants::NamesPets)) {}
 
 LifeData::LifeData() : LifeData(NoReset{}) {
   Reset();

@@ -23,6 +23,9 @@ namespace sprigel {
 class GameData;
 class PetData;
 
+// The number of built-in missions, numbered from 1.
+inline constexpr int kMissionCount = 25;
+
 class LifeData : public LifeCounters {
  public:
   // A new life: working name lists from the Latin-script pools, then Reset().
@@ -62,9 +65,16 @@ class LifeData : public LifeCounters {
   Json ToJson() const;
   std::string ToJsonString() const;
 
-  // Life set-up (life_data_setup.cpp).
+  // Life set-up (life_data_setup.cpp, life_data_missions.cpp). Random draws come from the engine's
+  // source, names from the in-house Random: seeding both replays a set-up exactly.
 
-  // Fills the record for a new life of the mode and takes the backup.
+  // The families a recipe starts from: the standard one (a second parent and a brother on a draw each,
+  // then an early visitor), both parents and nobody else, the standard one with the brother always
+  // there, and that one without the early visitor.
+  enum class FamilyKind { Standard, BothParents, WithBrother, WithBrotherNoVisitor };
+
+  // Fills a new record for a life of the mode and takes the backup. For a mission, `mission` is the
+  // game record's own; an id outside 1 to kMissionCount gets the free-life recipe.
   void CreateLife(GameMode gMode, std::shared_ptr<MissionData> mission, const GameData& gameData);
   // Empties the arrival times and refills the working name lists in the game's language.
   void ResetNewLifeCreator(const GameData& gameData);
@@ -81,11 +91,12 @@ class LifeData : public LifeCounters {
   void AddRandomZevovas(float timeToAdd0, float timeToAdd1, float age0, float age1, int min, int max);
   void AddRandomPets(float timeToAdd0, float timeToAdd1, int min, int max);
   void AddOwnAndFamily();
+  void AddFamily(FamilyKind kind);
   void AddObject(CollectableItemType type, float timeMin, float timeMax);
   void AddRandomObject(float timeMin, float timeMax);
   void AddRandomHatsToData(int numberOfHats, const GameData& gameData);
   void CreateFreeLife(const GameData& gameData);
-  // The recipe of mission `id` (1 to 25).
+  // The recipe of mission `id` (1 to kMissionCount); any other id gets the free-life recipe.
   void CreateMission(int id, const GameData& gameData);
   // The life's JSON read back into a new record, which becomes the backup.
   void TakeBackup();

@@ -44,16 +44,23 @@ int RandomSource::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(Below(span)));
 }
 
-float RandomSource::Value() {
+float RandomSource::UnitFromBits(std::uint64_t bits) {
   // 24 bits fill a float's mantissa exactly; dividing by 2^24 - 1 reaches both 0 and 1.
   constexpr std::uint64_t kSteps = (std::uint64_t{1} << 24) - 1;
-  const auto bits = static_cast<std::uint32_t>(NextBits() >> 40);
-  return static_cast<float>(bits) / static_cast<float>(kSteps);
+  const auto top = static_cast<std::uint32_t>(bits >> 40);
+  return static_cast<float>(top) / static_cast<float>(kSteps);
+}
+
+float RandomSource::Value() {
+  return UnitFromBits(NextBits());
 }
 
 float RandomSource::Range(float min, float max) {
   if (!(max > min)) return min;
-  const float value = min + (max - min) * Value();
+  const float unit = Value();
+  // min + (max - min) can round below max: the top end is returned as it stands.
+  if (unit >= 1.0F) return max;
+  const float value = min + (max - min) * unit;
   return std::clamp(value, min, max);
 }
 

@@ -36,6 +36,10 @@ class RandomSource {
   // 64 raw bits.
   std::uint64_t NextBits();
 
+  // The float in [0, 1] that Value() makes of 64 raw bits: their top 24 bits over 2^24 - 1, so all zeros
+  // give 0 and all ones give 1.
+  static float UnitFromBits(std::uint64_t bits);
+
  private:
   // A uniform integer below bound (bound > 0), without the bias of a plain modulo.
   std::uint64_t Below(std::uint64_t bound);
