@@ -5,21 +5,24 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <atomic>
+#include <barrier>
 #include <cstring>
+#include <exception>
 #include <numeric>
 #include <thread>
 
 namespace sprigel::engine {
 
-std::vector<AtlasBuilder::Placement> AtlasBuilder::Pack(const std::vector<std::pair<int, int>>& sizes, int pageSize,
+std::vector<AtlasBuilder::Placement> AtlasBuilder::Pack(const std::vector<std::pair<int, int>>& sizes,
+                                                        int pageSize,
                                                         std::vector<std::pair<int, int>>& pageSizes) {
   std::vector<Placement> places(sizes.size());
   std::vector<std::size_t> order(sizes.size());
   std::iota(order.begin(), order.end(), 0);
   // Tallest first, so that shelves waste little height.
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return sizes[a].second != sizes[b].second ? sizes[a].second > sizes[b].second : sizes[a].first > sizes[b].first;
+    return sizes[a].second != sizes[b].second ? sizes[a].second > sizes[b].second
+                                              : sizes[a].first > sizes[b].first;
   });
   pageSizes.clear();
   int page = -1, shelfX = 0, shelfY = 0, shelfHeight = 0;
@@ -52,54 +55,82 @@ std::vector<AtlasBuilder::Placement> AtlasBuilder::Pack(const std::vector<std::p
 
 Atlas AtlasBuilder::Build(const ArtSet& art, const Options& options) {
   const auto recipes = art.Recipes();
-  std::vector<std::optional<RasterSprite>> rasters(recipes.size());
-
-  // Rasterise in parallel: each thread takes the next sprite and keeps its own parsed drawings.
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    SvgRasterizer rasterizer(art.drawings());
-    for (std::size_t i = next++; i < recipes.size(); i = next++) {
-      std::string error;
-      rasters[i] = rasterizer.Rasterize(recipes[i], options.scale, &error);
-      if (!rasters[i]) spdlog::error("[AtlasBuilder] Sprite {} left out: {}", recipes[i].name, error);
-    }
-  };
+  const std::size_t count = recipes.size();
   const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t threads = std::min<std::size_t>(
-      options.threads > 0 ? static_cast<std::size_t>(options.threads) : hardware, std::max<std::size_t>(1, recipes.size()));
-  {
-    std::vector<std::jthread> pool;
-    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-  }
-
+  const std::size_t wanted = options.threads > 0 ? static_cast<std::size_t>(options.threads) : hardware;
+  // Each thread parses every drawing its sprites use, so a thread is worth it only for a few sprites.
+  const std::size_t threads = std::clamp<std::size_t>(count / 8, 1, wanted);
   const int pad = std::max(0, options.padding);
-  std::vector<std::size_t> kept;
-  std::vector<std::pair<int, int>> sizes;
-  for (std::size_t i = 0; i < rasters.size(); ++i) {
-    if (!rasters[i]) continue;
-    kept.push_back(i);
-    sizes.emplace_back(rasters[i]->image.width() + 2 * pad, rasters[i]->image.height() + 2 * pad);
-  }
-  std::vector<std::pair<int, int>> pageSizes;
-  const auto places = Pack(sizes, std::max(64, options.pageSize), pageSizes);
 
   Atlas atlas;
   atlas.key = art.ContentHash(options.scale);
   atlas.scale = options.scale;
-  for (const auto& [w, h] : pageSizes) atlas.pages.push_back(std::make_shared<Image>(w, h));
-  for (std::size_t k = 0; k < kept.size(); ++k) {
-    const RasterSprite& raster = *rasters[kept[k]];
-    const Placement& place = places[k];
-    Image& page = *atlas.pages[static_cast<std::size_t>(place.page)];
-    const int x = place.x + pad, y = place.y + pad, w = raster.image.width(), h = raster.image.height();
-    for (int row = 0; row < h; ++row) {
-      std::memcpy(page.pixels() + static_cast<std::size_t>(y + row) * static_cast<std::size_t>(page.width()) +
-                      static_cast<std::size_t>(x),
-                  raster.image.pixels() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w),
-                  static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+  std::vector<std::optional<SvgRasterizer::Measure>> measures(count);
+  std::vector<Placement> places(count);
+  std::vector<char> drawn(count, 0);
+  bool packed = false;
+
+  // Between measuring and drawing: place every sprite and make the pages they are drawn straight into.
+  auto pack = [&]() noexcept {
+    try {
+      std::vector<std::size_t> kept;
+      std::vector<std::pair<int, int>> sizes;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!measures[i]) continue;
+        kept.push_back(i);
+        sizes.emplace_back(measures[i]->width + 2 * pad, measures[i]->height + 2 * pad);
+      }
+      std::vector<std::pair<int, int>> pageSizes;
+      const auto placed = Pack(sizes, std::max(64, options.pageSize), pageSizes);
+      for (std::size_t k = 0; k < kept.size(); ++k) places[kept[k]] = placed[k];
+      for (const auto& [w, h] : pageSizes) atlas.pages.push_back(std::make_shared<Image>(w, h));
+      packed = true;
+    } catch (const std::exception& e) {
+      spdlog::error("[AtlasBuilder] Cannot make the atlas pages: {}", e.what());
     }
-    atlas.entries.push_back({recipes[kept[k]].name, place.page, x, y, w, h, raster.pivot.first, raster.pivot.second});
+  };
+  std::barrier sync(static_cast<std::ptrdiff_t>(threads), pack);
+
+  // A contiguous share per thread: sprites next to each other in name order share their drawings. The
+  // thread that measured a sprite draws it, so every librsvg handle stays on the thread that made it.
+  auto work = [&](std::size_t t) {
+    SvgRasterizer rasterizer(art.drawings());
+    const std::size_t begin = count * t / threads, end = count * (t + 1) / threads;
+    for (std::size_t i = begin; i < end; ++i) {
+      std::string error;
+      measures[i] = rasterizer.MeasureSprite(recipes[i], options.scale, &error);
+      if (!measures[i]) spdlog::error("[AtlasBuilder] Sprite {} left out: {}", recipes[i].name, error);
+    }
+    sync.arrive_and_wait();
+    if (!packed) return;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (!measures[i]) continue;
+      Image& page = *atlas.pages[static_cast<std::size_t>(places[i].page)];
+      std::uint32_t* origin = page.pixels() + static_cast<std::size_t>(places[i].y + pad) * page.width() +
+                              static_cast<std::size_t>(places[i].x + pad);
+      std::string error;
+      if (rasterizer.RasterizeInto(recipes[i], options.scale, origin, *measures[i], page.stride(), &error)) {
+        drawn[i] = 1;
+        continue;
+      }
+      spdlog::error("[AtlasBuilder] Sprite {} left out: {}", recipes[i].name, error);
+      for (int row = 0; row < measures[i]->height; ++row) {
+        std::memset(origin + static_cast<std::size_t>(row) * page.width(), 0,
+                    static_cast<std::size_t>(measures[i]->width) * sizeof(std::uint32_t));
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> pool;
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    work(0);
+  }
+
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!drawn[i]) continue;
+    const auto& m = *measures[i];
+    atlas.entries.push_back({recipes[i].name, places[i].page, places[i].x + pad, places[i].y + pad, m.width,
+                             m.height, m.pivot.first, m.pivot.second});
   }
   for (auto& page : atlas.pages) page->MarkChanged();
   return atlas;

@@ -15,7 +15,8 @@ namespace sprigel::engine {
 namespace {
 
 constexpr char kMagic[8] = {'S', 'P', 'G', 'A', 'T', 'L', 'A', 'S'};
-constexpr std::uint32_t kVersion = 1;
+// 2: pages streamed straight between the file and the images; the checksum chains the header and pages.
+constexpr std::uint32_t kVersion = 2;
 constexpr std::uint32_t kMaxPages = 4096;
 constexpr std::uint32_t kMaxEntries = 1u << 20;
 constexpr std::uint32_t kMaxSide = 32768;
@@ -24,72 +25,70 @@ class Writer {
  public:
   template <typename T>
   void Put(const T& value) {
-    const auto* bytes = reinterpret_cast<const char*>(&value);
-    data_.insert(data_.end(), bytes, bytes + sizeof(T));
+    PutBytes(&value, sizeof(T));
   }
   void PutBytes(const void* bytes, std::size_t size) {
     const auto* b = static_cast<const char*>(bytes);
     data_.insert(data_.end(), b, b + size);
   }
-  std::vector<char>& data() { return data_; }
+  const std::vector<char>& data() const { return data_; }
 
  private:
   std::vector<char> data_;
 };
 
-class Reader {
+// Reads the header from the file, keeping its bytes for the checksum.
+class HeaderReader {
  public:
-  Reader(const char* data, std::size_t size) : data_(data), size_(size) {}
+  explicit HeaderReader(std::istream& in) : in_(in) {}
   template <typename T>
   bool Get(T& value) {
-    if (size_ - pos_ < sizeof(T)) return false;
-    std::memcpy(&value, data_ + pos_, sizeof(T));
-    pos_ += sizeof(T);
-    return true;
+    return GetBytes(&value, sizeof(T));
   }
   bool GetBytes(void* out, std::size_t size) {
-    if (size_ - pos_ < size) return false;
-    std::memcpy(out, data_ + pos_, size);
-    pos_ += size;
+    if (size == 0) return true;
+    if (!in_.read(static_cast<char*>(out), static_cast<std::streamsize>(size))) return false;
+    const auto* b = static_cast<const char*>(out);
+    bytes_.insert(bytes_.end(), b, b + size);
     return true;
   }
-  bool done() const { return pos_ == size_; }
+  const std::vector<char>& bytes() const { return bytes_; }
 
  private:
-  const char* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
+  std::istream& in_;
+  std::vector<char> bytes_;
 };
 
-std::optional<Atlas> Decode(const std::vector<char>& file, std::uint64_t key) {
-  if (file.size() < sizeof(kMagic) + sizeof(std::uint64_t)) return std::nullopt;
-  const std::size_t body = file.size() - sizeof(std::uint64_t);
-  std::uint64_t checksum = 0;
-  std::memcpy(&checksum, file.data() + body, sizeof(checksum));
-  if (BufferChecksum(file.data(), body) != checksum) return std::nullopt;
+std::size_t PageBytes(std::uint32_t w, std::uint32_t h) {
+  return static_cast<std::size_t>(w) * h * sizeof(std::uint32_t);
+}
 
-  Reader in(file.data(), body);
+std::optional<Atlas> Decode(std::istream& in, std::uintmax_t fileSize, std::uint64_t key) {
+  HeaderReader header(in);
   char magic[8];
   std::uint32_t version = 0, pageCount = 0, entryCount = 0;
   Atlas atlas;
-  if (!in.GetBytes(magic, sizeof(magic)) || std::memcmp(magic, kMagic, sizeof(magic)) != 0) return std::nullopt;
-  if (!in.Get(version) || version != kVersion || !in.Get(atlas.key) || atlas.key != key || !in.Get(atlas.scale) ||
-      !in.Get(pageCount) || pageCount > kMaxPages) {
+  if (!header.GetBytes(magic, sizeof(magic)) || std::memcmp(magic, kMagic, sizeof(magic)) != 0)
+    return std::nullopt;
+  if (!header.Get(version) || version != kVersion || !header.Get(atlas.key) || atlas.key != key ||
+      !header.Get(atlas.scale) || !header.Get(pageCount) || pageCount > kMaxPages) {
     return std::nullopt;
   }
   std::vector<std::pair<std::uint32_t, std::uint32_t>> sizes(pageCount);
+  std::uintmax_t pixelBytes = 0;
   for (auto& [w, h] : sizes) {
-    if (!in.Get(w) || !in.Get(h) || w > kMaxSide || h > kMaxSide) return std::nullopt;
+    if (!header.Get(w) || !header.Get(h) || w > kMaxSide || h > kMaxSide) return std::nullopt;
+    pixelBytes += PageBytes(w, h);
   }
-  if (!in.Get(entryCount) || entryCount > kMaxEntries) return std::nullopt;
+  if (!header.Get(entryCount) || entryCount > kMaxEntries) return std::nullopt;
   atlas.entries.resize(entryCount);
   for (auto& e : atlas.entries) {
     std::uint16_t nameLength = 0;
     std::int32_t fields[5];
-    if (!in.Get(nameLength)) return std::nullopt;
+    if (!header.Get(nameLength)) return std::nullopt;
     e.name.resize(nameLength);
-    if (!in.GetBytes(e.name.data(), nameLength) || !in.GetBytes(fields, sizeof(fields)) || !in.Get(e.pivotX) ||
-        !in.Get(e.pivotY)) {
+    if (!header.GetBytes(e.name.data(), nameLength) || !header.GetBytes(fields, sizeof(fields)) ||
+        !header.Get(e.pivotX) || !header.Get(e.pivotY)) {
       return std::nullopt;
     }
     e.page = fields[0];
@@ -98,18 +97,26 @@ std::optional<Atlas> Decode(const std::vector<char>& file, std::uint64_t key) {
     e.width = fields[3];
     e.height = fields[4];
     if (e.page < 0 || static_cast<std::uint32_t>(e.page) >= pageCount || e.x < 0 || e.y < 0 || e.width <= 0 ||
-        e.height <= 0 || static_cast<std::uint32_t>(e.x + e.width) > sizes[static_cast<std::size_t>(e.page)].first ||
-        static_cast<std::uint32_t>(e.y + e.height) > sizes[static_cast<std::size_t>(e.page)].second) {
+        e.height <= 0 ||
+        static_cast<std::int64_t>(e.x) + e.width > sizes[static_cast<std::size_t>(e.page)].first ||
+        static_cast<std::int64_t>(e.y) + e.height > sizes[static_cast<std::size_t>(e.page)].second) {
       return std::nullopt;
     }
   }
+  // The pages must fill the rest of the file exactly: checked before any page is allocated.
+  if (header.bytes().size() + pixelBytes + sizeof(std::uint64_t) != fileSize) return std::nullopt;
+  std::uint64_t checksum = BufferChecksum(header.bytes().data(), header.bytes().size());
   for (const auto& [w, h] : sizes) {
     auto page = std::make_shared<Image>(static_cast<int>(w), static_cast<int>(h));
-    if (!in.GetBytes(page->pixels(), static_cast<std::size_t>(w) * h * sizeof(std::uint32_t))) return std::nullopt;
+    const std::size_t bytes = PageBytes(w, h);
+    if (!in.read(reinterpret_cast<char*>(page->pixels()), static_cast<std::streamsize>(bytes)))
+      return std::nullopt;
+    checksum = BufferChecksum(page->pixels(), bytes, checksum);
     page->MarkChanged();
     atlas.pages.push_back(std::move(page));
   }
-  if (!in.done()) return std::nullopt;
+  std::uint64_t stored = 0;
+  if (!in.read(reinterpret_cast<char*>(&stored), sizeof(stored)) || stored != checksum) return std::nullopt;
   return atlas;
 }
 
@@ -125,41 +132,36 @@ std::optional<Atlas> AtlasCache::Load(std::uint64_t key) const {
   const auto size = std::filesystem::file_size(path, ec);
   if (ec) return std::nullopt;  // not cached yet
   std::ifstream in(path, std::ios::binary);
-  std::vector<char> file(static_cast<std::size_t>(size));
-  if (!in || !in.read(file.data(), static_cast<std::streamsize>(file.size()))) {
+  if (!in) {
     spdlog::warn("[AtlasCache] Cannot read {}; rebuilding", path.string());
     return std::nullopt;
   }
-  auto atlas = Decode(file, key);
+  auto atlas = Decode(in, size, key);
   if (!atlas) spdlog::warn("[AtlasCache] {} is damaged or stale; rebuilding", path.string());
   return atlas;
 }
 
 bool AtlasCache::Store(const Atlas& atlas) const {
-  Writer out;
-  out.PutBytes(kMagic, sizeof(kMagic));
-  out.Put(kVersion);
-  out.Put(atlas.key);
-  out.Put(atlas.scale);
-  out.Put(static_cast<std::uint32_t>(atlas.pages.size()));
+  Writer header;
+  header.PutBytes(kMagic, sizeof(kMagic));
+  header.Put(kVersion);
+  header.Put(atlas.key);
+  header.Put(atlas.scale);
+  header.Put(static_cast<std::uint32_t>(atlas.pages.size()));
   for (const auto& page : atlas.pages) {
-    out.Put(static_cast<std::uint32_t>(page->width()));
-    out.Put(static_cast<std::uint32_t>(page->height()));
+    header.Put(static_cast<std::uint32_t>(page->width()));
+    header.Put(static_cast<std::uint32_t>(page->height()));
   }
-  out.Put(static_cast<std::uint32_t>(atlas.entries.size()));
+  header.Put(static_cast<std::uint32_t>(atlas.entries.size()));
   for (const auto& e : atlas.entries) {
     const auto nameLength = static_cast<std::uint16_t>(std::min<std::size_t>(e.name.size(), 0xFFFF));
-    out.Put(nameLength);
-    out.PutBytes(e.name.data(), nameLength);
+    header.Put(nameLength);
+    header.PutBytes(e.name.data(), nameLength);
     const std::int32_t fields[5] = {e.page, e.x, e.y, e.width, e.height};
-    out.PutBytes(fields, sizeof(fields));
-    out.Put(e.pivotX);
-    out.Put(e.pivotY);
+    header.PutBytes(fields, sizeof(fields));
+    header.Put(e.pivotX);
+    header.Put(e.pivotY);
   }
-  for (const auto& page : atlas.pages) {
-    out.PutBytes(page->pixels(), static_cast<std::size_t>(page->width()) * page->height() * sizeof(std::uint32_t));
-  }
-  out.Put(BufferChecksum(out.data().data(), out.data().size()));
 
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
@@ -168,8 +170,18 @@ bool AtlasCache::Store(const Atlas& atlas) const {
   temporary += ".tmp";
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file || !file.write(out.data().data(), static_cast<std::streamsize>(out.data().size())) || !file.flush()) {
+    file.write(header.data().data(), static_cast<std::streamsize>(header.data().size()));
+    std::uint64_t checksum = BufferChecksum(header.data().data(), header.data().size());
+    for (const auto& page : atlas.pages) {
+      const std::size_t bytes =
+          PageBytes(static_cast<std::uint32_t>(page->width()), static_cast<std::uint32_t>(page->height()));
+      file.write(reinterpret_cast<const char*>(page->pixels()), static_cast<std::streamsize>(bytes));
+      checksum = BufferChecksum(page->pixels(), bytes, checksum);
+    }
+    file.write(reinterpret_cast<const char*>(&checksum), sizeof(checksum));
+    if (!file || !file.flush()) {
       spdlog::warn("[AtlasCache] Cannot write {}", temporary.string());
+      file.close();
       std::filesystem::remove(temporary, ec);
       return false;
     }

@@ -45,7 +45,8 @@ std::optional<Image> SvgRasterizer::Rasterize(std::string_view svg, double scale
   if (!drawing) return std::nullopt;
   const auto [w, h] = PixelSize(drawing->width(), drawing->height(), scale);
   Image image(w, h);
-  if (!DrawInto(image, [&](cairo_t* cr) { return drawing->Render(cr, 0, 0, scale, error); })) return std::nullopt;
+  if (!DrawInto(image, [&](cairo_t* cr) { return drawing->Render(cr, 0, 0, scale, error); }))
+    return std::nullopt;
   return image;
 }
 
@@ -66,26 +67,49 @@ const SvgDrawing* SvgRasterizer::Drawing(const std::string& name, std::string* e
   return it->second ? &*it->second : nullptr;
 }
 
-std::optional<RasterSprite> SvgRasterizer::Rasterize(const SpriteRecipe& recipe, double scale, std::string* error) {
+std::optional<SvgRasterizer::Measure> SvgRasterizer::MeasureSprite(const SpriteRecipe& recipe, double scale,
+                                                                   std::string* error) {
   if (recipe.layers.empty() || !(scale > 0.0) || !std::isfinite(scale)) {
     if (error) *error = recipe.name + ": nothing to draw";
     return std::nullopt;
   }
-  std::vector<const SvgDrawing*> layers;
+  const SvgDrawing* first = nullptr;
   for (const auto& layer : recipe.layers) {
     const SvgDrawing* drawing = Drawing(layer.drawing, error);
     if (drawing == nullptr) return std::nullopt;
-    layers.push_back(drawing);
+    if (first == nullptr) first = drawing;
   }
-  const auto [w, h] = PixelSize(layers.front()->width(), layers.front()->height(), scale);
-  RasterSprite sprite{Image(w, h), recipe.pivot.value_or(layers.front()->pivot().value_or(std::pair{0.5f, 0.5f}))};
-  const bool ok = DrawInto(sprite.image, [&](cairo_t* cr) {
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-      if (!layers[i]->Render(cr, recipe.layers[i].offsetX, recipe.layers[i].offsetY, scale, error)) return false;
-    }
-    return true;
-  });
-  if (!ok) return std::nullopt;
+  const auto [w, h] = PixelSize(first->width(), first->height(), scale);
+  return Measure{w, h, recipe.pivot.value_or(first->pivot().value_or(std::pair{0.5f, 0.5f}))};
+}
+
+bool SvgRasterizer::RasterizeInto(const SpriteRecipe& recipe, double scale, std::uint32_t* pixels,
+                                  const Measure& size, int strideBytes, std::string* error) {
+  std::unique_ptr<cairo_surface_t, CairoDeleter> surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, size.width, size.height, strideBytes));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    if (error) *error = recipe.name + ": no surface to draw on";
+    return false;
+  }
+  std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
+  bool ok = true;
+  for (const auto& layer : recipe.layers) {
+    const SvgDrawing* drawing = Drawing(layer.drawing, error);
+    ok = drawing != nullptr && drawing->Render(cr.get(), layer.offsetX, layer.offsetY, scale, error);
+    if (!ok) break;
+  }
+  cairo_surface_flush(surface.get());
+  return ok;
+}
+
+std::optional<RasterSprite> SvgRasterizer::Rasterize(const SpriteRecipe& recipe, double scale,
+                                                     std::string* error) {
+  const auto size = MeasureSprite(recipe, scale, error);
+  if (!size) return std::nullopt;
+  RasterSprite sprite{Image(size->width, size->height), size->pivot};
+  if (!RasterizeInto(recipe, scale, sprite.image.pixels(), *size, sprite.image.stride(), error))
+    return std::nullopt;
+  sprite.image.MarkChanged();
   return sprite;
 }
 

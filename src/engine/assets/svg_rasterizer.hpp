@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/assets/art_set.hpp"
+#include "engine/assets/svg_drawing.hpp"
+#include "engine/render/image.hpp"
+
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "engine/assets/art_set.hpp"
-#include "engine/assets/svg_drawing.hpp"
-#include "engine/render/image.hpp"
 
 namespace sprigel::engine {
 
@@ -30,7 +31,21 @@ class SvgRasterizer {
   static std::optional<Image> Rasterize(std::string_view svg, double scale, std::string* error = nullptr);
 
   // A sprite's layers drawn in order on the canvas of the first, each at its offset.
-  std::optional<RasterSprite> Rasterize(const SpriteRecipe& recipe, double scale, std::string* error = nullptr);
+  std::optional<RasterSprite> Rasterize(const SpriteRecipe& recipe, double scale,
+                                        std::string* error = nullptr);
+
+  // What a sprite will be without drawing it: its pixel size at `scale` and pivot. Nothing when a layer is
+  // missing or unreadable.
+  struct Measure {
+    int width = 0, height = 0;
+    std::pair<float, float> pivot{0.5f, 0.5f};
+  };
+  std::optional<Measure> MeasureSprite(const SpriteRecipe& recipe, double scale,
+                                       std::string* error = nullptr);
+  // Draws a measured sprite into `pixels` (premultiplied ARGB32 rows `strideBytes` apart, cleared), such as
+  // its place on an atlas page.
+  bool RasterizeInto(const SpriteRecipe& recipe, double scale, std::uint32_t* pixels, const Measure& size,
+                     int strideBytes, std::string* error = nullptr);
 
   // Pixel size of a drawing of `width` × `height` own pixels at `scale`.
   static std::pair<int, int> PixelSize(double width, double height, double scale);

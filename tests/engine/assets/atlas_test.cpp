@@ -3,9 +3,8 @@
 #include "engine/assets/sprite_library.hpp"
 #include "engine/assets/svg_rasterizer.hpp"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -52,10 +51,12 @@ TEST(AtlasBuilderTest, GameArtPacksWithoutOverlapsOnSmallPages) {
   // Each sprite's pixels on its page are those of the sprite drawn alone.
   SvgRasterizer rasterizer(art.drawings());
   for (const char* name : {"cara_2_3_happy", "cuerpo_gato", "suelo_verano"}) {
-    const auto it = std::find_if(atlas.entries.begin(), atlas.entries.end(), [&](const auto& e) { return e.name == name; });
+    const auto it = std::find_if(atlas.entries.begin(), atlas.entries.end(),
+                                 [&](const auto& e) { return e.name == name; });
     ASSERT_NE(it, atlas.entries.end()) << name;
     const auto recipes = art.Recipes();
-    const auto recipe = std::find_if(recipes.begin(), recipes.end(), [&](const auto& r) { return r.name == name; });
+    const auto recipe =
+        std::find_if(recipes.begin(), recipes.end(), [&](const auto& r) { return r.name == name; });
     const auto alone = rasterizer.Rasterize(*recipe, 1.0);
     ASSERT_TRUE(alone);
     const Image& page = *atlas.pages[static_cast<std::size_t>(it->page)];
@@ -85,13 +86,14 @@ TEST(AtlasCacheTest, HitGivesIdenticalPixelsAndDamageIsRebuilt) {
   EXPECT_EQ(warm->names(), cold->names());
   EXPECT_EQ(warm->GetSprite("gorro40")->rect, cold->GetSprite("gorro40")->rect);
 
-  // A flipped byte, a cut-short file and an empty file are each rebuilt.
+  // A flipped byte in the pixels, a cut-short file, an empty file and a flipped byte in the header (a page
+  // size, so the file no longer matches what it claims to hold) are each rebuilt.
   const auto path = AtlasCache(folder).PathFor(cold->atlas().key);
   const auto size = std::filesystem::file_size(path);
-  for (int damage = 0; damage < 3; ++damage) {
-    if (damage == 0) {
+  for (int damage = 0; damage < 4; ++damage) {
+    if (damage == 0 || damage == 3) {
       std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-      file.seekp(static_cast<std::streamoff>(size / 2));
+      file.seekp(static_cast<std::streamoff>(damage == 0 ? size / 2 : 8 + 4 + 8 + 8 + 4 + 1));
       file.put('\x5A');
     } else {
       std::filesystem::resize_file(path, damage == 1 ? size / 3 : 0);
@@ -112,7 +114,9 @@ TEST(AtlasCacheTest, HitGivesIdenticalPixelsAndDamageIsRebuilt) {
 TEST(AtlasCacheTest, EntryOfOtherContentIsAMiss) {
   const auto folder = FreshFolder("atlas-stale");
   ArtSet art;
-  art.AddDrawing("dot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
+  art.AddDrawing(
+      "dot",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
   const Atlas atlas = AtlasBuilder::Build(art, {});
   AtlasCache cache(folder);
   ASSERT_TRUE(cache.Store(atlas));
@@ -128,7 +132,8 @@ TEST(SpriteLibraryTest, SpritesByNameAndPlaceholderForMissing) {
   options.artFolder = kArt;
   options.scale = 2.0;
   auto library = SpriteLibrary::Load(options);
-  for (const char* name : {"cara_2_1_happy", "cuerpo_3_2", "gorro40", "cuerpo_gato", "pelo_cabeza9", "nube_1"}) {
+  for (const char* name :
+       {"cara_2_1_happy", "cuerpo_3_2", "gorro40", "cuerpo_gato", "pelo_cabeza9", "nube_1"}) {
     auto sprite = library->GetSprite(name);
     EXPECT_EQ(sprite->name, name);
     EXPECT_FALSE(library->IsPlaceholder(*sprite)) << name;
