@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/engine_context.hpp"
 
+#include <SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -112,6 +113,18 @@ void AudioSystem::OnDeviceRemoved() {
 
 void AudioSystem::OnDeviceAdded() {
   if (wantDevice_ && !device_->isOpen()) Open();
+}
+
+bool AudioSystem::HandleEvent(const SDL_Event& event) {
+  if (event.type != SDL_AUDIODEVICEADDED && event.type != SDL_AUDIODEVICEREMOVED) return false;
+  if (event.adevice.iscapture != 0) return true;  // microphones are not ours
+  // SDL reports a removal only for an opened device, and ours is the only output opened.
+  if (event.type == SDL_AUDIODEVICEREMOVED) {
+    OnDeviceRemoved();
+  } else {
+    OnDeviceAdded();
+  }
+  return true;
 }
 
 void AudioSystem::Release(Entry& entry) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+union SDL_Event;
+
 namespace sprigel::engine {
 
 class AudioDevice;
@@ -60,6 +62,9 @@ class AudioSystem {
   // is added or, failing that, every `reopenInterval` seconds.
   void OnDeviceRemoved();
   void OnDeviceAdded();
+  // The platform hands every SDL event here; output-device arrivals and removals are acted on, the rest
+  // ignored. True when the event was an audio device event.
+  bool HandleEvent(const SDL_Event& event);
 
   std::size_t voiceCount() const { return entries_.size(); }
   // Voices the device is sounding right now (0 without a device).

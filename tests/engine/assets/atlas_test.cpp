@@ -2,6 +2,7 @@
 #include "engine/assets/atlas_cache.hpp"
 #include "engine/assets/sprite_library.hpp"
 #include "engine/assets/svg_rasterizer.hpp"
+#include "engine/core/engine_context.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -150,6 +151,21 @@ TEST(SpriteLibraryTest, SpritesByNameAndPlaceholderForMissing) {
   EXPECT_FALSE(library->Has("gorro99"));
   const Color corner = missing->page->GetPixel(0, 0);
   EXPECT_FLOAT_EQ(corner.a, 1.0f);  // visible
+}
+
+TEST(SpriteLibraryTest, EngineResourcesAnswerSpritesByName) {
+  EngineContext engine;
+  SpriteLibrary::Options options;
+  options.artFolder = kArt;
+  SpriteLibrary& library = SpriteLibrary::Install(engine, options);
+  EXPECT_EQ(engine.service<SpriteLibrary>(), &library);
+  auto hat = engine.resources().Load<Sprite>("gorro40");
+  ASSERT_TRUE(hat);
+  EXPECT_FALSE(library.IsPlaceholder(*hat));
+  EXPECT_EQ(engine.resources().Load<Sprite>("gorro40"), hat);
+  auto missing = engine.resources().Load<Sprite>("no_such_drawing");
+  ASSERT_TRUE(missing);  // never a null sprite: a visible placeholder
+  EXPECT_TRUE(library.IsPlaceholder(*missing));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_system.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -105,6 +106,40 @@ TEST(AudioSystemDeviceTest, LostDeviceIsReopenedAndPlayingGoesOn) {
   system.OnDeviceRemoved();
   system.OnDeviceAdded();
   EXPECT_TRUE(system.deviceOpen());
+}
+
+TEST(AudioSystemDeviceTest, DeviceEventsFromThePlatform) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AudioSystem::Options options;
+  options.reopenInterval = 0;  // only events bring the device back
+  AudioSystem system(options);
+  ASSERT_TRUE(system.deviceOpen());
+  auto voice = system.CreateVoice();
+  Start(*voice, Tone(3.0), true);
+  system.Update(0.1);
+  EXPECT_EQ(system.soundingCount(), 1u);
+
+  SDL_Event event{};
+  event.type = SDL_AUDIODEVICEREMOVED;
+  event.adevice.iscapture = 1;  // a microphone: nothing changes
+  EXPECT_TRUE(system.HandleEvent(event));
+  EXPECT_TRUE(system.deviceOpen());
+  event.adevice.iscapture = 0;
+  EXPECT_TRUE(system.HandleEvent(event));
+  EXPECT_FALSE(system.deviceOpen());
+  system.Update(0.5);
+  EXPECT_EQ(system.soundingCount(), 0u);
+  EXPECT_FALSE(system.deviceOpen());
+
+  event.type = SDL_AUDIODEVICEADDED;
+  EXPECT_TRUE(system.HandleEvent(event));
+  EXPECT_TRUE(system.deviceOpen());
+  system.Update(0.1);
+  EXPECT_EQ(system.soundingCount(), 1u);  // picked up where it was
+  EXPECT_NEAR(voice->time, 0.7, 1e-9);
+
+  event.type = SDL_KEYDOWN;
+  EXPECT_FALSE(system.HandleEvent(event));
 }
 
 TEST(AudioClipTest, ShapeAndLength) {
