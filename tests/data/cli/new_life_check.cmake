@@ -1,0 +1,45 @@
+# sprigel-cli new-life: the same seed prints the same life; bad arguments fail with a message.
+# Run with -DCLI=<path of sprigel-cli>.
+
+function(run_cli out_var rc_var err_var)
+  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${rc_var} "${rc}" PARENT_SCOPE)
+  set(${err_var} "${err}" PARENT_SCOPE)
+endfunction()
+
+run_cli(first rc err new-life --mode mission --mission 23 --seed 5)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "new-life failed (${rc}): ${err}")
+endif()
+run_cli(second rc err new-life --mode mission --mission 23 --seed 5)
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "the same seed printed two different lives")
+endif()
+string(JSON kind ERROR_VARIABLE json_error TYPE "${first}" zevovaList)
+if(json_error OR NOT kind STREQUAL "ARRAY")
+  message(FATAL_ERROR "new-life did not print a life record: ${json_error}")
+endif()
+string(JSON mode GET "${first}" gameMode)
+if(NOT mode EQUAL 1)
+  message(FATAL_ERROR "a mission life printed game mode ${mode}")
+endif()
+
+run_cli(other rc err new-life --mode mission --mission 23 --seed 6)
+if(other STREQUAL first)
+  message(FATAL_ERROR "two seeds printed the same life")
+endif()
+
+run_cli(game rc err game-data)
+string(JSON missions ERROR_VARIABLE json_error LENGTH "${game}" missions)
+if(NOT rc EQUAL 0 OR json_error OR NOT missions EQUAL 25)
+  message(FATAL_ERROR "game-data did not print a game record with 25 missions: ${err}")
+endif()
+
+foreach(bad "new-life;--mode;mission;--mission;26" "new-life;--mode;sideways" "new-life;--mode;free;--mission;3"
+            "new-life;--mode;free;--seed;0" "new-life")
+  run_cli(out rc err ${bad})
+  if(rc EQUAL 0 OR err STREQUAL "" OR NOT out STREQUAL "")
+    message(FATAL_ERROR "'${bad}' should fail with a message and print nothing (rc ${rc})")
+  endif()
+endforeach()
