@@ -29,6 +29,12 @@ std::shared_ptr<const Image> MakePlaceholder(double scale) {
 
 }  // namespace
 
+double SpriteLibrary::PixelScaleFor(int pixelWidth, int pixelHeight) {
+  if (pixelWidth <= 0 || pixelHeight <= 0) return 1.0;
+  const double fit = std::min(pixelWidth / 1920.0, pixelHeight / 1080.0);
+  return std::clamp(std::ceil(fit * 4.0 - 1e-9) / 4.0, 0.25, 8.0);
+}
+
 std::unique_ptr<SpriteLibrary> SpriteLibrary::Load(const Options& options) {
   const ArtSet art = ArtSet::LoadFolder(options.artFolder);
   const std::uint64_t key = art.ContentHash(options.scale);

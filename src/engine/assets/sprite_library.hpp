@@ -26,6 +26,11 @@ class SpriteLibrary {
     int pageSize = 4096;
   };
 
+  // The art's pixel scale for a drawable area of `pixelWidth` × `pixelHeight` (the renderer's output
+  // size): the letterboxed fit of the 1920×1080 reference, rounded up to a quarter so that small changes
+  // of window size reuse one cached atlas. 1 when the size is not positive.
+  static double PixelScaleFor(int pixelWidth, int pixelHeight);
+
   // From the cache when it holds this art at this scale, otherwise rasterised (and cached).
   static std::unique_ptr<SpriteLibrary> Load(const Options& options);
   // Loads the library, makes it the engine's service and answers Resources::Load<Sprite>(name).

@@ -153,6 +153,18 @@ TEST(SpriteLibraryTest, SpritesByNameAndPlaceholderForMissing) {
   EXPECT_FLOAT_EQ(corner.a, 1.0f);  // visible
 }
 
+TEST(SpriteLibraryTest, PixelScaleFollowsTheLetterboxedWindow) {
+  struct Case {
+    int width, height;
+    double scale;
+  };
+  const Case cases[] = {{1920, 1080, 1.0}, {3840, 2160, 2.0}, {1366, 768, 0.75}, {2560, 1080, 1.0},
+                        {1280, 1024, 0.75}, {2880, 1800, 1.5}, {320, 200, 0.25},  {0, 600, 1.0}};
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(SpriteLibrary::PixelScaleFor(c.width, c.height), c.scale) << c.width << "x" << c.height;
+  }
+}
+
 TEST(SpriteLibraryTest, EngineResourcesAnswerSpritesByName) {
   EngineContext engine;
   SpriteLibrary::Options options;
