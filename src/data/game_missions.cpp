@@ -59,7 +59,8 @@ std::vector<std::shared_ptr<MissionData>> GameData::BuiltInMissions() {
   for (const MissionRow& row : Table()) {
     auto mission = std::make_shared<MissionData>();
     mission->id = ++id;
-    mission->objectives.emplace(row.objectives.begin(), row.objectives.end());
+    std::vector<ObjectiveData>& objectives = mission->objectives.emplace();
+    for (const ObjectiveData& objective : row.objectives) objectives.push_back(objective);
     mission->locked = id != 1;
     mission->completed = false;
     mission->topota = (row.hazards & kTopota) != 0;
