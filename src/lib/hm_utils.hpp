@@ -33,6 +33,14 @@ class HMUtils {
     }
   }
 
+  // The same where the children are reached another way (a scene object's children sit on its
+  // transform): `forEachChild(object, visit)` calls visit(child&) for every direct child.
+  template <typename Object, typename ForEachChild>
+  static void SetLayerRecursive(Object& object, int layer, const ForEachChild& forEachChild) {
+    object.SetLayer(layer);
+    forEachChild(object, [&](Object& child) { SetLayerRecursive(child, layer, forEachChild); });
+  }
+
   // 0xRRGGBB and an alpha byte as a 32-bit colour.
   static Color32 RgbHexToColor(std::uint32_t rgbHex, std::uint8_t alpha) {
     return {static_cast<std::uint8_t>((rgbHex >> 16) & 0xFF), static_cast<std::uint8_t>((rgbHex >> 8) & 0xFF),

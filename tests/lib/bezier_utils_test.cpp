@@ -65,6 +65,14 @@ TEST(HMUtils, SetLayerRecursiveReachesEveryDescendant) {
   EXPECT_EQ(root.layer, 5);
   EXPECT_EQ(mid.layer, 5);
   EXPECT_EQ(leaf.layer, 5);
+  // Children reached through an accessor, as a scene object's are through its transform.
+  HMUtils::SetLayerRecursive(root, 2, [](Node& n, const auto& visit) {
+    for (Node* child : n.kids) {
+      if (child) visit(*child);
+    }
+  });
+  EXPECT_EQ(leaf.layer, 2);
+  EXPECT_EQ(root.layer, 2);
 }
 
 TEST(HMUtils, RgbHexToColorAndPointInScreen) {
