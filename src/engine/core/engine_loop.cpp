@@ -13,6 +13,7 @@ void EngineLoop::Step(double realSeconds, bool draw) {
   Time& time = e.time();
   SceneManager& scenes = e.scenes();
   const int fixedSteps = time.BeginFrame(realSeconds);
+  e.scheduler().SyncClock(time);
   scenes.StartPending();
   for (int i = 0; i < fixedSteps; ++i) {
     time.SetInFixedStep(true);

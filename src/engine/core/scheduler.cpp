@@ -1,8 +1,8 @@
 #include "engine/core/scheduler.hpp"
 
-#include <algorithm>
-
 #include "engine/core/time.hpp"
+
+#include <algorithm>
 
 namespace sprigel::engine {
 
@@ -57,7 +57,8 @@ void Scheduler::CancelAll(const Tracked& owner) {
 }
 
 bool Scheduler::IsPending(CallId id) const {
-  return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && !e.cancelled; });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [id](const Entry& e) { return e.id == id && !e.cancelled; });
 }
 
 std::size_t Scheduler::pendingCount() const {
@@ -65,9 +66,13 @@ std::size_t Scheduler::pendingCount() const {
       std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
 }
 
-void Scheduler::Tick(const Time& time) {
+void Scheduler::SyncClock(const Time& time) {
   scaledNow_ = time.time();
   unscaledNow_ = time.unscaledTime();
+}
+
+void Scheduler::Tick(const Time& time) {
+  SyncClock(time);
   const std::size_t n = entries_.size();
   for (std::size_t i = 0; i < n; ++i) {
     // Index access: callbacks may add entries and reallocate the vector.
@@ -77,16 +82,23 @@ void Scheduler::Tick(const Time& time) {
       continue;
     }
     const double now = entries_[i].mode == TimeMode::Scaled ? scaledNow_ : unscaledNow_;
-    if (now + 1e-9 < entries_[i].due) continue;
+    // Delays arrive as floats: a microsecond of slack keeps 0.1f from missing the frame at 0.1 s.
+    if (now + 1e-6 < entries_[i].due) continue;
     if (entries_[i].routine) {
       RoutineStep step = entries_[i].routine;  // a copy: the step may start routines
       const RoutineWait wait = step();
       Entry& e = entries_[i];
       if (e.cancelled) continue;
       switch (wait.kind) {
-        case RoutineWait::Kind::Done: e.cancelled = true; break;
-        case RoutineWait::Kind::NextFrame: e.due = -1.0; break;  // the next tick, even while paused
-        case RoutineWait::Kind::Seconds: e.due = now + std::max(0.0f, wait.seconds); break;
+        case RoutineWait::Kind::Done:
+          e.cancelled = true;
+          break;
+        case RoutineWait::Kind::NextFrame:
+          e.due = -1.0;
+          break;  // the next tick, even while paused
+        case RoutineWait::Kind::Seconds:
+          e.due = now + std::max(0.0f, wait.seconds);
+          break;
       }
       continue;
     }

@@ -7,11 +7,11 @@
 // or that it is done. Calls and routines owned by an object are dropped once
 // the object is gone.
 
+#include "engine/core/handle.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include "engine/core/handle.hpp"
 
 namespace sprigel::engine {
 
@@ -35,10 +35,11 @@ using CallId = std::uint64_t;
 class Scheduler {
  public:
   // Runs `fn` once after `delay` seconds (at the first tick for 0).
-  CallId Invoke(float delay, std::function<void()> fn, TimeMode mode = TimeMode::Scaled, Handle<Tracked> owner = {});
+  CallId Invoke(float delay, std::function<void()> fn, TimeMode mode = TimeMode::Scaled,
+                Handle<Tracked> owner = {});
   // Runs `fn` after `delay`, then every `interval` seconds until cancelled.
-  CallId InvokeRepeating(float delay, float interval, std::function<void()> fn, TimeMode mode = TimeMode::Scaled,
-                         Handle<Tracked> owner = {});
+  CallId InvokeRepeating(float delay, float interval, std::function<void()> fn,
+                         TimeMode mode = TimeMode::Scaled, Handle<Tracked> owner = {});
   // The first step runs at the next tick.
   CallId StartRoutine(RoutineStep step, TimeMode mode = TimeMode::Scaled, Handle<Tracked> owner = {});
   bool Cancel(CallId id);
@@ -46,6 +47,9 @@ class Scheduler {
   bool IsPending(CallId id) const;
   std::size_t pendingCount() const;
 
+  // Brings the clocks to the frame's time; the loop calls it as a frame starts,
+  // so a delay asked for during Update counts from this frame.
+  void SyncClock(const Time& time);
   // Runs what is due; entries added while ticking wait for the next tick.
   void Tick(const Time& time);
 

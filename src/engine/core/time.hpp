@@ -9,8 +9,9 @@ namespace sprigel::engine {
 
 class Time {
  public:
-  // Scaled time of this frame (fixedDeltaTime inside FixedUpdate).
-  float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ * timeScale_ : deltaTime_; }
+  // Scaled time of this frame (fixedDeltaTime inside FixedUpdate: each fixed
+  // step covers that much scaled time, so a slower timeScale makes them rarer).
+  float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float timeScale() const { return timeScale_; }
   // 0 pauses scaled time; negative values are taken as 0.

@@ -1,0 +1,75 @@
+#pragma once
+
+// The Renderer on an SDL_Renderer: the window's GPU renderer, or SDL's
+// software renderer over a surface for headless runs. Textures are made from
+// Images on first use and refreshed when an Image changes.
+//
+// Pixels in every target are premultiplied. Where the renderer takes custom
+// blend modes, textures stay premultiplied and blend with (ONE,
+// ONE_MINUS_SRC_ALPHA); the software renderer has none, so there textures are
+// un-premultiplied on upload and blend with straight alpha, which leaves the
+// same premultiplied result in the target.
+
+#include "engine/render/renderer.hpp"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace sprigel::engine {
+
+enum class AlphaStyle { Premultiplied, Straight };
+
+class SdlRenderer final : public Renderer {
+ public:
+  // Does not own `renderer`; the game picture keeps the aspect of `logicalSize`.
+  SdlRenderer(SDL_Renderer* renderer, IntSize logicalSize);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  IntSize outputSize() const override;
+  IntRect viewport() const override;
+  void SetTarget(RenderTexture* target) override;
+  IntSize targetSize() const override;
+  void Clear(Color color) override;
+  void DrawTriangles(const Image* texture, std::span<const Vertex> vertices,
+                     std::span<const int> indices) override;
+  Image ReadPixels(const IntRect* area = nullptr) override;
+  void Present() override;
+
+  AlphaStyle alphaStyle() const { return style_; }
+  IntSize logicalSize() const { return logical_; }
+  void SetLogicalSize(IntSize size) { logical_ = size; }
+  // Releases textures of images and targets not used for a while.
+  void CollectUnused();
+  std::size_t textureCount() const { return textures_.size() + targets_.size(); }
+  SDL_Renderer* sdl() const { return renderer_; }
+
+ private:
+  struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t generation = 0;
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  SDL_Texture* TextureFor(const Image& image);
+  bool Upload(CachedTexture& entry, const Image& image);
+  SDL_BlendMode blend() const { return blend_; }
+
+  SDL_Renderer* renderer_;
+  IntSize logical_;
+  AlphaStyle style_ = AlphaStyle::Straight;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  RenderTexture* target_ = nullptr;
+  std::unordered_map<std::uint64_t, CachedTexture> textures_;
+  std::unordered_map<std::uint64_t, CachedTexture> targets_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<std::uint32_t> staging_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace sprigel::engine

@@ -1,0 +1,144 @@
+#include "engine/core/engine_context.hpp"
+#include "engine/core/engine_loop.hpp"
+#include "engine/platform/headless/headless_platform.hpp"
+#include "engine/platform/quad_renderer.hpp"
+#include "engine/render/camera.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace sprigel::engine {
+namespace {
+
+using testing::TestQuad;
+
+// Straight 8-bit channels of a pixel, for readable expectations.
+struct Rgba {
+  int r, g, b, a;
+};
+Rgba At(const Image& image, int x, int y) {
+  const std::uint32_t p = image.At(x, y);
+  return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF),
+          static_cast<int>(p >> 24)};
+}
+void ExpectColor(const Image& image, int x, int y, Rgba expected, const char* what) {
+  const Rgba got = At(image, x, y);
+  EXPECT_NEAR(got.r, expected.r, 2) << what << " r at " << x << "," << y;
+  EXPECT_NEAR(got.g, expected.g, 2) << what << " g at " << x << "," << y;
+  EXPECT_NEAR(got.b, expected.b, 2) << what << " b at " << x << "," << y;
+  EXPECT_NEAR(got.a, expected.a, 2) << what << " a at " << x << "," << y;
+}
+
+struct Stage {
+  explicit Stage(HeadlessOptions options = {{320, 180}, {320, 180}, 1.0 / 60}) : platform(options) {
+    engine.SetRenderer(&platform.renderer());
+    GameObject& cam = engine.CreateGameObject("Main Camera");
+    cam.SetTag("MainCamera");
+    camera = &cam.AddComponent<Camera>();
+    camera->SetBackgroundColor(Color::Blue());
+  }
+  TestQuad& Quad(Vec3 position, Color color) {
+    GameObject& o = engine.CreateGameObject("quad");
+    o.transform().SetPosition(position);
+    auto& q = o.AddComponent<TestQuad>();
+    q.color = color;
+    return q;
+  }
+  HeadlessPlatform platform;
+  EngineContext engine;
+  EngineLoop loop{engine};
+  Camera* camera = nullptr;
+};
+
+TEST(HeadlessRender, AScreenshotShowsWhatWasDrawn) {
+  Stage s;
+  s.Quad({0, 0, 0}, Color::Red());  // 2 x 2 units in the middle: ~33 px of 320
+  TestQuad& top = s.Quad({6, 3, 0}, Color{0, 1, 0, 0.5f});
+  top.SetSortingOrder(5);
+  s.Quad({6.5f, 3, 0}, Color::White());  // drawn under the green one: lower order
+
+  const auto path = std::filesystem::temp_directory_path() / "sprigel_headless_shot.png";
+  s.platform.ScreenshotAt(2, path.string());
+  s.loop.Run(s.platform, 3);
+  const Image shot = s.platform.Capture();
+  ASSERT_EQ(shot.width(), 320);
+  ASSERT_EQ(shot.height(), 180);
+  ExpectColor(shot, 160, 90, {255, 0, 0, 255}, "red quad");
+  ExpectColor(shot, 5, 5, {0, 0, 255, 255}, "camera background");
+  // (6, 3) world is x = 160 + 6 * 16.67, y = 90 - 3 * 16.67 in pixels (y down).
+  ExpectColor(shot, 247, 40, {0, 128, 128, 255}, "half green over blue");
+  ExpectColor(shot, 270, 40, {128, 255, 128, 255}, "half green over white");
+  ExpectColor(shot, 282, 40, {255, 255, 255, 255}, "white alone");
+
+  ASSERT_EQ(s.platform.savedScreenshots().size(), 1u);
+  const auto loaded = Image::LoadPng(path.string());
+  ASSERT_TRUE(loaded.has_value());
+  ExpectColor(*loaded, 160, 90, {255, 0, 0, 255}, "PNG");
+  ExpectColor(*loaded, 247, 40, {0, 128, 128, 255}, "PNG");
+  std::filesystem::remove(path);
+}
+
+TEST(HeadlessRender, TexturesBlendAsPremultipliedPixels) {
+  Stage s;
+  // A 16 x 8 texture: its left half opaque yellow, its right half a half-transparent white, premultiplied.
+  Image texture(16, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 16; ++x)
+      texture.Set(x, y, Image::Pack(x < 8 ? Color{1, 1, 0, 1} : Color{1, 1, 1, 0.5f}));
+  }
+  TestQuad& q = s.Quad({0, 0, 0}, Color::White());
+  q.rect = {-4, -1, 8, 2};
+  q.texture = &texture;
+  s.loop.Run(s.platform, 1);
+  Image shot = s.platform.Capture();
+  ExpectColor(shot, 110, 90, {255, 255, 0, 255}, "opaque texel");
+  ExpectColor(shot, 210, 90, {128, 128, 255, 255}, "half white texel over blue");
+
+  // Tinting by the vertex colour multiplies, alpha included.
+  q.color = Color{1, 0, 0, 0.5f};
+  s.loop.Run(s.platform, 1);
+  shot = s.platform.Capture();
+  ExpectColor(shot, 110, 90, {128, 0, 128, 255}, "half red tint over blue");
+  EXPECT_GE(s.platform.renderer().stats().textureUploads, 1u);
+}
+
+TEST(HeadlessRender, TheGamePictureIsLetterboxed) {
+  Stage s({{400, 180}, {320, 180}, 1.0 / 60});
+  const IntRect vp = s.platform.renderer().viewport();
+  EXPECT_EQ(vp, (IntRect{40, 0, 320, 180}));
+  TestQuad& wide = s.Quad({0, 0, 0}, Color::Red());
+  wide.rect = {-50, -1, 100, 2};  // far wider than the view
+  s.loop.Run(s.platform, 1);
+  const Image shot = s.platform.Capture();
+  ExpectColor(shot, 20, 5, {0, 0, 0, 255}, "left bar");
+  ExpectColor(shot, 390, 90, {0, 0, 0, 255}, "right bar, the quad clipped");
+  ExpectColor(shot, 45, 5, {0, 0, 255, 255}, "inside the picture");
+  ExpectColor(shot, 45, 90, {255, 0, 0, 255}, "quad inside the picture");
+}
+
+TEST(HeadlessRender, ACameraDrawsIntoARenderTextureAndPixelsReadBack) {
+  Stage s;
+  s.Quad({0, 0, 0}, Color::Green());
+  GameObject& previewCam = s.engine.CreateGameObject("PreviewCamera");
+  auto& preview = previewCam.AddComponent<Camera>();
+  preview.SetOrthographicSize(1.0f);  // 4 x 2 units: the quad covers the middle half
+  preview.SetBackgroundColor(Color::Clear());
+  auto target = std::make_shared<RenderTexture>(64, 32);
+  preview.SetTargetTexture(target);
+  s.loop.Run(s.platform, 1);
+  const Image& pixels = *target->image();
+  ASSERT_EQ(pixels.width(), 64);
+  ExpectColor(pixels, 32, 16, {0, 255, 0, 255}, "render texture");
+  ExpectColor(pixels, 1, 16, {0, 0, 0, 0}, "transparent outside the quad");
+  // A part of the screen reads back too (the snapshot path).
+  s.platform.renderer().SetTarget(nullptr);
+  const IntRect area{150, 80, 20, 20};
+  const Image part = s.platform.renderer().ReadPixels(&area);
+  ASSERT_EQ(part.width(), 20);
+  ExpectColor(part, 10, 10, {0, 255, 0, 255}, "screen area");
+}
+
+}  // namespace
+}  // namespace sprigel::engine
