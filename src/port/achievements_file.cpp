@@ -1,17 +1,15 @@
 #include "port/achievements_file.hpp"
 
-#include <spdlog/spdlog.h>
+#include "port/file_reading.hpp"
 
-#include <fstream>
-#include <iterator>
+#include <spdlog/spdlog.h>
 
 namespace sprigel {
 
 void AchievementsFile::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) return;
+  auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
   if (!parsed.is_object()) {
     spdlog::warn("[StandalonePort] {} is unreadable, starting a new record", path.string());
     return;

@@ -1,10 +1,9 @@
 #include "port/save_cipher_settings.hpp"
 
+#include "port/file_reading.hpp"
+
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace sprigel {
 
@@ -37,14 +36,18 @@ std::string SaveCipherSettings::Problem() const {
   return {};
 }
 
-SaveCipherSettings LoadSaveCipherSettings(const std::filesystem::path& path) {
+SaveCipherSettings LoadSaveCipherSettings(const std::filesystem::path& path, std::string* problemOut) {
   const SaveCipherSettings defaults;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto tell = [problemOut](std::string text) {
+    if (problemOut != nullptr) *problemOut = std::move(text);
+  };
+  const std::optional<std::string> read = ReadWholeFile(path);
+  if (!read) {
     spdlog::warn("[SaveCipherSettings] {} not found, using the built-in values", path.string());
+    tell("not found");
     return defaults;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string& text = *read;
   try {
     const nlohmann::json json = nlohmann::json::parse(text);
     SaveCipherSettings settings;
@@ -63,12 +66,14 @@ SaveCipherSettings LoadSaveCipherSettings(const std::filesystem::path& path) {
     }
     if (const std::string problem = settings.Problem(); !problem.empty()) {
       spdlog::error("[SaveCipherSettings] {}: {}; using the built-in values", path.string(), problem);
+      tell(problem);
       return defaults;
     }
     return settings;
   } catch (const std::exception& e) {
     spdlog::error("[SaveCipherSettings] {} is unreadable ({}); using the built-in values", path.string(),
                   e.what());
+    tell(e.what());
     return defaults;
   }
 }

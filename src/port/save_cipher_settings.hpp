@@ -32,7 +32,7 @@ struct SaveCipherSettings {
 };
 
 // Reads the settings file; a missing or unreadable file, or values of the wrong shape, give
-// the built-in defaults (logged).
-SaveCipherSettings LoadSaveCipherSettings(const std::filesystem::path& path);
+// the built-in defaults (logged, and told in `problem` when given).
+SaveCipherSettings LoadSaveCipherSettings(const std::filesystem::path& path, std::string* problem = nullptr);
 
 }  // namespace sprigel

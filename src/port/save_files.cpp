@@ -12,7 +12,9 @@ namespace sprigel {
 
 namespace {
 
-Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes ToBytes(const std::string& text) {
+  return Bytes(text.begin(), text.end());
+}
 
 Porting* PortingOrLog(const char* operation) {
   Porting* porting = Porting::Instance();
@@ -20,7 +22,9 @@ Porting* PortingOrLog(const char* operation) {
   return porting;
 }
 
-void ShowIcon() { SaveIconController::ShowIcon(); }
+void ShowIcon() {
+  SaveIconController::ShowIcon();
+}
 
 }  // namespace
 
@@ -32,9 +36,13 @@ SaveFiles::SaveFiles(std::unique_ptr<GameData>& gameData, std::unique_ptr<LifeDa
       _envelope(std::move(envelope)),
       _unixClock(std::move(unixClock)) {}
 
-std::string SaveFiles::EncryptString(std::string_view data) const { return _envelope.EncryptString(data, _flags); }
+std::string SaveFiles::EncryptString(std::string_view data) const {
+  return _envelope.EncryptString(data, _flags);
+}
 
-std::string SaveFiles::DecryptString(std::string_view data) const { return _envelope.DecryptString(data, _flags); }
+std::string SaveFiles::DecryptString(std::string_view data) const {
+  return _envelope.DecryptString(data, _flags);
+}
 
 bool SaveFiles::IsReadableRecord(const std::string& text) {
   const std::optional<Json> parsed = ParseJson(text);
@@ -103,34 +111,36 @@ void SaveFiles::LoadData(ResultCallback OnComplete) {
       if (OnComplete) OnComplete(result);
     });
   };
-  porting->FileExists(kDataFile, ShowIcon, [this, porting, OnComplete, startFresh,
-                                            setAsideAndStartFresh](const TaskResult& exists) {
-    SaveIconController::HideIcon();
-    if (!exists.Status) {
-      startFresh();
-      return;
-    }
-    porting->LoadFile(kDataFile, ShowIcon, [this, OnComplete, setAsideAndStartFresh](const TaskResult& loaded) {
-      SaveIconController::HideIcon();
-      if (!loaded.Status) {
-        spdlog::info("[Global] - LoadData -> KO - Creating new");
-        setAsideAndStartFresh();
-        return;
-      }
-      const std::string text = DecryptString(loaded.StringResult());
-      spdlog::info("[Global] - LoadData -> OK - data:{}", text);
-      if (!IsReadableRecord(text)) {
-        setAsideAndStartFresh();
-        return;
-      }
-      if (_gameData) {
-        _gameData->LoadFromJson(text);
-      } else {
-        _gameData = std::make_unique<GameData>(text);
-      }
-      if (OnComplete) OnComplete(loaded);
-    });
-  });
+  porting->FileExists(
+      kDataFile, ShowIcon,
+      [this, porting, OnComplete, startFresh, setAsideAndStartFresh](const TaskResult& exists) {
+        SaveIconController::HideIcon();
+        if (!exists.Status) {
+          startFresh();
+          return;
+        }
+        porting->LoadFile(kDataFile, ShowIcon,
+                          [this, OnComplete, setAsideAndStartFresh](const TaskResult& loaded) {
+                            SaveIconController::HideIcon();
+                            if (!loaded.Status) {
+                              spdlog::info("[Global] - LoadData -> KO - Creating new");
+                              setAsideAndStartFresh();
+                              return;
+                            }
+                            const std::string text = DecryptString(loaded.StringResult());
+                            spdlog::info("[Global] - LoadData -> OK - data:{}", text);
+                            if (!IsReadableRecord(text)) {
+                              setAsideAndStartFresh();
+                              return;
+                            }
+                            if (_gameData) {
+                              _gameData->LoadFromJson(text);
+                            } else {
+                              _gameData = std::make_unique<GameData>(text);
+                            }
+                            if (OnComplete) OnComplete(loaded);
+                          });
+      });
 }
 
 void SaveFiles::SaveLife(BoolCallback OnComplete) {

@@ -29,8 +29,8 @@ class SaveFiles {
   using BoolCallback = std::function<void(bool)>;
 
   // The records live with the caller (the process-wide state); the flags are read at each call.
-  SaveFiles(std::unique_ptr<GameData>& gameData, std::unique_ptr<LifeData>& lifeData, const EnvelopeFlags& flags,
-            SaveEnvelope envelope, UnixClock unixClock);
+  SaveFiles(std::unique_ptr<GameData>& gameData, std::unique_ptr<LifeData>& lifeData,
+            const EnvelopeFlags& flags, SaveEnvelope envelope, UnixClock unixClock);
 
   void SaveData(ResultCallback OnComplete = nullptr);
   void LoadData(ResultCallback OnComplete);

@@ -2,6 +2,7 @@
 
 #include "port/achievements_so.hpp"
 #include "port/atomic_file.hpp"
+#include "port/file_reading.hpp"
 #include "port/save_paths.hpp"
 
 #include <spdlog/spdlog.h>
@@ -92,11 +93,9 @@ void StandalonePort::LoadFile(const std::string& fileName, StartCallback OnStart
       [fileName](const fs::path& folder, TaskResult& result) {
         const fs::path path = Inside(folder, fileName);
         if (!fs::exists(path)) return;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot open " + path.string());
-        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) throw std::runtime_error("cannot read " + path.string());
-        result = TaskResult(true, std::move(bytes));
+        const std::optional<std::string> text = ReadWholeFile(path);
+        if (!text) throw std::runtime_error("cannot read " + path.string());
+        result = TaskResult(true, Bytes(text->begin(), text->end()));
       },
       std::move(OnStart), std::move(OnComplete));
 }

@@ -2,6 +2,7 @@
 
 // Helpers of the port tests: a fresh save folder and a frame pump.
 
+#include "port/file_reading.hpp"
 #include "port/port.hpp"
 #include "port/standalone_port.hpp"
 
@@ -69,8 +70,7 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
 }
 
 inline std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ReadWholeFile(path).value_or(std::string());
 }
 
 }  // namespace sprigel::testing

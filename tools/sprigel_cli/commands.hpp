@@ -3,9 +3,13 @@
 // Each subcommand registers itself on the application; its handler runs after
 // parsing when the subcommand was chosen.
 
+#include "port/save_envelope.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace sprigel::cli {
@@ -20,5 +24,12 @@ struct Registry {
 
 void RegisterNewLife(CLI::App& app, Registry& registry);
 void RegisterGameData(CLI::App& app, Registry& registry);
+void RegisterDecode(CLI::App& app, Registry& registry);
+void RegisterEncode(CLI::App& app, Registry& registry);
+
+// The --cipher-settings option of the save-file commands, and the envelope it gives: the built-in
+// values for an empty path, nothing (with the reason in `error`) for a file that cannot be used.
+void AddCipherOption(CLI::App& sub, std::string& path);
+std::optional<SaveEnvelope> LoadEnvelope(const std::string& cipherSettingsPath, std::string& error);
 
 }  // namespace sprigel::cli
