@@ -2,6 +2,7 @@
 
 #include "data/constants.hpp"
 #include "lib/random.hpp"
+#include "lib/textos.hpp"
 
 #include <cmath>
 
@@ -42,6 +43,53 @@ bool CountChild(GameData& game, LifeData& life) {
   ++game.totalSons;
   ++life.totalSons;
   return game.totalSons > 24;
+}
+
+bool ChildBirth::Continue() {
+  if (_phase != Phase::Gathering) return false;
+  _phase = Phase::Birth;
+  return true;
+}
+
+bool ChildBirth::OnPlayerArrived(float otherParentSpeed) {
+  _playerWaiting = true;
+  return otherParentSpeed == 0 && Continue();
+}
+
+bool ChildBirth::OnOtherArrived(float playerSpeed) {
+  _otherWaiting = true;
+  return playerSpeed == 0 && Continue();
+}
+
+ChildBirth::BirthStart ChildBirth::Birth(bool playerDied, bool otherParentDied) {
+  BirthStart start;
+  if (playerDied) {
+    _playerWaiting = _otherWaiting = false;
+    _phase = Phase::Idle;
+    start.stop = true;
+    return start;
+  }
+  if (otherParentDied) _otherWaiting = false;
+  start.otherWaits = !otherParentDied;
+  return start;
+}
+
+void ChildBirth::OnChildBorn(ZevovaData& child, const ZevovaData& player, const ZevovaData* otherParent,
+                             GameMenuEvents& hud, std::function<void()> onClosed) {
+  child.ageYears = 0;
+  _phase = Phase::Snapshot;
+  hud.ShowPolaroid(Textos::getText("txtRolSonCounter"), ChildSnapshotSubtitle(player, otherParent, child),
+                   RelationshipType::Son, [this, onClosed = std::move(onClosed)] {
+                     _phase = Phase::Counting;
+                     if (onClosed) onClosed();
+                   });
+}
+
+bool ChildBirth::Count(GameData& game, LifeData& life) {
+  const bool sower = CountChild(game, life);
+  _phase = Phase::Idle;
+  _playerWaiting = _otherWaiting = false;
+  return sower;
 }
 
 }  // namespace sprigel

@@ -7,7 +7,9 @@
 #include "data/life_data.hpp"
 #include "data/zevova_data.hpp"
 #include "lib/random_source.hpp"
+#include "simulation/game_menu_events.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,5 +27,48 @@ std::string ChildSnapshotSubtitle(const ZevovaData& player, const ZevovaData* ot
 
 // The child counted in the game's and the life's totals; true when the sower's achievement unlocks.
 bool CountChild(GameData& game, LifeData& life);
+
+// The birth of a child from the parents' gathering to its counting. The controller moves the parents
+// and plays the animations; this keeps the order and the flags (CreatingSon, waiting).
+class ChildBirth {
+ public:
+  enum class Phase { Idle, Gathering, Birth, Snapshot, Counting };
+
+  // CreateSon: the sequence starts; grave visits and pick-ups wait until it ends.
+  void Start() {
+    _phase = Phase::Gathering;
+    _playerWaiting = _otherWaiting = false;
+  }
+  // An arrival: that parent waits; the birth goes on when the other one stands still. True when it
+  // does (once: a second arrival does not start a second birth).
+  bool OnPlayerArrived(float otherParentSpeed);
+  bool OnOtherArrived(float playerSpeed);
+
+  struct BirthStart {
+    bool stop = false;        // the player died on the way: no birth, no snapshot, no count
+    bool otherWaits = false;  // the other parent plays its waiting pose too
+  };
+  // The birth itself (after both have arrived).
+  BirthStart Birth(bool playerDied, bool otherParentDied);
+  // The child's birth animation ended: its age starts at 0 and the snapshot asks the HUD; `onClosed`
+  // runs when the snapshot closes.
+  void OnChildBorn(ZevovaData& child, const ZevovaData& player, const ZevovaData* otherParent,
+                   GameMenuEvents& hud, std::function<void()> onClosed);
+  // Half a second after the snapshot closed: the child is counted and the sequence ends. True when
+  // the sower's achievement unlocks.
+  bool Count(GameData& game, LifeData& life);
+
+  bool CreatingSon() const { return _phase != Phase::Idle; }
+  Phase CurrentPhase() const { return _phase; }
+  bool PlayerWaiting() const { return _playerWaiting; }
+  bool OtherWaiting() const { return _otherWaiting; }
+
+ private:
+  bool Continue();
+
+  Phase _phase = Phase::Idle;
+  bool _playerWaiting = false;
+  bool _otherWaiting = false;
+};
 
 }  // namespace sprigel

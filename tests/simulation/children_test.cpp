@@ -1,5 +1,7 @@
 #include "simulation/children.hpp"
 
+#include "recording_game_menu.hpp"
+
 #include "data/constants.hpp"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,67 @@ TEST(ChildrenTest, TheTwentyFifthChildOfAllLivesUnlocksTheSower) {
   EXPECT_TRUE(CountChild(game, life));
   EXPECT_EQ(game.totalSons, 25);
   EXPECT_EQ(life.totalSons, 2);
+}
+
+}  // namespace
+namespace {
+
+TEST(ChildBirthTest, TheBirthWaitsForBothParentsThenSnapshotsAndCounts) {
+  testing::RecordingGameMenu hud;
+  GameData game;
+  LifeData life;
+  ZevovaData player;
+  player.name = "Ana";
+  player.ageYears = 30;
+  ZevovaData other;
+  other.name = "Leo";
+  other.ageYears = 31;
+  ZevovaData child;
+  child.name = "Sol";
+  child.ageYears = 0.2f;
+
+  ChildBirth birth;
+  birth.Start();
+  EXPECT_TRUE(birth.CreatingSon());
+  EXPECT_FALSE(birth.OnPlayerArrived(1.2f));  // the other parent still walks
+  EXPECT_TRUE(birth.PlayerWaiting());
+  EXPECT_TRUE(birth.OnOtherArrived(0));
+  EXPECT_FALSE(birth.OnPlayerArrived(0));  // never a second birth
+  const auto start = birth.Birth(false, false);
+  EXPECT_FALSE(start.stop);
+  EXPECT_TRUE(start.otherWaits);
+
+  bool closed = false;
+  birth.OnChildBorn(child, player, &other, hud, [&] { closed = true; });
+  EXPECT_FLOAT_EQ(child.ageYears, 0);
+  ASSERT_EQ(hud.polaroids.size(), 1u);
+  EXPECT_EQ(hud.polaroids[0].title, "txtRolSonCounter");
+  EXPECT_EQ(hud.polaroids[0].subtitle, "Ana 30, Leo 31, Sol 0");
+  EXPECT_EQ(hud.polaroids[0].relation, RelationshipType::Son);
+  hud.polaroids[0].onComplete();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(birth.CurrentPhase(), ChildBirth::Phase::Counting);
+  EXPECT_FALSE(birth.Count(game, life));
+  EXPECT_FALSE(birth.CreatingSon());
+  EXPECT_EQ(life.totalSons, 1);
+  EXPECT_FALSE(birth.PlayerWaiting() || birth.OtherWaiting());
+}
+
+TEST(ChildBirthTest, APlayerWhoDiesOnTheWayHasNoChildAndADeadPartnerDoesNotWait) {
+  ChildBirth birth;
+  birth.Start();
+  birth.OnPlayerArrived(0);
+  EXPECT_TRUE(birth.Birth(true, false).stop);
+  EXPECT_FALSE(birth.CreatingSon());
+  EXPECT_FALSE(birth.PlayerWaiting());
+
+  birth.Start();
+  birth.OnOtherArrived(0);
+  birth.OnPlayerArrived(0);
+  const auto start = birth.Birth(false, true);
+  EXPECT_FALSE(start.stop);
+  EXPECT_FALSE(start.otherWaits);
+  EXPECT_FALSE(birth.OtherWaiting());
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 using testing::LifeFixture;
 
 TEST(CollectableRulesTest, ThePlayerReachesItemsAUnitAheadThatAreNotUsedYet) {
-  const ItemSpot items[] = {{0.5f, false}, {1.0f, false}, {1.01f, false}, {0.2f, true}, {-0.1f, false}, {0, false}};
+  const ItemSpot items[] = {{0.5f, false}, {1.0f, false},  {1.01f, false},
+                            {0.2f, true},  {-0.1f, false}, {0, false}};
   EXPECT_EQ(ItemsReached(items, 0), (std::vector<std::size_t>{0, 1}));
   EXPECT_TRUE(ItemsReached({}, 0).empty());
 }
