@@ -49,6 +49,12 @@ NpcReviewStep NpcSpeedReview::Update(const NpcReviewInput& in, RandomSource& ran
   return step;
 }
 
+bool NpcMustStand(bool playingGame, bool onReactionOrInteraction, bool waiting, bool walkTutorialShowing,
+                  RelationshipType relation, float localX) {
+  if (!playingGame || onReactionOrInteraction || waiting) return true;
+  return walkTutorialShowing && relation == RelationshipType::Parent && localX > 16;
+}
+
 float NpcSpeedTowardsTarget(float speed, float target, float maxSpeed, bool currentInteractionPartner,
                             float acceleration, float decceleration, float dt) {
   target = currentInteractionPartner ? 0 : std::clamp(target, 0.0f, maxSpeed);

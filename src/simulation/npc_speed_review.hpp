@@ -60,6 +60,11 @@ class NpcSpeedReview {
   float _speedModifier = 0;
 };
 
+// CheckSpeedNpc's first rule: an NPC stands while the game is not played, while it plays an interaction
+// or a reaction, while it waits at a birth, and a parent beyond local x 16 during the walking tutorial.
+bool NpcMustStand(bool playingGame, bool onReactionOrInteraction, bool waiting, bool walkTutorialShowing,
+                  RelationshipType relation, float localX);
+
 // CheckSpeedNpc outside approaches: the target clamped to 0..MaxSpeed (0 for the current interaction
 // partner), and the speed moving towards it.
 float NpcSpeedTowardsTarget(float speed, float target, float maxSpeed, bool currentInteractionPartner,

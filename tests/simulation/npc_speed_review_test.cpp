@@ -117,5 +117,26 @@ TEST(NpcSpeedReviewTest, CrowdingAndRunningAwayOverrideTheDraw) {
   EXPECT_FLOAT_EQ(NpcSpeedTowardsTarget(1, 20, 5, true, 2, 0.5f, 0.1f), 0.4f);
 }
 
+TEST(NpcSpeedReviewTest, NpcsStandWhileBusyAndAFarParentWaitsDuringTheWalkingTutorial) {
+  const struct {
+    bool playing, busy, waiting, tutorial;
+    RelationshipType relation;
+    float localX;
+    bool stands;
+  } cases[] = {
+      {true, false, false, false, RelationshipType::Parent, 20, false},
+      {false, false, false, false, RelationshipType::Known, 0, true},
+      {true, true, false, false, RelationshipType::Known, 0, true},
+      {true, false, true, false, RelationshipType::Brother, 0, true},
+      {true, false, false, true, RelationshipType::Parent, 16.1f, true},
+      {true, false, false, true, RelationshipType::Parent, 16, false},
+      {true, false, false, true, RelationshipType::Brother, 20, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NpcMustStand(c.playing, c.busy, c.waiting, c.tutorial, c.relation, c.localX), c.stands)
+        << c.playing << c.busy << c.waiting << c.tutorial << " " << c.localX;
+  }
+}
+
 }  // namespace
 }  // namespace sprigel
