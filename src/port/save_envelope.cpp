@@ -20,6 +20,14 @@ void AppendUtf8(std::string& out, unsigned int code) {
   }
 }
 
+// Whether valid JSON text `s` is the value null.
+bool IsJsonNull(std::string_view s) {
+  constexpr std::string_view kBlank = " \t\r\n";
+  const std::size_t first = s.find_first_not_of(kBlank);
+  const std::size_t last = s.find_last_not_of(kBlank);
+  return first != std::string_view::npos && s.substr(first, last - first + 1) == "null";
+}
+
 }  // namespace
 
 SaveEnvelope::SaveEnvelope(SaveCipherSettings settings)
@@ -75,8 +83,8 @@ std::string SaveEnvelope::DecryptString(std::string_view data, EnvelopeFlags fla
     std::string s = flags.Encrypt ? decrypt() : std::string(data);
     if (flags.Compress) s = CompressString::UnZipString(s);
     if (s.empty()) throw std::runtime_error("No data");
-    const auto parsed = nlohmann::json::parse(s, nullptr, false);
-    if (parsed.is_discarded() || parsed.is_null()) throw std::runtime_error("No valid data");
+    // Checked without building the value: the caller parses it into its record anyway.
+    if (!nlohmann::json::accept(s) || IsJsonNull(s)) throw std::runtime_error("No valid data");
     return s;
   } catch (const std::exception&) {
   }

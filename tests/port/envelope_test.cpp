@@ -50,6 +50,13 @@ TEST(SaveEnvelope, TheWeakerReadings) {
   EXPECT_EQ(envelope.DecryptString(envelope.EncryptString(json, {true, false})), json);
   // Reading with the flags that wrote it.
   EXPECT_EQ(envelope.DecryptString(envelope.EncryptString(json, {false, true}), {false, true}), json);
+  // Only the first reading asks for JSON, and null does not count: such texts fall through to
+  // the weaker readings, which here give the empty text of a failed decryption.
+  for (const char* notARecord : {"null", " null\n", "plain words"}) {
+    EXPECT_EQ(envelope.DecryptString(envelope.EncryptString(notARecord, {false, true}), {false, true}), "")
+        << notARecord;
+  }
+  EXPECT_EQ(envelope.DecryptString(envelope.EncryptString("[null]", {false, true}), {false, true}), "[null]");
   // Garbage never raises: it comes back unchanged.
   EXPECT_EQ(envelope.DecryptString("not a save {"), "not a save {");
   EXPECT_EQ(envelope.DecryptString(""), "");
