@@ -254,7 +254,11 @@ void LifeData::LoadFromJSON(const Json& json) {
 
   ReadField(json, "gameMode", gameMode);
   ReadField(json, "sprout", sprout);
-  ReadField(json, "scenarioType", scenarioType);
+  // One of the three landscapes; any other number is refused like an enumeration value out of range.
+  if (std::int32_t landscape = scenarioType;
+      ReadField(json, "scenarioType", landscape) && landscape >= 0 && landscape < kScenarioTypes) {
+    scenarioType = landscape;
+  }
   ReadField(json, "scenarioX", scenarioX);
   ReadField(json, "timeYears", timeYears);
   ReadField(json, "distance", distance);

@@ -25,6 +25,8 @@ class PetData;
 
 // The number of built-in missions, numbered from 1.
 inline constexpr int kMissionCount = 25;
+// The number of landscapes a life may use (scenarioType 0 to 2).
+inline constexpr int kScenarioTypes = 3;
 
 class LifeData : public LifeCounters {
  public:

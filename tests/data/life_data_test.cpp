@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,6 +204,78 @@ TEST(LifeData, LoadingReplacesListsAndKeepsScalarsLeftOut) {
   // Text that is not JSON loads nothing.
   kept->LoadFromJSON(std::string("{\"timeYears\":"));
   EXPECT_EQ(kept->ToJsonString(), before);
+}
+
+TEST(LifeData, DamagedInputNeverThrowsAndKeepsFields) {
+  const std::string want = FullLife()->ToJsonString();
+  const Json good = Json::parse(want);
+
+  const std::string deepBackups = [] {
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += R"({"backUpLifeData":)";
+    text += "{}";
+    for (int i = 0; i < 200; ++i) text += "}";
+    return text;
+  }();
+  for (const std::string& text :
+       {std::string(), std::string("not json"), std::string(R"({"zevovaList":[)"), std::string("[1,2]"),
+        std::string("null"), std::string(100000, '['), deepBackups}) {
+    SCOPED_TRACE(text.substr(0, 40));
+    LifeData record(want);
+    EXPECT_NO_THROW(record.LoadFromJSON(text));
+    EXPECT_EQ(record.ToJsonString(), want);
+    EXPECT_NO_THROW(LifeData{text});
+  }
+
+  const std::vector<Json> badValues = {nullptr,
+                                       "text",
+                                       true,
+                                       Json::object(),
+                                       Json::array({1, 2}),
+                                       std::numeric_limits<double>::quiet_NaN(),
+                                       1e300,
+                                       -1e300,
+                                       2.5,
+                                       999};
+  for (const auto& [key, value] : good.items()) {
+    for (const Json& bad : badValues) {
+      if (bad.type() == value.type()) continue;
+      // Any float fits a float field; 999 is a fine count.
+      if (value.is_number() && bad.is_number() && std::abs(bad.get<double>()) < 1e30 &&
+          (value.is_number_float() || bad.is_number_integer())) {
+        continue;
+      }
+      SCOPED_TRACE(key + " = " + bad.dump());
+      Json damaged = good;
+      damaged[key] = bad;
+      LifeData record(want);
+      EXPECT_NO_THROW(record.LoadFromJSON(damaged));
+      EXPECT_EQ(record.ToJsonString(), want);
+    }
+  }
+
+  // Numbers outside an enumeration, or outside the three landscapes, are refused.
+  for (const auto& [key, bad] : std::vector<std::pair<std::string, Json>>{
+           {"gameMode", 999}, {"gameMode", -1}, {"scenarioType", 3}, {"scenarioType", -1}}) {
+    SCOPED_TRACE(key + " = " + bad.dump());
+    Json outOfRange = good;
+    outOfRange[key] = bad;
+    LifeData record(want);
+    record.LoadFromJSON(outOfRange);
+    EXPECT_EQ(record.ToJsonString(), want);
+  }
+
+  // Every element of a list may be damaged: what is not a record is dropped, the rest load.
+  Json damaged = good;
+  damaged["zevovaList"] = Json(std::vector<int>(1'000'000, 0));
+  damaged["collectableItemsList"] = Json::array({nullptr, 3, Json::object({{"itemType", 4}})});
+  damaged["knownAndStrangersInteracted"] = Json::array({"Ana", 5, nullptr, "Leo"});
+  LifeData record(want);
+  EXPECT_NO_THROW(record.LoadFromJSON(damaged));
+  EXPECT_TRUE(record.zevovaList.empty());
+  ASSERT_EQ(record.collectableItemList.size(), 1u);
+  EXPECT_EQ(record.collectableItemList[0].itemType, CollectableItemType::Surprise);
+  EXPECT_EQ(record.knownAndStrangersInteracted, (std::vector<std::string>{"Ana", "Leo"}));
 }
 
 TEST(LifeData, AddInteractionCountsByThePlayersStage) {
