@@ -96,6 +96,9 @@ class LifeData : public LifeCounters {
   void AddFamily(FamilyKind kind);
   void AddObject(CollectableItemType type, float timeMin, float timeMax);
   void AddRandomObject(float timeMin, float timeMax);
+  // Hats the player has not won, the preference list first and then random ones, each to a different
+  // turnip arriving after 2 years and older than 2. Hats already worn in the life, and their wearers,
+  // are left out, which only matters when hats are handed out again on a restart.
   void AddRandomHatsToData(int numberOfHats, const GameData& gameData);
   void CreateFreeLife(const GameData& gameData);
   // The recipe of mission `id` (1 to kMissionCount); any other id gets the free-life recipe.
