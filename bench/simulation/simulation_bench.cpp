@@ -43,6 +43,7 @@ class Stage {
  public:
   explicit Stage(std::uint64_t seed) : _random(seed) {
     Random::setSeed(static_cast<std::int64_t>(seed));
+    RandomSource::Engine().Seed(seed);
     _life.CreateLife(GameMode::FreeLife, nullptr, _game);
     _player = _life.zevovaData.get();
     _player->born = true;
