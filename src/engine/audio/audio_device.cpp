@@ -58,9 +58,13 @@ void AudioDevice::Close() {
   }
 }
 
-AudioDevice::Buffer AudioDevice::Converted(const std::shared_ptr<AudioClip>& clip) {
-  if (!open_ || !clip) return nullptr;
-  if (auto it = converted_.find(clip.get()); it != converted_.end()) {
+AudioDevice::Buffer AudioDevice::Converted(const std::shared_ptr<AudioClip>& clip, float pitch) {
+  if (!open_ || !clip || !(pitch > 0.0f)) return nullptr;
+  // A pitch is the clip resampled as if it had been recorded at another rate.
+  const int sourceRate =
+      std::max(1, static_cast<int>(std::lround(clip->frequency() * static_cast<double>(pitch))));
+  const std::pair<const AudioClip*, int> key{clip.get(), sourceRate};
+  if (auto it = converted_.find(key); it != converted_.end()) {
     if (it->second.clip.lock() == clip) return it->second.buffer;
     converted_.erase(it);  // a new clip at the address of a gone one
   }
@@ -68,8 +72,8 @@ AudioDevice::Buffer AudioDevice::Converted(const std::shared_ptr<AudioClip>& cli
 
   const SDL_AudioFormat sourceFormat = clip->format() == SampleFormat::Int16 ? AUDIO_S16SYS : AUDIO_F32SYS;
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, sourceFormat, static_cast<Uint8>(clip->channels()),
-                                      clip->frequency(), format_, static_cast<Uint8>(channels_), frequency_);
+  const int built = SDL_BuildAudioCVT(&cvt, sourceFormat, static_cast<Uint8>(clip->channels()), sourceRate,
+                                      format_, static_cast<Uint8>(channels_), frequency_);
   if (built < 0 || clip->byteSize() > static_cast<std::size_t>(INT32_MAX / std::max(1, cvt.len_mult))) {
     spdlog::warn("[Audio] Cannot convert clip {}: {}", clip->name(), SDL_GetError());
     return nullptr;
@@ -86,15 +90,16 @@ AudioDevice::Buffer AudioDevice::Converted(const std::shared_ptr<AudioClip>& cli
     }
     buffer->resize(static_cast<std::size_t>(cvt.len_cvt));
   }
-  converted_[clip.get()] = {clip, buffer};
+  converted_[key] = {clip, buffer};
   return buffer;
 }
 
-AudioDevice::ChunkPtr AudioDevice::Slice(const Buffer& buffer, double seconds) const {
-  if (!open_ || !buffer) return nullptr;
+AudioDevice::ChunkPtr AudioDevice::Slice(const Buffer& buffer, double seconds, float pitch) const {
+  if (!open_ || !buffer || !(pitch > 0.0f)) return nullptr;
   const std::size_t frameBytes = static_cast<std::size_t>(channels_) * ((format_ & 0xFF) / 8);
   const std::size_t frames = buffer->size() / frameBytes;
-  const auto start = static_cast<std::size_t>(std::max(0.0, std::floor(seconds * frequency_)));
+  const auto start =
+      static_cast<std::size_t>(std::max(0.0, std::floor(seconds / static_cast<double>(pitch) * frequency_)));
   if (start >= frames) return nullptr;
   // The chunk only points into the buffer; the caller keeps the buffer alive while it plays.
   auto* data = const_cast<Uint8*>(buffer->data() + start * frameBytes);

@@ -32,10 +32,11 @@ class AudioDevice {
   bool isOpen() const { return open_; }
   int reservedChannels() const { return reserved_; }
 
-  // The clip in the device's format (converted on first use), or null when it cannot be converted.
-  Buffer Converted(const std::shared_ptr<AudioClip>& clip);
-  // A chunk of `buffer` from `seconds` on, or null past its end.
-  ChunkPtr Slice(const Buffer& buffer, double seconds) const;
+  // The clip in the device's format played at `pitch` (converted on first use), or null when it cannot be
+  // converted.
+  Buffer Converted(const std::shared_ptr<AudioClip>& clip, float pitch = 1.0f);
+  // A chunk of `buffer` from `seconds` of clip time on, or null past its end.
+  ChunkPtr Slice(const Buffer& buffer, double seconds, float pitch = 1.0f) const;
 
   // Starts the chunk on `channel` (-1: any free unreserved one); the channel used or -1.
   int Play(int channel, Mix_Chunk* chunk, bool loop);
@@ -57,7 +58,7 @@ class AudioDevice {
   std::uint16_t format_ = 0;
   int channels_ = 0;
   int reserved_ = 0;
-  std::map<const AudioClip*, Converted_> converted_;
+  std::map<std::pair<const AudioClip*, int>, Converted_> converted_;  // by clip and source rate
 };
 
 }  // namespace sprigel::engine

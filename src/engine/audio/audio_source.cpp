@@ -25,7 +25,9 @@ void AudioSource::OnDisable() {
   oneShots_.clear();
 }
 
-void AudioSource::OnDestroy() { OnDisable(); }
+void AudioSource::OnDestroy() {
+  OnDisable();
+}
 
 void AudioSource::OnApplicationPause(bool paused) {
   if (system_) system_->SetPaused(AudioPauseReason::Application, paused);
@@ -47,6 +49,13 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::SetVolume(float volume) {
   voice_->volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
+
+void AudioSource::SetPitch(float pitch) {
+  const float p = std::isfinite(pitch) ? std::clamp(pitch, 0.25f, 4.0f) : 1.0f;
+  if (p == voice_->pitch) return;
+  voice_->pitch = p;
+  if (voice_->state != VoiceState::Stopped) ++voice_->generation;  // the device restarts at the new rate
 }
 
 void AudioSource::SetOutputAudioMixerGroup(AudioGroup group) {
@@ -89,6 +98,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   auto shot = NewVoice();
   shot->clip = std::move(clip);
   shot->group = voice_->group;
+  shot->pitch = voice_->pitch;
   shot->volume = std::clamp(voice_->volume * (std::isfinite(volumeScale) ? volumeScale : 0.0f), 0.0f, 1.0f);
   shot->state = VoiceState::Playing;
   shot->fresh = true;

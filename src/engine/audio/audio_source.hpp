@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_voice.hpp"
 #include "engine/core/component.hpp"
+
+#include <memory>
+#include <vector>
 
 namespace sprigel::engine {
 
@@ -30,6 +30,9 @@ class AudioSource : public Component {
   void SetLoop(bool loop) { voice_->loop = loop; }
   float volume() const { return voice_->volume; }
   void SetVolume(float volume);
+  float pitch() const { return voice_->pitch; }
+  // Kept within 0.25..4; a playing sound goes on from where it is at the new pitch.
+  void SetPitch(float pitch);
   AudioGroup outputAudioMixerGroup() const { return voice_->group; }
   void SetOutputAudioMixerGroup(AudioGroup group);
   // Music that cross-fades keeps a channel of its own.

@@ -145,7 +145,7 @@ void AudioSystem::Advance(AudioVoice& voice, double dt) const {
     return;
   }
   const double length = voice.clip ? voice.clip->length() : 0.0;
-  voice.time += dt;
+  voice.time += dt * static_cast<double>(std::max(0.0f, voice.pitch));
   if (voice.time < length) return;
   if (voice.loop && length > 0.0) {
     const double wraps = std::floor(voice.time / length);
@@ -195,9 +195,9 @@ void AudioSystem::Sync(Entry& entry, AudioVoice& voice) {
     const int keepChannel = wrappedTail && !restart ? entry.channel : -1;
     if (entry.chunk) device_->Halt(entry.channel, entry.chunk.get());
     entry.chunk.reset();
-    entry.buffer = device_->Converted(voice.clip);
+    entry.buffer = device_->Converted(voice.clip, voice.pitch);
     const double from = wrappedTail && !restart ? 0.0 : voice.time;
-    entry.chunk = device_->Slice(entry.buffer, from);
+    entry.chunk = device_->Slice(entry.buffer, from, voice.pitch);
     entry.tail = voice.loop && from > 0.0;
     int channel = keepChannel;
     if (channel < 0 && voice.reserved) {

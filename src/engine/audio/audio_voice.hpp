@@ -17,6 +17,7 @@ struct AudioVoice {
   std::shared_ptr<AudioClip> clip;
   bool loop = false;
   float volume = 1.0f;
+  float pitch = 1.0f;  // playback rate: 2 is an octave up and twice as fast
   AudioGroup group = AudioGroup::FX;
   bool reserved = false;  // plays on a reserved channel (music that cross-fades)
   VoiceState state = VoiceState::Stopped;

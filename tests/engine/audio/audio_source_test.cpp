@@ -109,6 +109,26 @@ TEST_P(AudioSourceTest, ApplicationPauseHoldsSoundUntilResumedAndFocused) {
   EXPECT_NEAR(source_->time(), 0.22f, 1e-4f);
 }
 
+TEST_P(AudioSourceTest, PitchChangesTheRateTimePassesAt) {
+  source_->SetClip(Beep(1.0));
+  source_->SetPitch(2.0f);
+  source_->Play();
+  Frames(11);  // 0.2 s of frames
+  EXPECT_NEAR(source_->time(), 0.4f, 1e-4f);
+  EXPECT_EQ(system_->soundingCount(), GetParam() ? 1u : 0u);
+  source_->SetPitch(0.5f);  // goes on from where it is
+  Frames(10);
+  EXPECT_NEAR(source_->time(), 0.5f, 1e-4f);
+  EXPECT_EQ(system_->soundingCount(), GetParam() ? 1u : 0u);
+  source_->SetPitch(4.0f);
+  Frames(7);
+  EXPECT_FALSE(source_->isPlaying());  // the rest of the clip took under 0.14 s
+  source_->SetPitch(100.0f);
+  EXPECT_FLOAT_EQ(source_->pitch(), 4.0f);
+  source_->SetPitch(0.0f);
+  EXPECT_FLOAT_EQ(source_->pitch(), 0.25f);
+}
+
 TEST_P(AudioSourceTest, GroupVolumesInDecibelsByName) {
   source_->SetOutputAudioMixerGroup(AudioGroup::Music);
   source_->SetVolume(2.0f);
