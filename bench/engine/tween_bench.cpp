@@ -7,7 +7,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+namespace {
+// Heap allocations made by this program, to show that a frame of tweens makes none.
+std::atomic<long> allocations{0};
+}  // namespace
+
+// The standard operator delete frees with std::free, which fits this malloc.
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
 
 namespace {
 
@@ -16,12 +31,12 @@ using namespace sprigel::engine;
 struct BusyInterface {
   EngineContext engine;
   TweenManager tweens;
-  std::vector<float> alphas = std::vector<float>(25, 0.0f);
+  std::vector<float> alphas;
 
-  explicit BusyInterface(int running, int idle) {
+  BusyInterface(int running, int idle) : alphas(static_cast<std::size_t>(running), 0.0f) {
     for (int i = 0; i < running; ++i) {
       if (i % 2 == 0) {
-        float* a = &alphas[static_cast<std::size_t>(i / 2)];
+        float* a = &alphas[static_cast<std::size_t>(i)];
         tweens.To([a] { return *a; }, [a](float v) { *a = v; }, 1.0f, 0.5f)
             .SetLoops(-1, LoopType::Yoyo)
             .SetEase(Ease::InOutSine);
@@ -42,11 +57,14 @@ struct BusyInterface {
 
 void BM_TweenFrame(benchmark::State& state) {
   BusyInterface ui(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const long before = allocations.load();
   for (auto _ : state) {
     ui.tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);
     benchmark::ClobberMemory();
   }
   state.counters["tweens"] = static_cast<double>(ui.tweens.ActiveCount());
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TweenFrame)->Args({50, 200})->Args({0, 250})->Args({250, 0})->Unit(benchmark::kMicrosecond);
 
