@@ -12,6 +12,7 @@ namespace {
 constexpr float kGravity = 9.81f;
 // A cycle shorter than this is taken as this long (a zero cycle would never end).
 constexpr float kMinDuration = 0.01f;
+constexpr int kMaxCyclesPerStep = 1000;
 
 Vec2 Rotate(Vec2 v, float degrees) {
   const float r = degrees * kDeg2Rad;
@@ -152,15 +153,21 @@ void ParticleSystem::Spawn(float age, Vec2 gravity) {
 void ParticleSystem::EmitOver(float dt, Vec2 gravity) {
   const float duration = std::max(main_.duration, kMinDuration);
   float remaining = dt;  // from the start of the segment to the end of the step
-  while (remaining > 0.0f && emitting_) {
-    const float segEnd = std::min(cycleTime_ + remaining, duration);
-    const float seg = segEnd - cycleTime_;
+  // A step of many cycles at once replays at most this many of them.
+  int cyclesLeft = kMaxCyclesPerStep;
+  while (remaining > 0.0f && emitting_ && cyclesLeft > 0) {
+    // Up to the end of the cycle, or the end of the step if sooner.
+    const float toEnd = duration - cycleTime_;
+    const bool wraps = remaining >= toEnd;
+    const float seg = wraps ? toEnd : remaining;
+    const float segEnd = wraps ? duration : cycleTime_ + remaining;
     if (emission_.enabled) {
       const float rate = std::max(0.0f, emission_.rateOverTime);
-      if (rate > 0.0f) {
+      if (rate > 0.0f && seg > 0.0f) {
         const float before = rateAccumulator_;
         rateAccumulator_ += rate * seg;
-        const int due = static_cast<int>(std::floor(rateAccumulator_));
+        // The slack keeps float sums such as 50 x 0.02 x 20 from falling just short of a particle.
+        const int due = static_cast<int>(std::floor(rateAccumulator_ + 1e-4f));
         rateAccumulator_ -= static_cast<float>(due);
         for (int j = 1; j <= due; ++j) {
           const float moment = std::clamp((static_cast<float>(j) - before) / rate, 0.0f, seg);
@@ -175,14 +182,17 @@ void ParticleSystem::EmitOver(float dt, Vec2 gravity) {
         }
       }
     }
-    cycleTime_ = segEnd;
-    remaining -= seg;
-    if (cycleTime_ >= duration) {
-      if (main_.looping) {
-        cycleTime_ = 0.0f;
-      } else {
-        emitting_ = false;
-      }
+    if (!wraps) {
+      cycleTime_ = segEnd;
+      break;
+    }
+    remaining -= toEnd;
+    --cyclesLeft;
+    if (main_.looping) {
+      cycleTime_ = 0.0f;
+    } else {
+      cycleTime_ = duration;
+      emitting_ = false;
     }
   }
 }
