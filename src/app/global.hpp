@@ -57,6 +57,8 @@ class Global {
   static inline bool globalInitialized = false;
 
   static constexpr float kLoaderFadeSeconds = 0.4f;
+  // The table used when the record's language has none.
+  static constexpr const char* kFallbackLang = "en";
 
   // Wiring done once by the application root before InitGlobals.
   static void SetServices(GlobalServices services);

@@ -153,6 +153,12 @@ void Global::ResetTexts() {
   spdlog::info("[Global] - ResetTexts");
   const std::string lang = GameData ? GameData->lang : std::string();
   Textos::init(lang, "Texts/texts-" + lang);
+  // A language whose table has not shipped yet reads in English rather than in bare keys; the
+  // record keeps its language for when the table comes.
+  if (!Textos::IsLoaded() && lang != kFallbackLang) {
+    spdlog::warn("[Global] - ResetTexts - no texts for {}, using {}", lang, kFallbackLang);
+    Textos::init(kFallbackLang, std::string("Texts/texts-") + kFallbackLang);
+  }
 }
 
 }  // namespace sprigel

@@ -12,9 +12,9 @@ namespace sprigel {
 #define SPRIGEL_SYSTEM_LANGUAGE(X)                                                                       \
   X(Unknown, 0)                                                                                          \
   X(English, 1)                                                                                          \
-  X(Catalan, 2) X(Chinese, 3) X(ChineseSimplified, 4) X(ChineseTraditional, 5) X(French, 6) X(German, 7) \
-      X(Italian, 8) X(Japanese, 9) X(Korean, 10) X(Portuguese, 11) X(Russian, 12) X(Spanish, 13)         \
-          X(Other, 14)
+  X(Catalan, 2)                                                                                          \
+  X(Chinese, 3) X(ChineseSimplified, 4) X(ChineseTraditional, 5) X(French, 6) X(German, 7) X(Italian, 8) \
+      X(Japanese, 9) X(Korean, 10) X(Portuguese, 11) X(Russian, 12) X(Spanish, 13) X(Other, 14)
 SPRIGEL_ENUM(SystemLanguage, SPRIGEL_SYSTEM_LANGUAGE)
 
 // The language of a locale name such as "de_DE.UTF-8", "zh_TW", "zh-Hant" or "pt_BR@euro". "C",

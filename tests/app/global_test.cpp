@@ -47,9 +47,12 @@ TEST_F(StartupTest, TheResolutionListHoldsEachSizeOnce) {
     std::int32_t expected;
   };
   const Case cases[] = {
-      {{1920, 1080, 60}, 4, 0}, {{1920, 1080, 50}, 4, 4},  // the listed entry of that size has another rate:
-                                                           // the index stays
-      {{1280, 720, 60}, 0, 1},  {{800, 600, 75}, 0, 2},   {{640, 480, 60}, 3, 3},
+      {{1920, 1080, 60}, 4, 0},
+      {{1920, 1080, 50}, 4, 4},  // the listed entry of that size has another rate:
+                                 // the index stays
+      {{1280, 720, 60}, 0, 1},
+      {{800, 600, 75}, 0, 2},
+      {{640, 480, 60}, 3, 3},
   };
   for (const Case& c : cases) {
     Global::globalInitialized = false;
@@ -110,6 +113,23 @@ TEST_F(StartupTest, AStoredLanguageWinsOverTheDevice) {
   EXPECT_EQ(Global::GameData->lang, "en");
   EXPECT_EQ(Textos::Lang(), "en");
   EXPECT_EQ(port->saves, 0);
+}
+
+}  // namespace
+}  // namespace sprigel
+
+namespace sprigel {
+namespace {
+
+TEST_F(StartupTest, ALanguageWithoutATableReadsInEnglish) {
+  Global::GameData = std::make_unique<GameData>();
+  for (const char* lang : {"es", "it", "ru"}) {
+    Global::GameData->lang = lang;
+    Global::ResetTexts();
+    EXPECT_TRUE(Textos::IsLoaded()) << lang;
+    EXPECT_EQ(Textos::getText("txtCancel"), std::string(lang) == "es" ? "Cancelar" : "Cancel") << lang;
+    EXPECT_EQ(Global::GameData->lang, lang);
+  }
 }
 
 }  // namespace

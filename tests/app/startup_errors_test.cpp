@@ -2,6 +2,7 @@
 
 #include "app/global.hpp"
 #include "data/json_fields.hpp"
+#include "port/log_capture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,16 @@ TEST_F(StartupTest, RetriesWithoutLimitUntilTheSaveWorks) {
   port->saveFailures = {ErrorCode::FS_BUSY, ErrorCode::NONE, ErrorCode::FS_EXCEPTION,
                         ErrorCode::FS_BUSY, std::nullopt,    ErrorCode::FS_NO_SPACE};
   bool done = false;
+  testing::LogCapture log;
   Global::InitGlobals([&] { done = true; });
   RunAnswering(done, {"btOk", "btOk", "btOk", "btOk", "btKo"});
+  for (const char* line :
+       {"[Global] - InitGlobals - Error Loading Data", "[HandleDoLoadDataError] - FS_BUSY, scripted",
+        "[HandleDoLoadDataError] - NONE, scripted", "[Global] - InitGlobals - Checking lang",
+        "[Global] - CheckLang", "[Global] - ResetTexts", "[Global] - InitGlobals - Error Saving Data",
+        "[HandleDoLoadDataError] - FS_NO_SPACE, scripted"}) {
+    EXPECT_TRUE(log.Has(line)) << line;
+  }
   EXPECT_TRUE(done);
   EXPECT_EQ(dialogs.popups.size(), 5u);
   EXPECT_EQ(dialogs.popups.back()[0], Textos::getText("txtErrorFsNoSpace"));

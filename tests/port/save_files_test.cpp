@@ -1,5 +1,6 @@
 #include "port/save_files.hpp"
 
+#include "log_capture.hpp"
 #include "port_test_support.hpp"
 
 #include "data/game_data.hpp"
@@ -132,7 +133,14 @@ TEST_F(SaveFilesTest, PlainJsonFromAnEditorLoads) {
 
 TEST_F(SaveFilesTest, AnUnreadableRecordIsKeptBeforeAFreshOneIsWritten) {
   WriteText(folder.path() / SaveFiles::kDataFile, "garbage {");
-  EXPECT_TRUE(LoadData().Status);
+  {
+    testing::LogCapture log;
+    EXPECT_TRUE(LoadData().Status);
+    EXPECT_TRUE(log.Has("[Global] - LoadData"));
+    EXPECT_TRUE(log.Has("[Global] - LoadData -> OK - data:garbage {"));
+    EXPECT_TRUE(log.Has("[Global] - data.dta cannot be read back; kept as data.dta.unreadable-1700000000"));
+    EXPECT_TRUE(log.Has("[Global] - SaveData"));
+  }
   const fs::path kept = folder.path() / ("data.dta.unreadable-" + std::to_string(kNow));
   EXPECT_EQ(ReadText(kept), "garbage {");
   EXPECT_EQ(Decoded(SaveFiles::kDataFile), GameData().ToJsonString());
