@@ -11,19 +11,17 @@
 namespace sprigel::engine {
 namespace {
 
-float* Channel(Color& c, AnimProperty p) {
-  switch (p) {
-    case AnimProperty::ColorR:
-      return &c.r;
-    case AnimProperty::ColorG:
-      return &c.g;
-    case AnimProperty::ColorB:
-      return &c.b;
-    case AnimProperty::ColorA:
-      return &c.a;
-    default:
-      return nullptr;
-  }
+bool IsChannel(AnimProperty p) {
+  return p == AnimProperty::ColorR || p == AnimProperty::ColorG || p == AnimProperty::ColorB ||
+         p == AnimProperty::ColorA;
+}
+
+// Only for IsChannel properties.
+float& Channel(Color& c, AnimProperty p) {
+  if (p == AnimProperty::ColorR) return c.r;
+  if (p == AnimProperty::ColorG) return c.g;
+  if (p == AnimProperty::ColorB) return c.b;
+  return c.a;
 }
 
 // Colour channels and the enabled flag of any renderer with color()/SetColor(Color).
@@ -37,17 +35,16 @@ bool BindCommon(R& renderer, AnimProperty p, PropertyAccess& out, GetColor getCo
     };
     return true;
   }
-  Color probe;
-  if (Channel(probe, p) == nullptr) return false;
+  if (!IsChannel(p)) return false;
   out.get = [h, p, getColor] {
     if (!h) return 0.0f;
     Color c = getColor(*h);
-    return *Channel(c, p);
+    return Channel(c, p);
   };
   out.set = [h, p, getColor, setColor](float v) {
     if (!h) return;
     Color c = getColor(*h);
-    *Channel(c, p) = v;
+    Channel(c, p) = v;
     setColor(*h, c);
   };
   return true;
