@@ -15,6 +15,10 @@
 // (events, behaviours) run after the step's bookkeeping, so they may set
 // parameters or Play() freely.
 //
+// Curves are bound to objects by path when the Animator wakes (or gets a
+// controller); parts created below it afterwards need Rebind(). Missing paths
+// are logged and skipped.
+//
 // The Animator works in its Update (after the Updates of components created
 // before it); parameters set later in the frame take effect the next frame.
 

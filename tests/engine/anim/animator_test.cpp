@@ -297,5 +297,16 @@ TEST(Animator, DisabledAnimatorDoesNotMove) {
   EXPECT_FLOAT_EQ(rig.animator->GetCurrentAnimatorStateInfo().normalizedTime, t);
 }
 
+TEST(Animator, KeepsRunningWhenAnimatedPartsAreDestroyed) {
+  Rig rig(TwoStates("", R"({"from": "IDLE", "to": "A", "hasExitTime": true, "exitTime": 5})", true));
+  rig.loop.Step(0.02, false);
+  rig.engine.Destroy(rig.body);  // takes armL, the animated part, with it
+  rig.loop.Step(0.02, false);
+  rig.loop.Step(0.1, false);
+  EXPECT_GT(rig.animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.1f);
+  rig.animator->Rebind();
+  EXPECT_EQ(rig.animator->boundPropertyCount(), 0u);
+}
+
 }  // namespace
 }  // namespace sprigel::engine
