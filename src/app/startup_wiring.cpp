@@ -8,13 +8,16 @@
 #include "port/save_paths.hpp"
 
 #include <chrono>
+#include <system_error>
 
 namespace sprigel {
 
 std::unique_ptr<Porting> EnsurePortLayer(const StartupOptions& options) {
   if (Porting::Instance() != nullptr) return nullptr;
   PortFolders folders;
-  folders.gameDataFolder = options.gameDataFolder;
+  std::error_code ec;
+  folders.gameDataFolder =
+      options.gameDataFolder.empty() ? std::filesystem::current_path(ec).string() : options.gameDataFolder;
   folders.persistentDataFolder = UserDataFolderFromEnvironment();
   folders.userDataFolder = UserDataFolderFromEnvironment();
   folders.saveDirOverride = options.saveDirOverride;
