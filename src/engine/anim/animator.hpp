@@ -52,7 +52,8 @@ class Animator final : public Component {
   // A finalised controller; binds at once when the component is awake.
   void SetController(std::shared_ptr<const AnimatorController> controller);
   const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
-  // The binders for renderer properties; by default the engine's AnimationBindings service.
+  // The binders for renderer properties; by default the engine's AnimationBindings
+  // service, installed with the renderer binders when the engine has none.
   void SetBindings(const AnimationBindings* bindings) { bindings_ = bindings; }
 
   // Binds again, taking the objects' current values as the rest pose (what

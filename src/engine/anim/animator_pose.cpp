@@ -2,6 +2,7 @@
 // transitions and the pose.
 
 #include "engine/anim/animator.hpp"
+#include "engine/anim/renderer_bindings.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 
@@ -82,6 +83,7 @@ int Passes(float before, float after, float point, bool loop, bool closed) {
 void Animator::Bind() {
   ownerName_ = gameObject().name();
   if (bindings_ == nullptr) bindings_ = engine().service<AnimationBindings>();
+  if (bindings_ == nullptr) bindings_ = &InstallAnimationBindings(engine());
   const AnimatorController& c = *controller_;
   params_.assign(c.parameters.size(), {});
   paramHashes_.clear();

@@ -1,14 +1,14 @@
 #include "engine/anim/renderer_bindings.hpp"
 
+#include "engine/anim/anim_test_support.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
-
-#include "engine/anim/anim_test_support.hpp"
-#include "engine/render/line_renderer.hpp"
-#include "engine/render/sprite_renderer.hpp"
 
 namespace sprigel::engine {
 namespace {
@@ -52,6 +52,19 @@ TEST(RendererBindings, ClipsSwapSpritesFadeColoursAndToggleRenderers) {
   rig.animator->Tick(0.25f);
   EXPECT_FALSE(arm.enabled());
   EXPECT_EQ(lookups, 2);
+}
+
+TEST(RendererBindings, AnimatorsUseTheEnginesBindingsByDefault) {
+  EngineContext engine;
+  GameObject& root = engine.CreateGameObject("ghost");
+  auto& body = root.AddComponent<SpriteRenderer>();
+  const auto controller = anim_test::Controller(R"({"clips": {"fade": {"length": 1,
+      "curves": [{"property": "color.a", "keys": [[0, 1], [1, 0.2]]}]}},
+    "states": [{"name": "FADE", "clip": "fade"}]})");
+  auto& animator = root.AddComponent<Animator>(controller);
+  animator.Tick(2.0f);
+  EXPECT_FLOAT_EQ(body.color().a, 0.2f);
+  EXPECT_NE(engine.service<AnimationBindings>(), nullptr);
 }
 
 }  // namespace
