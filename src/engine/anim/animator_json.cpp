@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -34,6 +36,17 @@ float Number(const json& object, const char* key, float fallback, const std::str
   const double d = v->get<double>();
   if (!std::isfinite(d)) Fail(where, std::string("'") + key + "' must be finite");
   return static_cast<float>(d);
+}
+
+int Int(const json& object, const char* key, int fallback, const std::string& where) {
+  const json* v = Field(object, key);
+  if (v == nullptr) return fallback;
+  if (!v->is_number_integer()) Fail(where, std::string("'") + key + "' must be a whole number");
+  const auto i = v->get<std::int64_t>();
+  if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) {
+    Fail(where, std::string("'") + key + "' is out of range");
+  }
+  return static_cast<int>(i);
 }
 
 bool Bool(const json& object, const char* key, bool fallback, const std::string& where) {
@@ -144,9 +157,7 @@ std::shared_ptr<AnimationClip> ReadClip(const json& j, std::string name, const s
       ev.functionName = Text(e, "function", "", ew);
       if (ev.functionName.empty()) Fail(ew, "needs a 'function'");
       ev.stringParameter = Text(e, "string", "", ew);
-      const float iv = Number(e, "int", 0.0f, ew);
-      if (std::abs(iv) > 2.0e9f) Fail(ew, "'int' is out of range");
-      ev.intParameter = static_cast<int>(iv);
+      ev.intParameter = Int(e, "int", 0, ew);
       ev.floatParameter = Number(e, "float", 0.0f, ew);
       clip->events.push_back(std::move(ev));
     }
@@ -174,8 +185,7 @@ std::shared_ptr<AnimatorController> ReadController(const json& root) {
         } else if (!d->is_number()) {
           Fail(w, "'default' must be a number");
         } else if (param.type == AnimatorParameterType::Int) {
-          if (!d->is_number_integer()) Fail(w, "an int parameter's 'default' must be a whole number");
-          param.defaultInt = d->get<int>();
+          param.defaultInt = Int(p, "default", 0, w);
         } else {
           param.defaultFloat = Number(p, "default", 0.0f, w);
         }

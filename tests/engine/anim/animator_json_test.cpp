@@ -63,6 +63,10 @@ TEST(AnimatorJson, BadInputGivesAClearErrorAndNoController) {
        "whole number"},
       {R"({"parameters": [{"name": "t", "type": "trigger", "default": true}], )" + ok_states + "}",
        "no default"},
+      {R"({"parameters": [{"name": "x", "type": "int", "default": 5000000000}], )" + ok_states + "}",
+       "out of range"},
+      {R"({"clips": {"c": {"events": [{"time": 0, "function": "F", "int": 1.5}]}}, )" + ok_states + "}",
+       "'int' must be a whole number"},
       {R"({"clips": {"c": {"length": 0}}, )" + ok_states + "}", "clips.c: 'length' must be above 0"},
       {R"({"clips": {"c": {"curves": [{"property": "pos.x", "keys": [[0, 1]]}]}}, )" + ok_states + "}",
        "unknown property 'pos.x'"},
@@ -104,7 +108,7 @@ TEST(AnimatorJson, BadInputGivesAClearErrorAndNoController) {
     EXPECT_NE(r.error.find(c.error), std::string::npos) << c.json << "\n  gave: " << r.error;
   }
   // Where it went wrong is named.
-  const auto r = ReadAnimatorController(std::string_view(cases[12].json));
+  const auto r = ReadAnimatorController(std::string_view(cases[14].json));
   EXPECT_NE(r.error.find("clips.c.curves[0].keys[1]"), std::string::npos) << r.error;
 }
 
