@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/image.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/render/image.hpp"
 
 namespace sprigel::engine {
 
@@ -14,7 +14,7 @@ struct AtlasEntry {
   std::string name;
   int page = 0;
   int x = 0, y = 0, width = 0, height = 0;  // pixels, y down from the page's top
-  float pivotX = 0.5f, pivotY = 0.5f;        // from the bottom-left of the rect
+  float pivotX = 0.5f, pivotY = 0.5f;       // from the bottom-left of the rect
 };
 
 // Art rasterised at one pixel scale and packed onto pages.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/assets/art_set.hpp"
 #include "engine/assets/atlas.hpp"
+
+#include <vector>
 
 namespace sprigel::engine {
 
@@ -12,9 +12,9 @@ class AtlasBuilder {
  public:
   struct Options {
     double scale = 1.0;
-    int threads = 0;         // 0: one per hardware thread
-    int pageSize = 4096;     // a sprite larger than this gets a page of its own size
-    int padding = 1;         // transparent pixels around every sprite, against bleeding when filtered
+    int threads = 0;      // 0: one per hardware thread
+    int pageSize = 4096;  // a sprite larger than this gets a page of its own size
+    int padding = 1;      // transparent pixels around every sprite, against bleeding when filtered
   };
 
   // Sprites whose drawings cannot be read are logged and left out.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/assets/atlas.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-
-#include "engine/assets/atlas.hpp"
 
 namespace sprigel::engine {
 

@@ -78,7 +78,8 @@ std::shared_ptr<Sprite> SpriteLibrary::GetSprite(std::string_view name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   if (auto it = missing_.find(name); it != missing_.end()) return it->second;
   spdlog::warn("[SpriteLibrary] No sprite named \"{}\"; showing a placeholder", name);
-  auto sprite = Sprite::FromImage(std::string(name), placeholderPage_, static_cast<float>(100.0 * atlas_.scale));
+  auto sprite =
+      Sprite::FromImage(std::string(name), placeholderPage_, static_cast<float>(100.0 * atlas_.scale));
   missing_.emplace(std::string(name), sprite);
   return sprite;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/assets/atlas.hpp"
+#include "engine/render/sprite.hpp"
+
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/assets/atlas.hpp"
-#include "engine/render/sprite.hpp"
 
 namespace sprigel::engine {
 

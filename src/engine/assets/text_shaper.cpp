@@ -12,7 +12,9 @@ namespace sprigel::engine {
 
 namespace {
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 struct Glyphs {
   std::vector<CodePoint> cps;
@@ -35,7 +37,8 @@ Glyphs Analyse(const FontSet& fonts, std::string_view text) {
 
 int SizeOf(const FontSet& fonts, int font, const std::string& text) {
   int w = 0, h = 0;
-  if (text.empty() || TTF_SizeUTF8(fonts.font(static_cast<std::size_t>(font)), text.c_str(), &w, &h) != 0) return 0;
+  if (text.empty() || TTF_SizeUTF8(fonts.font(static_cast<std::size_t>(font)), text.c_str(), &w, &h) != 0)
+    return 0;
   return w;
 }
 
@@ -63,7 +66,8 @@ std::vector<TextRun> MakeRuns(const FontSet& fonts, std::string_view text, const
   return runs;
 }
 
-int WidthOf(const FontSet& fonts, std::string_view text, const Glyphs& g, std::size_t begin, std::size_t end) {
+int WidthOf(const FontSet& fonts, std::string_view text, const Glyphs& g, std::size_t begin,
+            std::size_t end) {
   int w = 0;
   for (const auto& run : MakeRuns(fonts, text, g, begin, end)) w += run.width;
   return w;
@@ -106,8 +110,8 @@ TextLayout TextShaper::Layout(std::string_view text, int maxWidth) const {
       for (std::size_t i = paragraph + 1; i < paragraphEnd; ++i) {
         const char32_t prev = g.cps[i - 1].value, cur = g.cps[i].value;
         const bool afterSpace = IsSpace(prev) && !IsSpace(cur);
-        const bool wide = (IsWideBreakable(prev) || IsWideBreakable(cur)) && !IsSpace(prev) && !IsSpace(cur) &&
-                          !IsNoBreakBefore(cur) && !IsNoBreakAfter(prev);
+        const bool wide = (IsWideBreakable(prev) || IsWideBreakable(cur)) && !IsSpace(prev) &&
+                          !IsSpace(cur) && !IsNoBreakBefore(cur) && !IsNoBreakAfter(prev);
         if (afterSpace || wide) breaks.push_back(i);
       }
       breaks.push_back(paragraphEnd);
@@ -193,8 +197,9 @@ Image TextShaper::Render(const TextLayout& layout, const Color& color, TextAlign
       for (int y = 0; y < surface->h; ++y) {
         const int ty = y0 + y;
         if (ty < 0 || ty >= image.height()) continue;
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
           const int tx = x0 + x;
           if (tx < 0 || tx >= image.width()) continue;
@@ -205,7 +210,8 @@ Image TextShaper::Render(const TextLayout& layout, const Color& color, TextAlign
           const float keep = 1.0f - coverage;
           auto channel = [&](int shift, float src) {
             const float d = static_cast<float>((dst >> shift) & 0xFF);
-            return static_cast<std::uint32_t>(std::lround(std::min(255.0f, src * 255.0f * coverage + d * keep)))
+            return static_cast<std::uint32_t>(
+                       std::lround(std::min(255.0f, src * 255.0f * coverage + d * keep)))
                    << shift;
           };
           image.Set(tx, ty, channel(24, 1.0f) | channel(16, r) | channel(8, g) | channel(0, b));

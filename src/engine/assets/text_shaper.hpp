@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/assets/font_set.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/image.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sprigel::engine {
 
@@ -25,8 +25,8 @@ struct TextLine {
 
 struct TextLayout {
   std::vector<TextLine> lines;
-  int width = 0;       // of the widest line
-  int height = 0;      // lines × lineHeight
+  int width = 0;   // of the widest line
+  int height = 0;  // lines × lineHeight
   int lineHeight = 0;
 };
 

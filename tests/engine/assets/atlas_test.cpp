@@ -158,7 +158,7 @@ TEST(SpriteLibraryTest, PixelScaleFollowsTheLetterboxedWindow) {
     int width, height;
     double scale;
   };
-  const Case cases[] = {{1920, 1080, 1.0}, {3840, 2160, 2.0}, {1366, 768, 0.75}, {2560, 1080, 1.0},
+  const Case cases[] = {{1920, 1080, 1.0},  {3840, 2160, 2.0}, {1366, 768, 0.75}, {2560, 1080, 1.0},
                         {1280, 1024, 0.75}, {2880, 1800, 1.5}, {320, 200, 0.25},  {0, 600, 1.0}};
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(SpriteLibrary::PixelScaleFor(c.width, c.height), c.scale) << c.width << "x" << c.height;

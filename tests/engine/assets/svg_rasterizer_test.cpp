@@ -22,7 +22,8 @@ TEST(SvgRasterizerTest, PixelsAtScaleArePremultipliedArgb) {
 }
 
 TEST(SvgRasterizerTest, UnreadableDrawingsSayWhy) {
-  for (const char* bad : {"", "<svg", "plain text", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="5"/>)"}) {
+  for (const char* bad :
+       {"", "<svg", "plain text", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="5"/>)"}) {
     std::string error;
     EXPECT_FALSE(SvgRasterizer::Rasterize(bad, 1.0, &error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
