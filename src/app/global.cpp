@@ -27,6 +27,8 @@ void Global::SetServices(GlobalServices services) {
 }
 
 void Global::ConfigureSaves(SaveCipherSettings settings, SaveFiles::UnixClock unixClock) {
+  // Load tasks still queued call back into the previous one: it stays alive.
+  if (saves_) retiredSaves_.push_back(std::move(saves_));
   saves_ = std::make_unique<SaveFiles>(GameData, LifeData, saveFlags, SaveEnvelope(std::move(settings)),
                                        std::move(unixClock));
 }
@@ -70,6 +72,7 @@ void Global::ResetState() {
   globalInitialized = false;
   services_ = GlobalServices{};
   saves_.reset();
+  retiredSaves_.clear();
 }
 
 }  // namespace sprigel

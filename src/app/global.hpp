@@ -84,7 +84,8 @@ class Global {
   static void SaveLife(SaveFiles::BoolCallback OnComplete = nullptr);
   static void LoadLife(SaveFiles::BoolCallback OnComplete);
 
-  // Every field back to its initial value and the wiring dropped (tests and a new game scene).
+  // Every field back to its initial value and the wiring dropped (tests). No file task of the
+  // saves may be queued then.
   static void ResetState();
 
  private:
@@ -92,6 +93,7 @@ class Global {
 
   static inline GlobalServices services_;
   static inline std::unique_ptr<SaveFiles> saves_;
+  static inline std::vector<std::unique_ptr<SaveFiles>> retiredSaves_;
 };
 
 }  // namespace sprigel
