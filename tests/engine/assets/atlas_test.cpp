@@ -112,6 +112,21 @@ TEST(AtlasCacheTest, HitGivesIdenticalPixelsAndDamageIsRebuilt) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(AtlasCacheTest, UnwritableCacheStillGivesTheArt) {
+  // The cache "folder" is a file: nothing can be stored, the art is rasterised every time.
+  const auto file = FreshFolder("atlas-not-a-folder");
+  std::ofstream(file) << "not a folder";
+  SpriteLibrary::Options options;
+  options.artFolder = kArt;
+  options.cacheFolder = file;
+  for (int run = 0; run < 2; ++run) {
+    auto library = SpriteLibrary::Load(options);
+    EXPECT_FALSE(library->loadedFromCache());
+    EXPECT_FALSE(library->IsPlaceholder(*library->GetSprite("nabo_cuerpo")));
+  }
+  std::filesystem::remove(file);
+}
+
 TEST(AtlasCacheTest, EntryOfOtherContentIsAMiss) {
   const auto folder = FreshFolder("atlas-stale");
   ArtSet art;
