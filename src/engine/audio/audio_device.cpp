@@ -18,16 +18,17 @@ AudioDevice::~AudioDevice() {
   Close();
 }
 
-bool AudioDevice::Open(int frequency, int channels, int reservedChannels) {
+bool AudioDevice::Open(int frequency, int channels, int reservedChannels, bool warnOnFailure) {
+  const auto level = warnOnFailure ? spdlog::level::warn : spdlog::level::debug;
   if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    spdlog::warn("[Audio] No audio ({}); the game runs silent", SDL_GetError());
+    spdlog::log(level, "[Audio] No audio ({}); the game runs silent", SDL_GetError());
     return false;
   }
   subsystem_ = true;
   if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, 2, 1024, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
-    spdlog::warn("[Audio] Cannot open the audio device ({}); the game runs silent", Mix_GetError());
+    spdlog::log(level, "[Audio] Cannot open the audio device ({}); the game runs silent", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
     return false;

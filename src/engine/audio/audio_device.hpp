@@ -27,7 +27,8 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  bool Open(int frequency, int channels, int reservedChannels);
+  // A failure is logged as a warning when `warnOnFailure`, else quietly (retries after the first).
+  bool Open(int frequency, int channels, int reservedChannels, bool warnOnFailure = true);
   void Close();
   bool isOpen() const { return open_; }
   int reservedChannels() const { return reserved_; }

@@ -37,7 +37,9 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::Open() {
   wantDevice_ = true;
   if (device_->isOpen()) return true;
-  const bool ok = device_->Open(options_.frequency, options_.channels, options_.reservedChannels);
+  const bool ok =
+      device_->Open(options_.frequency, options_.channels, options_.reservedChannels, failedOpens_ == 0);
+  failedOpens_ = ok ? 0 : failedOpens_ + 1;
   reopenTimer_ = options_.reopenInterval;
   mixerRevision_ = ~std::uint64_t{0};
   return ok;

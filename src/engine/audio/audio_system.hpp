@@ -83,6 +83,7 @@ class AudioSystem {
   std::uint8_t pauseReasons_ = 0;
   bool wantDevice_ = false;
   double reopenTimer_ = 0.0;
+  int failedOpens_ = 0;  // since the last open: only the first failure is a warning
   std::uint64_t mixerRevision_ = ~std::uint64_t{0};
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // watched by the frame routine
 };

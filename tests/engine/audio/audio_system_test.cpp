@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace sprigel::engine {
@@ -140,6 +143,24 @@ TEST(AudioSystemDeviceTest, DeviceEventsFromThePlatform) {
 
   event.type = SDL_KEYDOWN;
   EXPECT_FALSE(system.HandleEvent(event));
+}
+
+TEST(AudioSystemDeviceTest, RetriesWithoutAudioWarnOnce) {
+  auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+  ring->set_level(spdlog::level::warn);
+  spdlog::default_logger()->sinks().push_back(ring);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  AudioSystem::Options options;
+  options.reopenInterval = 0.5;
+  {
+    AudioSystem system(options);
+    for (int frame = 0; frame < 10; ++frame) system.Update(0.5);  // ten tries
+    EXPECT_FALSE(system.deviceOpen());
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto& sinks = spdlog::default_logger()->sinks();
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), ring), sinks.end());
+  EXPECT_EQ(ring->last_formatted().size(), 1u);
 }
 
 TEST(AudioClipTest, ShapeAndLength) {
