@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <unistd.h>
 
 namespace sprigel::engine {
 namespace {
@@ -16,7 +17,7 @@ const std::filesystem::path kArt = std::filesystem::path(SPRIGEL_SOURCE_DIR) / "
 
 std::filesystem::path FreshFolder(const std::string& name) {
   auto folder = std::filesystem::temp_directory_path() /
-                fmt::format("sprigel-{}-{}", name, ::testing::UnitTest::GetInstance()->random_seed());
+                fmt::format("sprigel-{}-{}", name, ::getpid());  // apart from other runs at the same time
   std::filesystem::remove_all(folder);
   return folder;
 }
