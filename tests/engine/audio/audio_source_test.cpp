@@ -129,6 +129,37 @@ TEST_P(AudioSourceTest, PitchChangesTheRateTimePassesAt) {
   EXPECT_FLOAT_EQ(source_->pitch(), 0.25f);
 }
 
+TEST_P(AudioSourceTest, CrossFadingMusicKeepsTwoLoopsSoundingBesideEffects) {
+  auto music = [&](const char* name) -> AudioSource& {
+    auto& source = engine_.CreateGameObject(name).AddComponent<AudioSource>();
+    source.SetOutputAudioMixerGroup(AudioGroup::Music);
+    source.SetReservedChannel(true);
+    source.SetLoop(true);
+    source.SetClip(Beep(0.3));
+    return source;
+  };
+  AudioSource& first = music("music 1");
+  AudioSource& second = music("music 2");
+  first.Play();
+  Frames(5);
+  second.Play();
+  second.SetVolume(0.0f);
+  source_->SetClip(Beep(1.0));    // an effect beside the music
+  for (int i = 0; i < 10; ++i) {  // the older one fades out as the newer fades in
+    first.SetVolume(1.0f - 0.1f * static_cast<float>(i + 1));
+    second.SetVolume(0.1f * static_cast<float>(i + 1));
+    if (i == 0) source_->Play();
+    Frames(2);
+  }
+  EXPECT_TRUE(first.isPlaying());
+  EXPECT_TRUE(second.isPlaying());
+  EXPECT_TRUE(source_->isPlaying());
+  EXPECT_EQ(system_->soundingCount(), GetParam() ? 3u : 0u);
+  first.Stop();
+  Frames(1);
+  EXPECT_EQ(system_->soundingCount(), GetParam() ? 2u : 0u);
+}
+
 TEST_P(AudioSourceTest, GroupVolumesInDecibelsByName) {
   source_->SetOutputAudioMixerGroup(AudioGroup::Music);
   source_->SetVolume(2.0f);
