@@ -17,11 +17,14 @@ Vec2 Left(Vec2 d) {
 float Cross(Vec2 a, Vec2 b) {
   return a.x * b.y - a.y * b.x;
 }
-float AngleOf(Vec2 v) {
-  return std::atan2(v.y, v.x);
-}
 
 }  // namespace
+
+void LineMeshBuilder::Triangle(int a, int b, int c) {
+  indices_->push_back(a);
+  indices_->push_back(b);
+  indices_->push_back(c);
+}
 
 int LineMeshBuilder::Push(Vec2 p, Color c, Vec2 uv) {
   vertices_->push_back({p, c, uv});
@@ -29,23 +32,28 @@ int LineMeshBuilder::Push(Vec2 p, Color c, Vec2 uv) {
 }
 
 // Triangles from `hub` over an arc of `steps` extra points between the
-// vertices `from` and `to`.
-void LineMeshBuilder::Fan(int hub, int from, int to, Vec2 center, float radius, float angleFrom, float sweep,
+// vertices `from` and `to`: the arc starts at `center` + `start` * radius
+// (`start` a unit vector) and turns by `sweep` radians.
+void LineMeshBuilder::Fan(int hub, int from, int to, Vec2 center, float radius, Vec2 start, float sweep,
                           int steps, Color c, float u) {
+  // Rotating by a fixed step keeps the trigonometry out of the loop.
+  const float step = sweep / static_cast<float>(steps + 1);
+  const float cs = std::cos(step), sn = std::sin(step);
+  Vec2 dir = start;
   int prev = from;
   for (int j = 1; j <= steps; ++j) {
-    const float a = angleFrom + sweep * static_cast<float>(j) / static_cast<float>(steps + 1);
-    const int v = Push(center + Vec2{std::cos(a), std::sin(a)} * radius, c, {u, 0.5f});
-    indices_->insert(indices_->end(), {hub, prev, v});
+    dir = {dir.x * cs - dir.y * sn, dir.x * sn + dir.y * cs};
+    const int v = Push(center + dir * radius, c, {u, 0.5f});
+    Triangle(hub, prev, v);
     prev = v;
   }
-  indices_->insert(indices_->end(), {hub, prev, to});
+  Triangle(hub, prev, to);
 }
 
 void LineMeshBuilder::BuildJoint(std::size_t i, float hw, Color c, float u, Joint& joint) {
   const Vec2 p = points_[i];
-  const Vec2 d0 = (p - points_[i - 1]).normalized();
-  const Vec2 d1 = (points_[i + 1] - p).normalized();
+  const Vec2 d0 = dirs_[i - 1];
+  const Vec2 d1 = dirs_[i];
   const Vec2 n0 = Left(d0), n1 = Left(d1);
   const float turn = Cross(d0, d1);
   const float lenPrev = lengths_[i] - lengths_[i - 1];
@@ -80,11 +88,18 @@ void LineMeshBuilder::BuildJoint(std::size_t i, float hw, Color c, float u, Join
   const int o1 = Push(outer1, c, {u, 1.0f - innerV});
   const int corners = style_->numCornerVertices;
   if (corners > 0) {
-    const float a0 = AngleOf(outer0 - p);
-    float sweep = AngleOf(outer1 - p) - a0;
-    if (sweep > kPi) sweep -= 2.0f * kPi;
-    if (sweep < -kPi) sweep += 2.0f * kPi;
-    Fan(hub, o0, o1, p, hw, a0, sweep, corners, c, u);
+    // From the outer side of one segment to that of the next, the short way round.
+    const Vec2 from = -n0 * side, to = -n1 * side;
+    if (Vec2::Dot(from, to) >= cosSlice_) {
+      // Gentler than one slice: a single triangle, without trigonometry.
+      Triangle(hub, o0, o1);
+    } else {
+      const float sweep = std::atan2(Cross(from, to), Vec2::Dot(from, to));
+      // Gentle bends need fewer slices: none is wider than on a right angle.
+      const int needed =
+          static_cast<int>(std::ceil(std::fabs(sweep) * static_cast<float>(corners + 1) / (0.5f * kPi))) - 1;
+      Fan(hub, o0, o1, p, hw, from, sweep, std::clamp(needed, 0, corners), c, u);
+    }
   } else if (miterLen > 0.0f && miterLen <= kMiterLimit * hw) {
     const int tip = Push(p - bis * (side * miterLen), c, {u, 1.0f - innerV});
     indices_->insert(indices_->end(), {hub, o0, tip, hub, tip, o1});
@@ -114,6 +129,11 @@ void LineMeshBuilder::Build(std::span<const Vec2> points, const LineStyle& style
   for (std::size_t i = 1; i < points_.size(); ++i) {
     lengths_[i] = lengths_[i - 1] + Vec2::Distance(points_[i - 1], points_[i]);
   }
+  dirs_.resize(points_.size() - 1);
+  for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+    dirs_[i] = (points_[i + 1] - points_[i]) / (lengths_[i + 1] - lengths_[i]);
+  }
+  cosSlice_ = std::cos(0.5f * kPi / static_cast<float>(std::max(0, style.numCornerVertices) + 1));
   const float total = lengths_.back();
   joints_.resize(points_.size());
   const std::size_t last = points_.size() - 1;
@@ -124,7 +144,7 @@ void LineMeshBuilder::Build(std::span<const Vec2> points, const LineStyle& style
     const Vec2 p = points_[i];
     Joint& joint = joints_[i];
     if (i == 0 || i == last) {
-      const Vec2 d = i == 0 ? (points_[1] - p).normalized() : (p - points_[i - 1]).normalized();
+      const Vec2 d = i == 0 ? dirs_.front() : dirs_.back();
       const Vec2 n = Left(d);
       joint.inLeft = joint.outLeft = Push(p + n * hw, c, {t, 0.0f});
       joint.inRight = joint.outRight = Push(p - n * hw, c, {t, 1.0f});
@@ -132,9 +152,9 @@ void LineMeshBuilder::Build(std::span<const Vec2> points, const LineStyle& style
         // A half circle behind the start or ahead of the end.
         const int hub = Push(p, c, {t, 0.5f});
         if (i == 0) {
-          Fan(hub, joint.outLeft, joint.outRight, p, hw, AngleOf(n), kPi, style.numCapVertices, c, t);
+          Fan(hub, joint.outLeft, joint.outRight, p, hw, n, kPi, style.numCapVertices, c, t);
         } else {
-          Fan(hub, joint.inRight, joint.inLeft, p, hw, AngleOf(-n), kPi, style.numCapVertices, c, t);
+          Fan(hub, joint.inRight, joint.inLeft, p, hw, -n, kPi, style.numCapVertices, c, t);
         }
       }
     } else {

@@ -18,7 +18,8 @@ struct LineStyle {
   float endWidth = 0.1f;
   Color startColor = Color::White();
   Color endColor = Color::White();
-  // Extra vertices along each rounded joint; 0 gives mitred joints (bevelled when very sharp).
+  // Extra vertices along a rounded joint of a right angle or more (gentler
+  // bends use fewer); 0 gives mitred joints (bevelled when very sharp).
   int numCornerVertices = 0;
   // Extra vertices along each rounded end; 0 gives square-cut ends.
   int numCapVertices = 0;
@@ -37,12 +38,15 @@ class LineMeshBuilder {
   };
 
   int Push(Vec2 p, Color c, Vec2 uv);
-  void Fan(int hub, int from, int to, Vec2 center, float radius, float angleFrom, float sweep, int steps,
-           Color c, float u);
+  void Triangle(int a, int b, int c);
+  void Fan(int hub, int from, int to, Vec2 center, float radius, Vec2 start, float sweep, int steps, Color c,
+           float u);
   void BuildJoint(std::size_t i, float hw, Color c, float u, Joint& joint);
 
   std::vector<Vec2> points_;
   std::vector<float> lengths_;
+  std::vector<Vec2> dirs_;  // unit direction of each segment
+  float cosSlice_ = 0.0f;   // cosine of the widest slice of a rounded joint
   std::vector<Joint> joints_;
   std::vector<Vertex>* vertices_ = nullptr;
   std::vector<int>* indices_ = nullptr;

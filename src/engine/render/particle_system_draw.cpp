@@ -83,6 +83,9 @@ void ParticleSystem::Draw(DrawContext& context) {
       q.uy = dir * (0.5f * length);
       q.ux = Vec2{dir.y, -dir.x} * (0.5f * size);
       q.center = p.position - q.uy;
+    } else if (p.rotation == 0.0f) {
+      q.ux = {0.5f * size, 0.0f};
+      q.uy = {0.0f, 0.5f * size};
     } else {
       const float r = p.rotation * kDeg2Rad;
       const float cs = std::cos(r) * 0.5f * size, sn = std::sin(r) * 0.5f * size;

@@ -16,6 +16,10 @@ void RenderWorld::RemoveCamera(Camera& c) {
   std::erase(cameras_, &c);
 }
 
+void RenderWorld::RemoveOverlay(OverlayDrawer& o) {
+  std::erase(overlays_, &o);
+}
+
 Camera* RenderWorld::mainCamera() const {
   for (Camera* c : cameras_) {
     if (c->gameObject().CompareTag("MainCamera")) return c;
@@ -39,7 +43,7 @@ std::vector<RendererComponent*> RenderWorld::Collect(const Camera& camera) const
 }
 
 void RenderWorld::CollectInto(const Camera& camera, std::vector<RendererComponent*>& out) const {
-  out.clear();
+  keyed_.clear();
   const Rect view = camera.worldRect();
   const std::uint32_t mask = camera.cullingMask();
   for (RendererComponent* r : renderers_) {
@@ -47,11 +51,12 @@ void RenderWorld::CollectInto(const Camera& camera, std::vector<RendererComponen
     if (layer >= 0 && layer < 32 && (mask & (1u << static_cast<unsigned>(layer))) == 0) continue;
     const Rect b = r->worldBounds();
     if ((b.width > 0.0f || b.height > 0.0f) && !b.Overlaps(view)) continue;
-    out.push_back(r);
+    keyed_.emplace_back(SortKey(*r), r);
   }
-  // Creation order breaks ties, so the order is total and the sort stable in effect.
-  std::sort(out.begin(), out.end(),
-            [](const RendererComponent* a, const RendererComponent* b) { return DrawsBefore(*a, *b); });
+  // The key orders as DrawsBefore does; creation order makes it total.
+  std::sort(keyed_.begin(), keyed_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  out.clear();
+  for (const auto& [key, r] : keyed_) out.push_back(r);
 }
 
 void RenderWorld::ClearCameraRect(const Camera& camera, Renderer& renderer) {
@@ -106,6 +111,11 @@ void RenderWorld::Render(Renderer& renderer) {
   });
   for (Camera* c : cameraOrder_) RenderCamera(*c, renderer);
   renderer.SetTarget(nullptr);
+  for (OverlayDrawer* o : overlays_) {
+    batch_.Begin(renderer);
+    o->DrawOverlay(renderer, batch_);
+    batch_.Flush();
+  }
 }
 
 }  // namespace sprigel::engine

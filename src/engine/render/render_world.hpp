@@ -10,6 +10,8 @@
 #include "engine/render/draw_batcher.hpp"
 #include "engine/render/renderer.hpp"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace sprigel::engine {
@@ -17,12 +19,22 @@ namespace sprigel::engine {
 class Camera;
 class RendererComponent;
 
+// Drawn after every camera, over the whole game viewport: screen-space interfaces.
+class OverlayDrawer {
+ public:
+  virtual ~OverlayDrawer() = default;
+  virtual void DrawOverlay(Renderer& renderer, DrawBatcher& batch) = 0;
+};
+
 class RenderWorld {
  public:
   void AddRenderer(RendererComponent& r) { renderers_.push_back(&r); }
   void RemoveRenderer(RendererComponent& r);
   void AddCamera(Camera& c) { cameras_.push_back(&c); }
   void RemoveCamera(Camera& c);
+
+  void AddOverlay(OverlayDrawer& o) { overlays_.push_back(&o); }
+  void RemoveOverlay(OverlayDrawer& o);
 
   const std::vector<RendererComponent*>& renderers() const { return renderers_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
@@ -46,10 +58,12 @@ class RenderWorld {
 
   std::vector<RendererComponent*> renderers_;
   std::vector<Camera*> cameras_;
+  std::vector<OverlayDrawer*> overlays_;
   std::vector<Vertex> scratch_;
   std::vector<int> scratchIndices_;
   std::vector<RendererComponent*> sorted_;
   std::vector<Camera*> cameraOrder_;
+  mutable std::vector<std::pair<std::uint64_t, RendererComponent*>> keyed_;
   DrawBatcher batch_;
 };
 

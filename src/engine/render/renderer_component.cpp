@@ -31,6 +31,13 @@ void RendererComponent::EngineLiveChanged(bool live) {
   }
 }
 
+std::uint64_t SortKey(const RendererComponent& r) {
+  const auto layer =
+      static_cast<std::uint64_t>(static_cast<std::uint16_t>(std::clamp(r.sortingLayerID(), 0, 0xFFFF)));
+  const auto order = static_cast<std::uint64_t>(static_cast<std::uint16_t>(r.sortingOrder() + 32768));
+  return (layer << 48) | (order << 32) | (r.creationIndex() & 0xFFFFFFFFull);
+}
+
 bool DrawsBefore(const RendererComponent& a, const RendererComponent& b) {
   if (a.sortingLayerID() != b.sortingLayerID()) return a.sortingLayerID() < b.sortingLayerID();
   if (a.sortingOrder() != b.sortingOrder()) return a.sortingOrder() < b.sortingOrder();

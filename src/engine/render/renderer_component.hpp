@@ -59,5 +59,8 @@ class RendererComponent : public Component {
 
 // Whether a is drawn before b.
 bool DrawsBefore(const RendererComponent& a, const RendererComponent& b);
+// A number that orders renderers as DrawsBefore does (layer, order, then the
+// low 32 bits of the creation index).
+std::uint64_t SortKey(const RendererComponent& r);
 
 }  // namespace sprigel::engine
