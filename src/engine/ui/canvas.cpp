@@ -1,0 +1,127 @@
+#include "engine/ui/canvas.hpp"
+
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_mask.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sprigel::engine::ui {
+
+namespace {
+
+struct WalkState {
+  float alpha = 1.0f;
+  bool blocks = true;
+  bool clipped = false;
+  Rect clip;
+};
+
+// Applies the groups and mask of one object to the state inherited from above.
+WalkState Enter(const GameObject& object, WalkState s) {
+  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
+    if (!g->enabled()) continue;
+    if (g->ignoreParentGroups()) {
+      s.alpha = 1.0f;
+      s.blocks = true;
+    }
+    s.alpha *= g->alpha();
+    s.blocks = s.blocks && g->blocksRaycasts();
+  }
+  if (RectMask* m = object.GetComponent<RectMask>(); m != nullptr && m->enabled()) {
+    if (RectTransform* rt = object.GetComponent<RectTransform>()) {
+      const Rect r = rt->worldRect();
+      if (!s.clipped) {
+        s.clip = r;
+      } else {
+        const float x0 = std::max(s.clip.x, r.x), y0 = std::max(s.clip.y, r.y);
+        const float x1 = std::min(s.clip.xMax(), r.xMax()), y1 = std::min(s.clip.yMax(), r.yMax());
+        s.clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+      }
+      s.clipped = true;
+    }
+  }
+  return s;
+}
+
+template <typename Visit>
+void Walk(const GameObject& object, WalkState state, Visit& visit) {
+  if (!object.activeSelf()) return;
+  state = Enter(object, state);
+  for (const auto& c : object.components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (g != nullptr && g->isActiveAndEnabled()) visit(*g, state);
+  }
+  for (Transform* child : object.transform().children()) Walk(child->gameObject(), state, visit);
+}
+
+}  // namespace
+
+float Canvas::ComputeScale(Vec2 screen, Vec2 reference, float match) {
+  if (reference.x <= 0.0f || reference.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
+  const float lw = std::log2(screen.x / reference.x);
+  const float lh = std::log2(screen.y / reference.y);
+  return std::exp2(lw + (lh - lw) * std::clamp(match, 0.0f, 1.0f));
+}
+
+bool Canvas::isRootCanvas() const {
+  const Transform* p = transform().parent();
+  return p == nullptr || p->gameObject().GetComponentInParent<Canvas>() == nullptr;
+}
+
+void Canvas::Awake() {
+  RectTransform& rt = EnsureRectTransform(gameObject());
+  rt.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  rt.SetPivot({0.5f, 0.5f});
+  Refresh(UiSystem::Of(engine()).screenSize());
+}
+
+void Canvas::OnEnable() {
+  UiSystem::Of(engine()).AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+  UiSystem::Of(engine()).RemoveCanvas(*this);
+}
+
+void Canvas::Refresh(Vec2 screen) {
+  if (scaleMode_ == CanvasScaleMode::ScaleWithScreenSize) {
+    scaleFactor_ = ComputeScale(screen, referenceResolution_, match_);
+  }
+  const float s = scaleFactor_ > 1e-6f ? scaleFactor_ : 1.0f;
+  RectTransform& rt = EnsureRectTransform(gameObject());
+  Transform& t = transform();
+  const bool root = rt.parentRect() == nullptr;
+  if (root) {
+    const Vec3 ls = t.localScale();
+    if (ls.x != s || ls.y != s) t.SetLocalScale({s, s, 1.0f});
+    rt.SetSizeDelta(screen / s);
+    rt.SetAnchoredPosition(screen * 0.5f);
+  }
+  rt.ApplyTree();
+}
+
+void Canvas::CollectGraphics(std::vector<Entry>& out) const {
+  auto visit = [&](Graphic& g, const WalkState& s) { out.push_back({&g, s.blocks, s.clipped, s.clip}); };
+  Walk(gameObject(), WalkState{}, visit);
+}
+
+void Canvas::Draw(UiDrawContext& context) {
+  const float baseAlpha = context.alpha;
+  auto visit = [&](Graphic& g, const WalkState& s) {
+    context.alpha = baseAlpha * s.alpha;
+    context.clipped = s.clipped;
+    context.clip = s.clip;
+    context.scaleFactor = scaleFactor_;
+    g.Populate(context);
+  };
+  Walk(gameObject(), WalkState{}, visit);
+  context.alpha = baseAlpha;
+  context.clipped = false;
+}
+
+}  // namespace sprigel::engine::ui
