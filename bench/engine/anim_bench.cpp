@@ -52,7 +52,9 @@ std::shared_ptr<AnimatorController> MakeController() {
     state.clip = clip;
     c->states.push_back(std::move(state));
   }
-  c->states.push_back({"DIE", "", nullptr});
+  AnimatorState die;
+  die.name = "DIE";
+  c->states.push_back(std::move(die));
   c->transitions.push_back({"IDLE", "WALK", {{"walk", ConditionMode::If}}, false, 1.0f, 0.1f});
   c->transitions.push_back({"WALK", "IDLE", {{"walk", ConditionMode::IfNot}}, false, 1.0f, 0.1f});
   c->transitions.push_back({"", "DIE", {{"die", ConditionMode::If}}});
