@@ -48,6 +48,8 @@ TEST(LineMeshTest, TrianglesAndCoveredAreaOfJoinsAndEnds) {
   const std::vector<Vec2> collinear{{0, 0}, {0.5f, 0}, {1, 0}};
   const std::vector<Vec2> leftTurn{{0, 0}, {1, 0}, {1, 1}};
   const std::vector<Vec2> rightTurn{{0, 0}, {1, 0}, {1, -1}};
+  const std::vector<Vec2> gentle{{0, 0}, {1, 0}, {2, 0.1f}};    // about 6 degrees
+  const std::vector<Vec2> sharp{{0, 0}, {1, 0}, {0.5f, 0.5f}};  // 135 degrees
   const double pi = 3.14159265358979;
   // An L of two unit arms, 0.2 wide: two bars overlapping in a 0.1 square,
   // plus the outer corner (a square when mitred, a quarter circle when round).
@@ -58,7 +60,7 @@ TEST(LineMeshTest, TrianglesAndCoveredAreaOfJoinsAndEnds) {
     const std::vector<Vec2>* points;
     LineStyle style;
     std::size_t triangles;
-    double area;
+    double area;  // negative: not checked
   };
   const Case cases[] = {
       {"one segment", &straight, Style(0.2f, 0, 0), 2, 0.2},
@@ -66,13 +68,18 @@ TEST(LineMeshTest, TrianglesAndCoveredAreaOfJoinsAndEnds) {
       {"mitred left turn", &leftTurn, Style(0.2f, 0, 0), 6, lBars + 0.01},
       {"mitred right turn", &rightTurn, Style(0.2f, 0, 0), 6, lBars + 0.01},
       {"rounded turn", &leftTurn, Style(0.2f, 5, 0), 10, lBars + fanOf6},
+      // A bend gentler than one slice of a right angle needs no extra vertices.
+      {"gentle rounded bend", &gentle, Style(0.2f, 5, 0), 5, -1.0},
+      {"sharp rounded bend", &sharp, Style(0.2f, 5, 0), 10, -1.0},
       {"rounded ends", &straight, Style(0.2f, 0, 5), 14, 0.2 + 2 * 6 * 0.5 * 0.01 * std::sin(pi / 6)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Mesh m = Build(*c.points, c.style);
     EXPECT_EQ(m.triangles(), c.triangles);
-    EXPECT_NEAR(m.area(), c.area, 1e-5);
+    if (c.area >= 0.0) {
+      EXPECT_NEAR(m.area(), c.area, 1e-5);
+    }
   }
 }
 
