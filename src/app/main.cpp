@@ -1,0 +1,132 @@
+// sprigel: wires the command line, the engine, a backend and the first scene.
+
+#include "app/demo/demo_scene.hpp"
+#include "engine/anim/renderer_bindings.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/engine_loop.hpp"
+#include "engine/platform/headless/headless_platform.hpp"
+#include "engine/platform/sdl/sdl_platform.hpp"
+#include "lib/random.hpp"
+#include "lib/random_source.hpp"
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::int64_t frames = 0;
+  std::string screenshot;
+  std::string saveDir;
+  std::optional<std::int64_t> seed;
+  bool fullscreen = false;
+  bool windowed = false;
+  std::string size = "1280x720";
+};
+
+std::optional<sprigel::engine::IntSize> ParseSize(const std::string& text) {
+  int w = 0;
+  int h = 0;
+  char x = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 320 || h < 180 ||
+      w > 16384 || h > 16384) {
+    return std::nullopt;
+  }
+  return sprigel::engine::IntSize{w, h};
+}
+
+std::string DefaultSaveDir() {
+  char* pref = SDL_GetPrefPath("", "sprigel");
+  std::string dir = pref != nullptr ? pref : "";
+  SDL_free(pref);
+  return dir;
+}
+
+int Run(const Options& o) {
+  using namespace sprigel::engine;
+  EngineContext engine;
+  EngineLoop loop(engine);
+  AudioSystem::Options audio;
+  audio.openDevice = !o.headless;  // headless runs stay silent; no device is no error either
+  AudioSystem::Install(engine, audio);
+  InstallAnimationBindings(engine);
+  if (o.seed) {
+    sprigel::Random::setSeed(*o.seed);
+    sprigel::RandomSource::Engine().Seed(static_cast<std::uint64_t>(*o.seed));
+  }
+  sprigel::demo::RegisterDemoScene(engine);
+  engine.scenes().LoadScene(sprigel::demo::kDemoScene);
+
+  if (o.headless) {
+    HeadlessPlatform platform;
+    engine.SetRenderer(&platform.renderer());
+    // The in-house generator's clock seeds come from the virtual clock.
+    const std::int64_t base = o.seed.value_or(0);
+    sprigel::Random::SetClock(
+        [&platform, base] { return base + static_cast<std::int64_t>(platform.virtualTime()); });
+    const std::int64_t frames = o.frames > 0 ? o.frames : 120;
+    if (!o.screenshot.empty()) platform.ScreenshotAt(frames, o.screenshot);
+    platform.QuitAfter(frames);
+    loop.Run(platform);
+    sprigel::Random::SetClock({});
+    engine.SetRenderer(nullptr);
+    if (!o.screenshot.empty() && platform.savedScreenshots().empty()) {
+      spdlog::error("[Main] The screenshot {} could not be saved", o.screenshot);
+      return 1;
+    }
+    return 0;
+  }
+
+  SdlOptions window;
+  window.windowSize = *ParseSize(o.size);
+  window.fullscreen = o.fullscreen && !o.windowed;
+  window.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
+  SdlPlatform platform(window);
+  engine.SetRenderer(&platform.renderer());
+  if (o.frames > 0) {
+    loop.Run(platform, o.frames - 1);
+    if (!o.screenshot.empty()) platform.RequestScreenshot(o.screenshot);
+    loop.Run(platform, 1);
+  } else {
+    loop.Run(platform);
+  }
+  engine.SetRenderer(nullptr);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Sprigel: a turnip lives a whole life on a side-scrolling landscape."};
+  app.set_version_flag("--version", "sprigel 0.1.0");
+  Options o;
+  app.add_flag("--headless", o.headless, "Run without a window or sound, on a fixed frame time");
+  app.add_option("--frames", o.frames, "Quit after N frames (headless default: 120)")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame to this path");
+  app.add_option("--save-dir", o.saveDir, "Folder for saves and screenshots (default: the user data folder)");
+  app.add_option("--seed", o.seed, "Fix the random sources for a repeatable run");
+  app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+  app.add_flag("--windowed", o.windowed, "Start in a window (the default)");
+  app.add_option("--size", o.size, "Window size in points, WxH")->check([](const std::string& text) {
+    return ParseSize(text) ? std::string() : std::string("expected WxH, at least 320x180");
+  });
+  CLI11_PARSE(app, argc, argv);
+  int status = 1;
+  try {
+    status = Run(o);
+  } catch (const std::exception& e) {
+    spdlog::critical("[Main] {}", e.what());
+  }
+  SDL_Quit();  // every subsystem, the desktop bus connection included
+  return status;
+}
