@@ -27,14 +27,25 @@ void DrawBatcher::Add(const Image* texture, std::span<const Vertex> vertices, st
   Prepare(texture, vertices.size());
   const int base = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  for (const int i : indices) indices_.push_back(base + i);
+  const std::size_t first = indices_.size();
+  indices_.resize(first + indices.size());
+  int* out = indices_.data() + first;
+  for (std::size_t k = 0; k < indices.size(); ++k) out[k] = base + indices[k];
 }
 
 Vertex* DrawBatcher::AddQuad(const Image* texture) {
   Prepare(texture, 4);
   const int base = static_cast<int>(vertices_.size());
   vertices_.resize(vertices_.size() + 4);
-  for (const int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  const std::size_t first = indices_.size();
+  indices_.resize(first + 6);
+  int* out = indices_.data() + first;
+  out[0] = base;
+  out[1] = base + 1;
+  out[2] = base + 2;
+  out[3] = base;
+  out[4] = base + 2;
+  out[5] = base + 3;
   return &vertices_[static_cast<std::size_t>(base)];
 }
 
