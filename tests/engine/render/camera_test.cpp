@@ -83,6 +83,24 @@ TEST_F(CameraTest, ACameraRectTakesPartOfThePicture) {
   EXPECT_EQ(camera->rect(), (Rect{0.0f, 0.5f, 0.5f, 0.5f}));
 }
 
+TEST_F(CameraTest, ACameraWithARectClearsAndDrawsOnlyThere) {
+  // A second camera in the upper left quarter, drawn over the main one.
+  auto& inset = engine.CreateGameObject("Inset Camera").AddComponent<Camera>();
+  inset.SetDepth(1.0f);
+  inset.SetRect({0.0f, 0.5f, 0.5f, 0.5f});
+  inset.SetBackgroundColor(Color::Blue());
+  camera->SetBackgroundColor(Color::Red());
+  RenderFrame();
+  EXPECT_EQ(inset.pixelRect(), (IntRect{0, 0, 96, 54}));
+  EXPECT_TRUE(NearColor(ScreenAt(10, 10), Color::Blue()));
+  EXPECT_TRUE(NearColor(ScreenAt(10, 100), Color::Red()));
+  EXPECT_TRUE(NearColor(ScreenAt(150, 10), Color::Red()));
+  // Its screen points are those of the whole picture.
+  const Vec3 centre = inset.WorldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(centre.x, 48.0f, 1e-3f);
+  EXPECT_NEAR(centre.y, 81.0f, 1e-3f);
+}
+
 TEST_F(CameraTest, ScreenCamerasDrawByDepthAfterTextureCameras) {
   auto& second = engine.CreateGameObject("Overlay Camera").AddComponent<Camera>();
   second.SetDepth(5.0f);
