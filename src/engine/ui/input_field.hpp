@@ -8,7 +8,9 @@
 // bytes (0: no limit).
 
 #include "engine/core/handle.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_event.hpp"
 
 #include <cstdint>
@@ -16,9 +18,6 @@
 #include <string_view>
 
 namespace sprigel::engine::ui {
-
-class Image;
-class Text;
 
 class InputField final : public Selectable,
                          public IUpdateSelectedHandler,

@@ -100,8 +100,12 @@ Vec2 Selectable::WorldCenter() const {
 Selectable* Selectable::FindSelectable(Vec2 dir) const {
   dir = dir.normalized();
   const Vec2 from = WorldCenter();
-  Selectable* best = nullptr;
-  float bestCost = std::numeric_limits<float>::max();
+  // Controls within 45 degrees of the direction come first; the rest of the half-plane only
+  // when there are none. Among them, straight ahead wins over nearer ones off to the side.
+  Selectable* inCone = nullptr;
+  Selectable* inHalf = nullptr;
+  float coneCost = std::numeric_limits<float>::max();
+  float halfCost = coneCost;
   for (Selectable* s : UiSystem::Of(engine()).selectables()) {
     if (s == this || !s->isActiveAndEnabled() || !s->IsInteractable() ||
         s->navigation_ == NavigationMode::None) {
@@ -110,15 +114,18 @@ Selectable* Selectable::FindSelectable(Vec2 dir) const {
     const Vec2 v = s->WorldCenter() - from;
     const float along = Vec2::Dot(v, dir);
     if (along <= 1e-3f) continue;
-    // Straight ahead wins over nearer controls far off to the side.
     const float across = std::abs(v.x * dir.y - v.y * dir.x);
     const float cost = along + 2.0f * across;
-    if (cost < bestCost) {
-      bestCost = cost;
-      best = s;
+    if (across <= along && cost < coneCost) {
+      coneCost = cost;
+      inCone = s;
+    }
+    if (cost < halfCost) {
+      halfCost = cost;
+      inHalf = s;
     }
   }
-  return best;
+  return inCone != nullptr ? inCone : inHalf;
 }
 
 Selectable* Selectable::FindSelectableOnUp() const {
