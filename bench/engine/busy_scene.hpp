@@ -1,0 +1,21 @@
+#pragma once
+
+// A scene the size of a busy life for the frame benchmarks: 60 animated
+// characters of 15 parts (sprites and limb lines), 400 scenery sprites on one
+// atlas page, snow and sparkles, and the main camera.
+
+#include "engine/core/engine_context.hpp"
+
+namespace sprigel::enginebench {
+
+struct BusySceneCounts {
+  int characters = 60;
+  int partsPerCharacter = 15;
+  int scenery = 400;
+  int particleSystems = 2;
+};
+
+// Builds the scene into `engine` (in its active scene).
+BusySceneCounts BuildBusyScene(engine::EngineContext& engine);
+
+}  // namespace sprigel::enginebench

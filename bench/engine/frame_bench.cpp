@@ -1,0 +1,132 @@
+// One whole engine frame of a busy life's scene: Update (walkers, animators,
+// particles), delayed calls, LateUpdate and the sort of what the camera sees;
+// then the same frame drawn into the headless software target, and drawn by
+// the SDL renderer into a real 1920 x 1080 window (run under xvfb-run; it is
+// skipped without a display).
+
+#include "busy_scene.hpp"
+
+#include "engine/core/engine_loop.hpp"
+#include "engine/platform/headless/headless_platform.hpp"
+#include "engine/platform/sdl/sdl_platform.hpp"
+#include "engine/render/render_world.hpp"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace sprigel::enginebench {
+namespace {
+
+using engine::EngineContext;
+using engine::EngineLoop;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Busy {
+  EngineContext engine;
+  EngineLoop loop{engine};
+  Busy() {
+    spdlog::set_level(spdlog::level::warn);
+    BuildBusyScene(engine);
+    for (int i = 0; i < 120; ++i) loop.Step(kFrame, false);  // particles in the air, animators running
+  }
+};
+
+void BM_EngineFrameUpdateAndSort(benchmark::State& state) {
+  Busy b;
+  engine::Camera* camera = b.engine.renderWorld().mainCamera();
+  std::size_t drawn = 0;
+  for (auto _ : state) {
+    b.loop.Step(kFrame, false);
+    drawn = b.engine.renderWorld().Collect(*camera).size();
+    benchmark::DoNotOptimize(drawn);
+  }
+  state.counters["renderers"] = static_cast<double>(drawn);
+  state.counters["objects"] = static_cast<double>(b.engine.scenes().objectCount());
+}
+BENCHMARK(BM_EngineFrameUpdateAndSort)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineFrameDrawnHeadless(benchmark::State& state) {
+  Busy b;
+  engine::HeadlessPlatform platform({{1920, 1080}, {1920, 1080}, kFrame});
+  b.engine.SetRenderer(&platform.renderer());
+  for (auto _ : state) {
+    platform.renderer().ResetStats();
+    b.loop.Step(kFrame, true);
+    platform.EndFrame(b.engine);
+  }
+  state.counters["triangles"] = static_cast<double>(platform.renderer().stats().triangles);
+  state.counters["batches"] = static_cast<double>(platform.renderer().stats().batches);
+  b.engine.SetRenderer(nullptr);
+}
+BENCHMARK(BM_EngineFrameDrawnHeadless)->Unit(benchmark::kMillisecond);
+
+void BM_EngineFrameDrawnSdlWindow(benchmark::State& state) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (std::getenv("DISPLAY") == nullptr || (driver != nullptr && std::string(driver) == "dummy")) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
+  }
+  Busy b;
+  std::unique_ptr<engine::SdlPlatform> platform;
+  try {
+    engine::SdlOptions options;
+    options.windowSize = {1920, 1080};
+    options.vsync = false;  // measure the drawing, not the display
+    platform = std::make_unique<engine::SdlPlatform>(options);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  b.engine.SetRenderer(&platform->renderer());
+  for (int i = 0; i < 10; ++i) {  // textures uploaded, window mapped
+    platform->PumpEvents(b.engine);
+    b.loop.Step(kFrame, true);
+    platform->EndFrame(b.engine);
+  }
+  for (auto _ : state) {
+    platform->renderer().ResetStats();
+    platform->PumpEvents(b.engine);
+    b.loop.Step(kFrame, true);
+    platform->EndFrame(b.engine);
+  }
+  const engine::IntSize out = platform->renderer().outputSize();
+  state.counters["width"] = out.width;
+  state.counters["height"] = out.height;
+  state.counters["batches"] = static_cast<double>(platform->renderer().stats().batches);
+  b.engine.SetRenderer(nullptr);
+}
+BENCHMARK(BM_EngineFrameDrawnSdlWindow)->Unit(benchmark::kMillisecond);
+
+// The floor under the drawn frame: clearing and presenting an empty 1920 x 1080 window.
+void BM_SdlWindowClearAndPresent(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
+  }
+  EngineContext engine;
+  engine::SdlOptions options;
+  options.windowSize = {1920, 1080};
+  options.vsync = false;
+  std::unique_ptr<engine::SdlPlatform> platform;
+  try {
+    platform = std::make_unique<engine::SdlPlatform>(options);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  for (auto _ : state) {
+    platform->PumpEvents(engine);
+    platform->renderer().Clear(engine::Color::FromRgb(0x92C5FC));
+    platform->EndFrame(engine);
+  }
+}
+BENCHMARK(BM_SdlWindowClearAndPresent)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sprigel::enginebench
