@@ -33,6 +33,15 @@ void DrawBatcher::Add(const Image* texture, std::span<const Vertex> vertices, st
   for (std::size_t k = 0; k < indices.size(); ++k) out[k] = base + indices[k];
 }
 
+void DrawBatcher::Add(const Image* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      const Affine2& toPixels) {
+  if (vertices.empty() || indices.empty()) return;
+  Add(texture, vertices, indices);
+  // Add may have flushed first: the new vertices are the last ones either way.
+  for (std::size_t k = vertices_.size() - vertices.size(); k < vertices_.size(); ++k)
+    vertices_[k].position = toPixels.Apply(vertices_[k].position);
+}
+
 Vertex* DrawBatcher::AddQuad(const Image* texture) {
   Prepare(texture, 4);
   const int base = static_cast<int>(vertices_.size());

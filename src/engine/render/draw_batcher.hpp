@@ -22,6 +22,9 @@ class DrawBatcher {
 
   // Indexed triangles; `indices` refer to `vertices` (from 0).
   void Add(const Image* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  // The same with every position mapped through `toPixels` on the way in.
+  void Add(const Image* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+           const Affine2& toPixels);
   // Room for one quad (corners in order around it), drawn as two triangles.
   Vertex* AddQuad(const Image* texture);
 

@@ -63,8 +63,7 @@ void LineRenderer::BuildWorldMesh(std::vector<Vertex>& vertices, std::vector<int
 void LineRenderer::Draw(DrawContext& context) {
   if (positions_.size() < 2) return;
   BuildWorldMesh(context.scratch, context.scratchIndices);
-  for (Vertex& v : context.scratch) v.position = context.worldToPixels.Apply(v.position);
-  context.batch.Add(nullptr, context.scratch, context.scratchIndices);
+  context.batch.Add(nullptr, context.scratch, context.scratchIndices, context.worldToPixels);
 }
 
 Rect LineRenderer::worldBounds() const {
