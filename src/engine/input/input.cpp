@@ -102,7 +102,11 @@ void Input::Apply(const InputEvent& event) {
             if (it == pads_.end() || e.axis < 0 || e.axis >= 8) return;
             it->second.axes[static_cast<std::size_t>(e.axis)] = e.value;
           },
-          [this](const TextInputEvent& e) { text_ += e.text; },
+          [this](const TextInputEvent& e) {
+            text_ += e.text;
+            composition_.clear();
+          },
+          [this](const TextEditingEvent& e) { composition_ = e.text; },
       },
       event);
 }

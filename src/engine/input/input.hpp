@@ -67,6 +67,8 @@ class Input {
 
   // Text typed this frame (UTF-8).
   const std::string& inputString() const { return text_; }
+  // What an input method is composing now (kept across frames until committed or cancelled).
+  const std::string& compositionString() const { return composition_; }
 
  private:
   static bool Valid(int sc) { return sc >= 0 && sc < kKeyCount; }
@@ -80,6 +82,7 @@ class Input {
   std::map<int, PadState> pads_;
   bool padsChanged_ = false;
   std::string text_;
+  std::string composition_;
 };
 
 }  // namespace sprigel::engine

@@ -57,8 +57,13 @@ struct PadAxisEvent {
 struct TextInputEvent {
   std::string text;  // UTF-8
 };
+// The text an input method is still composing (shown at the caret, not yet typed); empty when done.
+struct TextEditingEvent {
+  std::string text;  // UTF-8
+  int cursor = 0;    // in characters
+};
 
 using InputEvent = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, MouseWheelEvent, TouchEvent,
-                                PadDeviceEvent, PadButtonEvent, PadAxisEvent, TextInputEvent>;
+                                PadDeviceEvent, PadButtonEvent, PadAxisEvent, TextInputEvent, TextEditingEvent>;
 
 }  // namespace sprigel::engine

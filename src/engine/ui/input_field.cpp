@@ -144,8 +144,17 @@ void InputField::OnUpdateSelected(const BaseEventData&) {
   }
 }
 
+std::string InputField::displayText() const {
+  const std::string& composing = engine().input().compositionString();
+  if (!focused_ || composing.empty()) return text_;
+  // The input method's unfinished text shows at the caret; it is not part of the value yet.
+  std::string shown = text_;
+  shown.insert(ByteOffset(text_, caret_), composing);
+  return shown;
+}
+
 void InputField::LateUpdate() {
-  if (Text* t = textComponent_.get()) t->SetText(text_);
+  if (Text* t = textComponent_.get()) t->SetText(displayText());
   if (Graphic* p = placeholder_.get()) p->SetEnabled(text_.empty() && !focused_);
   UpdateCaret();
 }
@@ -170,7 +179,9 @@ void InputField::UpdateCaret() {
   caret->SetColor(t->color());
   RectTransform& rt = caret->rectTransform();
   rt.SetSizeDelta({2.0f, static_cast<float>(t->fontSize())});
-  rt.SetAnchoredPosition({t->WidthOf(std::string_view(text_).substr(0, ByteOffset(text_, caret_))), 0.0f});
+  const std::string before =
+      text_.substr(0, ByteOffset(text_, caret_)) + engine().input().compositionString();
+  rt.SetAnchoredPosition({t->WidthOf(before), 0.0f});
 }
 
 }  // namespace sprigel::engine::ui

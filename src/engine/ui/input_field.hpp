@@ -33,6 +33,8 @@ class InputField final : public Selectable,
   int caretPosition() const { return caret_; }
   void SetCaretPosition(int p);
   bool isFocused() const { return focused_; }
+  // What the field shows: the text, with an input method's unfinished composition at the caret.
+  std::string displayText() const;
 
   // Where the text shows, and what shows while it is empty.
   Text* textComponent() const { return textComponent_.get(); }

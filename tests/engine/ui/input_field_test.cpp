@@ -53,6 +53,20 @@ TEST_F(InputFieldTest, TypedTextIsCutAtTheLimitCountingCharactersNotBytes) {
   EXPECT_EQ(field->text(), ended.back());
 }
 
+TEST_F(InputFieldTest, AnInputMethodsCompositionShowsAtTheCaretUntilCommitted) {
+  Click({960, 540});
+  Type("ab");
+  Key(SDL_SCANCODE_LEFT);
+  Frame({TextEditingEvent{"かぶ", 2}});
+  Frame();  // a composition lasts across frames
+  EXPECT_EQ(field->text(), "ab");
+  EXPECT_EQ(field->displayText(), "aかぶb");
+  Frame({TextInputEvent{"蕪"}});
+  EXPECT_EQ(field->text(), "a蕪b");
+  EXPECT_EQ(field->displayText(), "a蕪b");
+  EXPECT_EQ(changes.back(), "a蕪b");
+}
+
 TEST_F(InputFieldTest, SettingTextOrALowerLimitCutsIt) {
   field->SetText("Ñandú");
   EXPECT_EQ(field->text(), "Ñandú");

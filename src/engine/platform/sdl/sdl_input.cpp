@@ -90,6 +90,8 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& ev, IntSize windo
     }
     case SDL_TEXTINPUT:
       return TextInputEvent{ev.text.text};
+    case SDL_TEXTEDITING:
+      return TextEditingEvent{ev.edit.text, ev.edit.start};
     case SDL_CONTROLLERDEVICEADDED:
       return OpenPad(ev.cdevice.which);
     case SDL_CONTROLLERDEVICEREMOVED: {
