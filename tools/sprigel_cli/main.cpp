@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
   sprigel::cli::RegisterGameData(app, registry);
   sprigel::cli::RegisterDecode(app, registry);
   sprigel::cli::RegisterEncode(app, registry);
+#ifdef SPRIGEL_CLI_SIMULATE
+  sprigel::cli::RegisterSimulate(app, registry);
+#endif
 
   CLI11_PARSE(app, argc, argv);
   for (auto& [sub, handler] : registry.commands) {

@@ -1,0 +1,41 @@
+#pragma once
+
+// Walks like a player, from a seed: taps to run, now and then holds the key to walk instead, stops
+// for a moment and goes on; answers a grave with a counter-reaction and uses or keeps what it finds.
+
+#include "data/enums.hpp"
+#include "lib/random_source.hpp"
+#include "simulation/stage/player_controls.hpp"
+
+#include <cstdint>
+
+namespace sprigel {
+
+class Autopilot : public PlayerControlSource {
+ public:
+  enum class Mode { Running, Walking, Stopped };
+
+  explicit Autopilot(std::uint64_t seed);
+
+  PlayerControls Read(float realDt) override;
+  // The grave reaction's choice.
+  CounterReaction ChooseGraveReaction();
+  // Whether to use a found item at once.
+  bool UseItem();
+
+  Mode CurrentMode() const { return _mode; }
+  long Taps() const { return _taps; }
+  long Stops() const { return _stops; }
+
+ private:
+  void NextMode();
+
+  RandomSource _random;
+  Mode _mode = Mode::Running;
+  float _modeLeft = 0;  // seconds left in this mode
+  float _tapLeft = 0;   // seconds to the next tap while running
+  long _taps = 0;
+  long _stops = 0;
+};
+
+}  // namespace sprigel

@@ -1,0 +1,164 @@
+#include "simulation/stage/character_manager.hpp"
+
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "simulation/death_rules.hpp"
+#include "simulation/movement_rules.hpp"
+#include "simulation/stage/game_controller.hpp"
+
+namespace sprigel {
+
+float CharacterManager::PositionX() const {
+  return transform().position().x;
+}
+
+void CharacterManager::Bind(GameController& controller, CharacterData& data) {
+  _controller = &controller;
+  _data = &data;
+  gameObject().SetName(data.name);
+}
+
+void CharacterManager::EndInteractionOrReaction() {
+  _onReactionOrInteraction = false;
+  _currentReaction = Reactions::NULL_;
+}
+
+void CharacterManager::MoveTowardsInteraction(CharacterManager& target, float distanceToStop) {
+  _approachTarget = &target;
+  _zevovaForInteraction = engine::Handle<engine::Tracked>(&target);
+  _distanceForInteraction = distanceToStop;
+  _movingForInteraction = true;
+  _onMoveToRelativePosition = nullptr;
+}
+
+void CharacterManager::MoveToZevovaRelativePosition(CharacterManager& target, float distance,
+                                                    std::function<void()> onComplete) {
+  MoveTowardsInteraction(target, distance);
+  _onMoveToRelativePosition = std::move(onComplete);
+}
+
+void CharacterManager::CancelInteraction() {
+  _approachTarget = nullptr;
+  _zevovaForInteraction.reset();
+  _movingForInteraction = false;
+}
+
+void CharacterManager::EndApproach() {
+  _movingForInteraction = false;
+  _approachTarget = nullptr;
+  _zevovaForInteraction.reset();
+  if (_onMoveToRelativePosition) {
+    auto done = std::move(_onMoveToRelativePosition);
+    _onMoveToRelativePosition = nullptr;
+    done();
+  } else {
+    _controller->StartInteraction();
+  }
+}
+
+bool CharacterManager::StepApproach(float dt, bool asPlayer) {
+  if (!_movingForInteraction) return false;
+  if (!_zevovaForInteraction.alive()) {
+    _controller->CancelInteraction();
+    CancelInteraction();
+    return false;
+  }
+  const MotionParams params{_acceleration, _decceleration, _maxSpeed};
+  const float ownX = PositionX();
+  const float targetX = _approachTarget->PositionX();
+  ApproachStep speedStep;
+  ApproachStep moveStep;
+  if (asPlayer) {
+    const float g = targetX - ownX;
+    speedStep = PlayerApproachSpeed(_speed, g, _distanceForInteraction, params, dt);
+    if (!speedStep.ended) moveStep = PlayerApproachMove(speedStep.speed, g, _distanceForInteraction, dt);
+  } else {
+    const float d = ownX - targetX;
+    speedStep = NpcApproachSpeed(_speed, d, _distanceForInteraction, params, dt);
+    if (!speedStep.ended) moveStep = NpcApproachMove(speedStep.speed, d, _distanceForInteraction, dt);
+  }
+  if (speedStep.ended) {
+    _speed = speedStep.speed;
+    EndApproach();
+    return true;
+  }
+  _speed = moveStep.speed;
+  transform().Translate({moveStep.step, 0, 0});
+  if (moveStep.ended) EndApproach();
+  return true;
+}
+
+void CharacterManager::FollowUpPoints(const PointsChange& change, std::function<void()> check) {
+  switch (change.followUp) {
+    case PointsFollowUp::None:
+      return;
+    case PointsFollowUp::CheckNow:
+      check();
+      return;
+    case PointsFollowUp::ShowBarThenCheck: {
+      const engine::Handle<engine::Tracked> self(this);
+      engine().scheduler().Invoke(
+          CharacterTimings::kRelationshipBar,
+          [this, self, change, check = std::move(check)] {
+            if (!self.alive() || _data->died) return;
+            _controller->Hud().ShowRelationshipBar(*_data, change.barType, change.pointsChange,
+                                                   [self, check] {
+                                                     if (self.alive()) check();
+                                                   });
+          },
+          engine::TimeMode::Scaled, self);
+      return;
+    }
+  }
+}
+
+void CharacterManager::Play(CharacterAnim anim) {
+  _anim = anim;
+  if (_lookDriven) return;
+  const engine::Handle<engine::Tracked> self(this);
+  auto& scheduler = engine().scheduler();
+  if (anim == CharacterAnim::Birth) {
+    scheduler.Invoke(
+        CharacterClipLengths::kBirth, [this] { OnBirthEnded(); }, engine::TimeMode::Scaled, self);
+  } else if (anim == CharacterAnim::Death) {
+    scheduler.Invoke(
+        CharacterClipLengths::kDeath, [this] { OnDeathEnded(); }, engine::TimeMode::Scaled, self);
+  } else if (anim == CharacterAnim::Offend) {
+    scheduler.Invoke(
+        CharacterClipLengths::kOffend, [this] { OnOffendEnded(); }, engine::TimeMode::Scaled, self);
+  }
+}
+
+void CharacterManager::OnBirthEnded() {
+  if (_anim != CharacterAnim::Birth) return;
+  _anim = CharacterAnim::Idle;
+  OnBorn();
+}
+
+void CharacterManager::OnDeathEnded() {
+  if (_anim != CharacterAnim::Death) return;
+  SinkToGrave(false);
+}
+
+void CharacterManager::OnOffendEnded() {
+  if (_anim != CharacterAnim::Offend) return;
+  _anim = CharacterAnim::Idle;
+  OnOffendAnimationEnded();
+}
+
+void CharacterManager::SinkToGrave(bool ignoreOffset) {
+  _anim = CharacterAnim::Sinking;
+  const engine::Vec3 where = transform().position();
+  const engine::Handle<engine::Tracked> self(this);
+  engine().scheduler().Invoke(
+      CharacterTimings::kSinkToGrave,
+      [this, where, ignoreOffset] {
+        // The world may have scrolled while the body sank: the grave stands where the body is now.
+        engine::Vec3 at = where;
+        at.x = PositionX();
+        _controller->AddGrave(*this, at, true, ignoreOffset);
+      },
+      engine::TimeMode::Scaled, self);
+}
+
+}  // namespace sprigel

@@ -1,0 +1,112 @@
+#pragma once
+
+// The part every character on stage shares (the player's turnip, NPC turnips and pets): its record,
+// speed, sprite order, what its look is playing, the reaction in progress and the approach towards
+// another character before an interaction. ZevovaManager and PetManager derive from it; the
+// controller steps every character once per frame in list order.
+
+#include "data/character_data.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "simulation/relationship_outcome.hpp"
+
+#include <functional>
+
+namespace sprigel {
+
+class GameController;
+
+// What a character's look plays. Presenters follow it and report the ends of the birth and the death;
+// without a presenter the character ends them itself after the clips' lengths.
+enum class CharacterAnim { PreBorn, Birth, Idle, Walk, Run, Waiting, Offend, Death, Sinking };
+
+// Lengths of the clips whose ends drive the rules, in seconds of game time.
+struct CharacterClipLengths {
+  static constexpr float kBirth = 2.0f;
+  static constexpr float kDeath = 1.5f;
+  static constexpr float kOffend = 1.0f;
+};
+
+class CharacterManager : public engine::Component {
+ public:
+  static constexpr const char* TAG_CHARACTER = "CHARACTER";
+  static constexpr const char* TAG_OTHER_ZEVOVA = "OTHER_ZEVOVA";
+
+  CharacterData& Data() const { return *_data; }
+  GameController& Controller() const { return *_controller; }
+  virtual bool IsPet() const = 0;
+  virtual bool IsPlayer() const { return false; }
+
+  float Speed() const { return _speed; }
+  void SetSpeed(float speed) { _speed = speed; }
+  float MaxSpeed() const { return _maxSpeed; }
+  float PositionX() const;
+  int SpriteOrder() const { return _spriteOrder; }
+  void SetSpriteOrder(int order) { _spriteOrder = order; }
+  CharacterAnim Anim() const { return _anim; }
+
+  // --- What the controller calls ---------------------------------------------------------------
+  // Advances the record by `deltaTime` years (a scroll step).
+  virtual void UpdateTime(float deltaTime) = 0;
+  // The frame's speed and move; `self` is this character's index in the controller's list.
+  virtual void FrameStep(float dt, std::size_t self) = 0;
+  virtual void DoDie(bool lightning) = 0;
+  virtual void WalkOutHand() = 0;
+  // Moves the rung of the relationship with the player (a walk's goal reached, an interaction).
+  virtual RungChange SetNextRelationshipProgressBar(RelationshipType next) = 0;
+
+  // --- Reactions and approaches ----------------------------------------------------------------
+  bool OnReactionOrInteraction() const { return _onReactionOrInteraction; }
+  void SetOnReactionOrInteraction(bool value) { _onReactionOrInteraction = value; }
+  virtual void EndInteractionOrReaction();
+  Reactions CurrentReaction() const { return _currentReaction; }
+  void MoveTowardsInteraction(CharacterManager& target, float distanceToStop);
+  void MoveToZevovaRelativePosition(CharacterManager& target, float distance,
+                                    std::function<void()> onComplete);
+  void CancelInteraction();
+  bool MovingForInteraction() const { return _movingForInteraction; }
+  float DistanceForInteraction() const { return _distanceForInteraction; }
+
+  // --- The look ----------------------------------------------------------------------------------
+  // A presenter drives the clips from now on: the ends of birth and death come from its events.
+  void SetLookDriven(bool driven) { _lookDriven = driven; }
+  bool LookDriven() const { return _lookDriven; }
+  void OnBirthEnded();
+  void OnDeathEnded();
+  void OnOffendEnded();
+
+ protected:
+  void Bind(GameController& controller, CharacterData& data);
+  void Play(CharacterAnim anim);
+  // The approach's speed and move steps; true while approaching (the frame's move is done).
+  bool StepApproach(float dt, bool asPlayer);
+  void EndApproach();
+  // The delayed follow-ups of a change of relationship points; `check` applies the ladder.
+  void FollowUpPoints(const PointsChange& change, std::function<void()> check);
+  // After the death clip: sink, then the controller puts a grave where the character fell.
+  void SinkToGrave(bool ignoreOffset);
+
+  virtual void OnBorn() {}
+  virtual void OnOffendAnimationEnded() {}
+
+  GameController* _controller = nullptr;
+  CharacterData* _data = nullptr;
+  float _speed = 0;
+  float _maxSpeed = 5;
+  float _acceleration = 2;
+  float _decceleration = 0.5f;
+  int _spriteOrder = 0;
+  CharacterAnim _anim = CharacterAnim::Idle;
+  bool _lookDriven = false;
+  bool _onReactionOrInteraction = false;
+  Reactions _currentReaction = Reactions::NULL_;
+
+ private:
+  bool _movingForInteraction = false;
+  float _distanceForInteraction = 0;
+  engine::Handle<engine::Tracked> _zevovaForInteraction;
+  CharacterManager* _approachTarget = nullptr;
+  std::function<void()> _onMoveToRelativePosition;
+};
+
+}  // namespace sprigel

@@ -1,0 +1,233 @@
+#pragma once
+
+// The one scene component that runs a life: it builds the landscape of four recycled scenario blocks
+// with the sky and clouds, puts the life record's characters, graves and items on stage, plays the
+// birth, advances the clock while the player's turnip scrolls the world, keeps the visible area and
+// tears everything down when the life ends. Its duties are spread over several files: life cycle,
+// clock and scroll, population, graves and the per-frame update.
+
+#include "data/game_data.hpp"
+#include "data/life_data.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/scheduler.hpp"
+#include "lib/random_source.hpp"
+#include "simulation/collectable_rules.hpp"
+#include "simulation/grave_rules.hpp"
+#include "simulation/interaction_flow.hpp"
+#include "simulation/life_clock.hpp"
+#include "simulation/life_context.hpp"
+#include "simulation/movement_rules.hpp"
+#include "simulation/population.hpp"
+#include "simulation/scenario_blocks.hpp"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace sprigel {
+
+class CharacterManager;
+class CollectableItemManager;
+class GraveController;
+class PlayerControlSource;
+class ZevovaManager;
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// What the stage reports as a life unfolds (the HUD's game-over sequence, a headless runner).
+struct StageListeners {
+  std::function<void(CharacterManager&, bool lightning)> onCharacterDied;
+  std::function<void(CharacterData&)> onCharacterArrived;
+  std::function<void(GraveController&)> onGraveAdded;
+  std::function<void(int blockId)> onBlockRecycled;
+  // The game record changed and should be saved (a death by lightning, the application pausing).
+  std::function<void()> saveGame;
+};
+
+class GameController : public engine::Component {
+ public:
+  static constexpr int kFloorLayer = 11;
+  static constexpr const char* kFloorTag = "FLOOR";
+  static constexpr float kPrepareDelay = 0.4f;  // real time from PrepareGame to the cast on stage
+  static constexpr float kStartDelay = 1;       // real time before a life starts or the birth plays
+  static constexpr float kContainerResetDelay = 0.25f;
+
+  GameController(LifeData& life, GameData& game, GameMenuEvents& hud, RandomSource& random);
+  ~GameController() override;
+
+  static GameController* Instance();
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  // --- Life cycle -------------------------------------------------------------------------------
+  void InitScenarios();
+  void PrepareGame(std::function<void()> onComplete);
+  void InitGame(std::function<void()> onComplete);
+  void ContinueInitGameBorn(std::function<void()> onComplete);
+  void Reset();
+  bool PlayingGame() const { return _playingGame; }
+  void SetPlayingGame(bool value) { _playingGame = value; }
+
+  // --- Clock and scroll -------------------------------------------------------------------------
+  // The world scrolls left by `amount` (> 0): years pass, everything on stage moves, blocks recycle and
+  // what has become due arrives.
+  void MoveScrolls(float amount);
+  float TimeYears() const { return _life->timeYears; }
+  Season CurrentSeason() const { return _clock.CurrentSeason(); }
+  bool IsRaining() const { return _clock.IsRaining(); }
+  bool IsSnowing() const { return _clock.IsSnowing(); }
+  float TimeYearPercentage() const { return _clock.TimeYearPercentage(); }
+  float DeltaTime() const { return _clock.DeltaTime(); }
+  float RelativeSpeed() const { return _relativeSpeed; }
+  void SetRelativeSpeed(float value) { _relativeSpeed = value; }
+  float GetRelativeSpeed() const;
+  LifeClock& Clock() { return _clock; }
+  const ScenarioBlocks& Blocks() const { return _blocks; }
+  // The block objects in left-to-right order.
+  std::vector<engine::GameObject*> Scenarios() const;
+  // The first block containing the player, by id; none when it stands in no block.
+  std::optional<int> GetCurrentScenario() const;
+  // The parallax position of each block, in left-to-right order (CalculateRelativePos).
+  const std::array<float, ScenarioBlocks::kBlockCount>& RelativePositions() const {
+    return _relativePositions;
+  }
+
+  // --- Visible area ------------------------------------------------------------------------------
+  // The camera's orthographic size and the screen's width over height.
+  void SetView(float orthographicSize, float aspect);
+  void CalculateCorners();
+  float Left() const { return _left; }
+  float Right() const { return _right; }
+  float Top() const { return _top; }
+  float Bottom() const { return _bottom; }
+  float Center() const { return _center; }
+  float Middle() const { return _middle; }
+  float LeftLimitSelection() const { return _leftLimitSelection; }
+  float RightLimitSelection() const { return _rightLimitSelection; }
+
+  // --- Population ---------------------------------------------------------------------------------
+  void CheckAddZevovas();
+  void CheckAddCollectibleItems();
+  CharacterManager* AddZevovaFromData(CharacterData& sd);
+  void AddGrave(CharacterManager& scandi, engine::Vec3 origPosition, bool animate, bool ignoreOffset);
+  CollectableItemManager* AddCollectableItem(CollectableItemData& collectableItemData);
+  // The floor's y under `start`, probing 100 units down against the floor layer; `fallbackY` if none.
+  float FloorY(engine::Vec2 start, float fallbackY);
+  CharacterManager* GetFirstZevovaInRange(bool right, const CharacterManager* reference,
+                                          bool includeCharacter);
+  CharacterManager* GetLastZevovaInRange(bool right, bool includeCharacter);
+  void SetZevovaOnTop(CharacterManager& sc);
+  CharacterManager* GetRandomCharacterInScreen();
+  int TakeSpriteOrder() { return _spriteOrders.Take(); }
+
+  const std::vector<CharacterManager*>& ListZevovas() const { return _listZevovas; }
+  const std::vector<GraveController*>& ListGraves() const { return _listGraves; }
+  const std::vector<CollectableItemManager*>& ListCollectableItems() const { return _listCollectableItems; }
+  ZevovaManager* Player() const { return _zevovaManager; }
+  // The cast as the crowding rule sees it this frame, in list order.
+  std::span<const CrowdNeighbour> Crowd() const { return _crowd; }
+  engine::Transform* ParentCharacters() const { return _parentCharacters; }
+  engine::Transform* ScenariosContainer() const { return _scenariosContainer; }
+
+  // --- The player's controls ---------------------------------------------------------------------
+  void SetControlSource(PlayerControlSource* source) { _controlSource = source; }
+
+  // --- Interactions, counter-reactions and graves ------------------------------------------------
+  InteractionFlow& Flow() { return _flow; }
+  bool InteractionInProgress() const { return _flow.IsActiveInteractionOrCounterReaction(); }
+  bool IsCurrentInteractionPartner(const CharacterManager& character) const;
+  bool VisitingGrave() const { return _flow.VisitingGrave(); }
+  // An approach ended at its distance: the interaction plays. The interactions on stage hook in here.
+  void StartInteraction();
+  void CancelInteraction();
+  // Offers the player a grave ahead (the walk's trigger); a close grave starts the grave reaction.
+  void SetVisitingGrave(GraveController& grave);
+  // The grave reaction's choice: the player plays it, then the grave is visited and control returns.
+  void ChooseGraveCounterReaction(CounterReaction choice);
+  // The item's message closed: a used item is consumed; the player walks on.
+  void CloseCollectableMessage(CollectableItemManager& item, bool used);
+  CollectableItemManager* ItemShown() const { return _itemShown; }
+
+  // --- What the characters report ----------------------------------------------------------------
+  LifeContext& Context() { return *_ctx; }
+  GameMenuEvents& Hud() const { return *_hud; }
+  GameData* Game() const { return _game; }
+  LifeData& Life() const { return *_life; }
+  RandomSource& Rng() const { return *_random; }
+  StageListeners& Listeners() { return _listeners; }
+  void OnCharacterDied(CharacterManager& character, bool lightning);
+  void OnRungChanged(CharacterManager& character, const RungChange& change);
+  void OnPlayerStageChanged(Stages stage);
+  // Objectives and children come with the controller's next duties; until then these only count.
+  void CheckObjectives(bool atDeath);
+  void CreateSon(ZevovaManager& partner);
+  void SaveGame();
+  int ObjectiveChecks() const { return _objectiveChecks; }
+
+  // The hazards on stage (mole, moths, lightning) hook in here: called on every scroll step with its
+  // amount, and on every frame.
+  void UpdateHazardsOnScroll(float amount);
+  void UpdateHazardsOnFrame();
+
+ private:
+  void SyncContext();
+  void StepCast(float dt);
+  void CheckPlayerTriggers();
+  void BuildBlock(engine::GameObject& block);
+  engine::GameObject& BlockObject(int id) const;
+  void PlaceBlocksFromRules();
+  void DestroyCast();
+
+  LifeData* _life;
+  GameData* _game;
+  GameMenuEvents* _hud;
+  RandomSource* _random;
+  std::unique_ptr<LifeContext> _ctx;
+  StageListeners _listeners;
+  PlayerControlSource* _controlSource = nullptr;
+
+  LifeClock _clock;
+  ScenarioBlocks _blocks;
+  InteractionFlow _flow;
+  SpriteOrderCounter _spriteOrders;
+  GraveOrderCounter _graveOrders;
+
+  engine::Transform* _scenariosContainer = nullptr;
+  engine::Transform* _parentCharacters = nullptr;
+  engine::Transform* _parentCollectableObjects = nullptr;
+  std::array<engine::GameObject*, ScenarioBlocks::kBlockCount> _blockObjects{};
+  engine::GameObject* _sky = nullptr;
+  std::array<float, ScenarioBlocks::kBlockCount> _relativePositions{};
+
+  ZevovaManager* _zevovaManager = nullptr;
+  std::vector<CharacterManager*> _listZevovas;
+  std::vector<GraveController*> _listGraves;
+  std::vector<CollectableItemManager*> _listCollectableItems;
+  std::vector<CrowdNeighbour> _crowd;
+  std::vector<GraveSpot> _graveSpots;
+  std::vector<ItemSpot> _itemSpots;
+
+  CollectableItemManager* _itemShown = nullptr;
+  bool _playingGame = false;
+  bool _updateScrollRelativePosition = false;
+  float _relativeSpeed = 0;
+  engine::CallId _delaycallMusicStart = 0;
+  int _objectiveChecks = 0;
+
+  float _orthographicSize = 5.4f;
+  float _aspect = 16.0f / 9.0f;
+  float _left = -9.6f, _right = 9.6f, _top = 5.4f, _bottom = -5.4f, _center = 0, _middle = 0;
+  float _leftLimitSelection = -8.6f, _rightLimitSelection = 8.6f;
+};
+
+}  // namespace sprigel

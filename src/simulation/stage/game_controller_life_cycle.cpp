@@ -1,0 +1,201 @@
+// GameController: the life cycle (the landscape, the cast on stage, the birth, the reset) and the
+// application pause.
+
+#include "data/constants.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/physics/shape_colliders_2d.hpp"
+#include "simulation/death_rules.hpp"
+#include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/collectable_item_manager.hpp"
+#include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/grave_controller.hpp"
+#include "simulation/stage/zevova_manager.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace sprigel {
+
+namespace {
+GameController* gInstance = nullptr;
+
+// Where the floor's top lies above the bottom of the screen.
+constexpr float kFloorHeight = 1.5f;
+}  // namespace
+
+GameController::GameController(LifeData& life, GameData& game, GameMenuEvents& hud, RandomSource& random)
+    : _life(&life), _game(&game), _hud(&hud), _random(&random) {
+  ZevovaData& player = *life.zevovaData;
+  _ctx = std::make_unique<LifeContext>(LifeContext{player, life, hud});
+  _ctx->random = &random;
+  _ctx->life = &life;
+}
+
+GameController::~GameController() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+GameController* GameController::Instance() {
+  return gInstance;
+}
+
+void GameController::Awake() {
+  gInstance = this;
+  auto& container = engine().CreateGameObject("Scenarios", &transform());
+  _scenariosContainer = &container.transform();
+  _parentCharacters = &engine().CreateGameObject("Characters", _scenariosContainer).transform();
+  _parentCollectableObjects =
+      &engine().CreateGameObject("CollectableObjects", _scenariosContainer).transform();
+  CalculateCorners();
+}
+
+void GameController::OnDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+void GameController::OnApplicationPause(bool paused) {
+  spdlog::info("OnApplicationPause {}", paused);
+  if (!paused) return;
+  spdlog::info("Auto save init {}", _life->playTime);
+  if (_life->playTime > 0) SaveGame();
+}
+
+void GameController::SaveGame() {
+  if (_listeners.saveGame) _listeners.saveGame();
+}
+
+void GameController::BuildBlock(engine::GameObject& block) {
+  // A block's floor: the top of its box is the ground the characters stand on.
+  auto& floor = engine().CreateGameObject("Floor", &block.transform());
+  floor.SetLayer(kFloorLayer);
+  floor.SetTag(kFloorTag);
+  floor.transform().SetLocalPosition({Constants::scenarioWidth / 2, kFloorHeight / 2, 0});
+  floor.AddComponent<engine::BoxCollider2D>(engine::Vec2{Constants::scenarioWidth, kFloorHeight});
+}
+
+void GameController::InitScenarios() {
+  for (auto*& block : _blockObjects) {
+    if (block != nullptr) engine().Destroy(*block);
+    block = nullptr;
+  }
+  const int type = _life->scenarioType == 1 || _life->scenarioType == 2 ? _life->scenarioType : 0;
+  for (int i = 0; i < ScenarioBlocks::kBlockCount; ++i) {
+    auto& block = engine().CreateGameObject("Scenario" + std::to_string(type) + "_" + std::to_string(i),
+                                            _scenariosContainer);
+    BuildBlock(block);
+    _blockObjects[static_cast<std::size_t>(i)] = &block;
+  }
+  if (_sky != nullptr) engine().Destroy(*_sky);
+  _sky = &engine().CreateGameObject("Sky" + std::to_string(type), _scenariosContainer);
+}
+
+void GameController::PrepareGame(std::function<void()> onComplete) {
+  spdlog::debug("[GameController] - PrepareGame");
+  _clock.SyncYear(TimeYears());
+  SyncContext();
+  _scenariosContainer->SetPosition({_center - 9.6f, _bottom, 0});
+  _blocks.Place(_life->scenarioX);
+  PlaceBlocksFromRules();
+  const engine::Handle<engine::Tracked> self(this);
+  engine().scheduler().Invoke(
+      kPrepareDelay,
+      [this, onComplete = std::move(onComplete)] {
+        _playingGame = true;
+        _updateScrollRelativePosition = true;
+        _zevovaManager = static_cast<ZevovaManager*>(AddZevovaFromData(*_life->zevovaData));
+        _zevovaManager->DisableControl();
+        _flow.SetPlayer(&_zevovaManager->Life());
+        for (const ResumeEntry& entry : PlanResume(_life->zevovaList)) {
+          AddZevovaFromData(*_life->zevovaList[entry.index]);
+        }
+        for (std::size_t index : PlanResumeItems(_life->collectableItemList)) {
+          AddCollectableItem(_life->collectableItemList[index]);
+        }
+        if (_life->zevovaData->born) _zevovaManager->ShowBornLook();
+        if (onComplete) onComplete();
+      },
+      engine::TimeMode::Unscaled, self);
+}
+
+void GameController::InitGame(std::function<void()> onComplete) {
+  const engine::Handle<engine::Tracked> self(this);
+  if (_life->zevovaData->born) {
+    engine().scheduler().Invoke(
+        kStartDelay,
+        [this, onComplete = std::move(onComplete)] {
+          if (_zevovaManager != nullptr) _zevovaManager->EnableControl();
+          if (onComplete) onComplete();
+        },
+        engine::TimeMode::Unscaled, self);
+    return;
+  }
+  if (!GetCurrentScenario()) {
+    spdlog::error("[GameController] currentScenario == null");
+    return;
+  }
+  // The first-life popups belong to the screens; a life started from here goes straight to the birth.
+  engine().scheduler().Invoke(
+      kStartDelay, [this, onComplete = std::move(onComplete)] { ContinueInitGameBorn(onComplete); },
+      engine::TimeMode::Unscaled, self);
+}
+
+void GameController::ContinueInitGameBorn(std::function<void()> onComplete) {
+  for (CharacterManager* character : _listZevovas) {
+    if (character->IsPet()) continue;
+    auto* turnip = static_cast<ZevovaManager*>(character);
+    if (Constants::IsFamily(turnip->Zevova().relationshipType)) turnip->PlayWaiting();
+  }
+  const engine::Handle<engine::Tracked> self(this);
+  _delaycallMusicStart = engine().scheduler().Invoke(
+      CharacterTimings::kBirthMusic, [this] { _delaycallMusicStart = 0; }, engine::TimeMode::Unscaled, self);
+  engine().scheduler().Invoke(
+      CharacterTimings::kBirthSparkles,
+      [this, onComplete = std::move(onComplete)] {
+        if (_zevovaManager == nullptr) return;
+        _zevovaManager->SetBorn([this, onComplete] {
+          for (CharacterManager* character : _listZevovas) {
+            if (character->IsPet()) continue;
+            auto* turnip = static_cast<ZevovaManager*>(character);
+            if (!turnip->waiting) continue;
+            turnip->StopWaiting();
+            turnip->waiting = false;
+          }
+          _zevovaManager->SetSpriteOrder(SpriteOrderCounter::kPlayerOrder);
+          _zevovaManager->EnableControl();
+          if (!_game->tuto1) _hud->StartTutorial(TutorialType::TUTORIAL_1_WALK);
+          if (onComplete) onComplete();
+        });
+      },
+      engine::TimeMode::Unscaled, self);
+}
+
+void GameController::DestroyCast() {
+  for (CharacterManager* character : _listZevovas) engine().Destroy(character->gameObject());
+  _listZevovas.clear();
+  if (_zevovaManager != nullptr) engine().Destroy(_zevovaManager->gameObject());
+  _zevovaManager = nullptr;
+  _flow.SetPlayer(nullptr);
+  for (GraveController* grave : _listGraves) engine().Destroy(grave->gameObject());
+  _listGraves.clear();
+  for (CollectableItemManager* item : _listCollectableItems) engine().Destroy(item->gameObject());
+  _listCollectableItems.clear();
+  _itemShown = nullptr;
+}
+
+void GameController::Reset() {
+  _playingGame = false;
+  if (_delaycallMusicStart != 0) engine().scheduler().Cancel(_delaycallMusicStart);
+  _delaycallMusicStart = 0;
+  DestroyCast();
+  _blocks.Place(_life->scenarioX);
+  PlaceBlocksFromRules();
+  const engine::Handle<engine::Tracked> self(this);
+  engine().scheduler().Invoke(
+      kContainerResetDelay,
+      [this] {
+        _scenariosContainer->SetPosition({0, 0, 0});
+      },
+      engine::TimeMode::Unscaled, self);
+}
+
+}  // namespace sprigel

@@ -1,0 +1,199 @@
+// GameController: the per-frame update (the cast's steps, the walk's triggers, the parallax), the
+// grave reaction and item pick-ups the walk triggers, and what the characters report back.
+
+#include "data/constants.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "simulation/death_rules.hpp"
+#include "simulation/relationship_rivals.hpp"
+#include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/collectable_item_manager.hpp"
+#include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/grave_controller.hpp"
+#include "simulation/stage/player_controls.hpp"
+#include "simulation/stage/zevova_manager.hpp"
+#include "simulation/turnip_life.hpp"
+
+namespace sprigel {
+
+void GameController::Update() {
+  if (!_playingGame || time().timeScale() == 0) return;
+  if (_zevovaManager != nullptr && _controlSource != nullptr) {
+    _zevovaManager->SetControls(_controlSource->Read(time().unscaledDeltaTime()));
+  }
+  StepCast(time().deltaTime());
+  CheckPlayerTriggers();
+  if (_updateScrollRelativePosition) {
+    _relativeSpeed = GetRelativeSpeed();
+    std::size_t i = 0;
+    for (const ScenarioBlockPlace& place : _blocks.Blocks()) {
+      const float worldX = _blockObjects[static_cast<std::size_t>(place.id)] != nullptr
+                               ? BlockObject(place.id).transform().position().x
+                               : place.x;
+      _relativePositions[i++] = ScenarioBlocks::RelativePosition(worldX, _center);
+    }
+    _life->scenarioX = _blocks.ScenarioX();
+  }
+  UpdateHazardsOnFrame();
+  CalculateCorners();
+}
+
+void GameController::StepCast(float dt) {
+  _crowd.resize(_listZevovas.size());
+  for (std::size_t i = 0; i < _listZevovas.size(); ++i) {
+    CharacterManager* c = _listZevovas[i];
+    _crowd[i] = {c->PositionX(), c->Speed(), c->Data().died};
+  }
+  if (_zevovaManager != nullptr) _zevovaManager->FrameStep(dt, 0);
+  // A character may leave the list during the step (a grave): step over a copy.
+  const std::vector<CharacterManager*> cast = _listZevovas;
+  for (std::size_t i = 0; i < cast.size(); ++i) {
+    CharacterManager* c = cast[i];
+    c->FrameStep(dt, i);
+    const engine::Vec3 local = c->transform().localPosition();
+    c->Data().posX = local.x;
+    c->Data().posY = local.y;
+  }
+  if (_zevovaManager != nullptr) {
+    const engine::Vec3 local = _zevovaManager->transform().localPosition();
+    _life->zevovaData->posX = local.x;
+    _life->zevovaData->posY = local.y;
+  }
+}
+
+void GameController::CheckPlayerTriggers() {
+  ZevovaManager* player = _zevovaManager;
+  if (player == nullptr || !_ctx->PlayerAlive() || player->Speed() <= 0) return;
+  const float playerX = player->PositionX();
+  _graveSpots.resize(_listGraves.size());
+  for (std::size_t i = 0; i < _listGraves.size(); ++i) {
+    _graveSpots[i] = {_listGraves[i]->transform().position().x, _listGraves[i]->Data().graveVisited};
+  }
+  if (auto index = GraveToVisit(_graveSpots, playerX, player->Zevova().hat, false)) {
+    SetVisitingGrave(*_listGraves[*index]);
+  }
+  if (_itemShown != nullptr) return;
+  _itemSpots.resize(_listCollectableItems.size());
+  for (std::size_t i = 0; i < _listCollectableItems.size(); ++i) {
+    CollectableItemManager* item = _listCollectableItems[i];
+    _itemSpots[i] = {item->transform().position().x,
+                     item->Data().consumed || !item->gameObject().activeSelf()};
+  }
+  for (std::size_t index : ItemsReached(_itemSpots, playerX)) {
+    CollectableItemManager* item = _listCollectableItems[index];
+    CheckCollectable(item->Data(), _flow, *_ctx);
+    player->DisableControl();
+    player->SetSpeed(0);
+    item->Hide();
+    _itemShown = item;
+    return;
+  }
+}
+
+void GameController::CloseCollectableMessage(CollectableItemManager& item, bool used) {
+  if (used) item.Data().consumed = true;
+  if (_itemShown == &item) _itemShown = nullptr;
+  if (_zevovaManager != nullptr && _ctx->PlayerAlive()) _zevovaManager->EnableControl();
+}
+
+bool GameController::IsCurrentInteractionPartner(const CharacterManager& character) const {
+  const InteractionPartner partner = _flow.CurrentZevovaInteraction();
+  return partner.Exists() && &partner.Data() == &character.Data();
+}
+
+void GameController::StartInteraction() {
+  // The interaction itself plays here once the interactions are on stage: the approach has ended at
+  // its distance and both characters stand.
+}
+
+void GameController::CancelInteraction() {
+  _flow.CancelInteraction();
+  if (_zevovaManager != nullptr) {
+    _zevovaManager->CancelInteraction();
+    if (_ctx->PlayerAlive() && _itemShown == nullptr && !_flow.VisitingGrave())
+      _zevovaManager->EnableControl();
+  }
+  for (CharacterManager* c : _listZevovas) {
+    if (c->MovingForInteraction()) c->CancelInteraction();
+  }
+}
+
+void GameController::SetVisitingGrave(GraveController& grave) {
+  if (_flow.VisitingGrave()) return;
+  const InteractionFlow::GraveVisit visit = _flow.SetVisitingGrave(grave.Data(), _game->tuto9, *_ctx);
+  if (visit != InteractionFlow::GraveVisit::Started || _zevovaManager == nullptr) return;
+  _zevovaManager->CancelInteraction();
+  _zevovaManager->DisableControl();
+  _zevovaManager->SetSpeed(0);
+  _zevovaManager->SetOnReactionOrInteraction(true);
+}
+
+void GameController::ChooseGraveCounterReaction(CounterReaction choice) {
+  if (!_flow.VisitingGrave()) return;
+  const engine::Handle<engine::Tracked> self(this);
+  engine().scheduler().Invoke(
+      CharacterTimings::kNeutralReaction,
+      [this, choice] {
+        _flow.OnCounterReactionAnimationEnds(choice, *_ctx);
+        if (_zevovaManager == nullptr) return;
+        _zevovaManager->EndInteractionOrReaction();
+        if (_ctx->PlayerAlive()) _zevovaManager->EnableControl();
+      },
+      engine::TimeMode::Scaled, self);
+}
+
+void GameController::OnCharacterDied(CharacterManager& character, bool lightning) {
+  if (_listeners.onCharacterDied) _listeners.onCharacterDied(character, lightning);
+}
+
+void GameController::OnRungChanged(CharacterManager& character, const RungChange& change) {
+  if (!change.changed) return;
+  for (int i = 0; i < change.objectiveChecks; ++i) CheckObjectives(false);
+  if (change.reactAnger) _hud->ShowReaction(Reactions::Anger, character.Data());
+  if (!change.reviewRivals || character.IsPet()) return;
+  const engine::Handle<engine::Tracked> turnip(&character);
+  engine().scheduler().Invoke(
+      CharacterTimings::kRivalReview,
+      [this, turnip, &character] {
+        if (!turnip.alive()) return;
+        const auto& zevova = static_cast<ZevovaManager&>(character).Zevova();
+        std::vector<ZevovaData*> rivals;
+        std::vector<CharacterManager*> who;
+        for (CharacterManager* c : _listZevovas) {
+          if (c == &character || c->IsPet()) continue;
+          rivals.push_back(&static_cast<ZevovaManager*>(c)->Zevova());
+          who.push_back(c);
+        }
+        for (const RivalChange& rival : CheckOtherZevovaWithSameRelation(zevova, rivals, _ctx->Rng())) {
+          if (rival.reaction) _hud->ShowReaction(*rival.reaction, who[rival.index]->Data());
+        }
+        int count = 0;
+        for (ZevovaData* r : rivals)
+          count += r->relationshipType == zevova.relationshipType && !r->died ? 1 : 0;
+        if (TurnipLife::RaiseSimultaneousMaximum(zevova.relationshipType, count + 1, *_life))
+          CheckObjectives(false);
+      },
+      engine::TimeMode::Unscaled, turnip);
+}
+
+void GameController::OnPlayerStageChanged(Stages /*stage*/) {
+  // The music of the new stage and the stage's achievements join with the sound and the objectives.
+}
+
+void GameController::CheckObjectives(bool /*atDeath*/) {
+  ++_objectiveChecks;
+}
+
+void GameController::CreateSon(ZevovaManager& /*partner*/) {
+  // A child's birth on stage comes with the children; the partner's points are already back at 3.
+}
+
+void GameController::UpdateHazardsOnScroll(float /*amount*/) {
+  // The mole moves with the world and the lightning with its warning, once the hazards are on stage.
+}
+
+void GameController::UpdateHazardsOnFrame() {
+  // The mole's position and the lightning's tries in the rain windows, once the hazards are on stage.
+}
+
+}  // namespace sprigel

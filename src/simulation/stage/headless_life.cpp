@@ -1,0 +1,141 @@
+#include "simulation/stage/headless_life.hpp"
+
+#include "data/game_data.hpp"
+#include "data/life_data.hpp"
+#include "data/zevova_data.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/engine_loop.hpp"
+#include "engine/core/game_object.hpp"
+#include "lib/enum_traits.hpp"
+#include "lib/random.hpp"
+#include "lib/random_source.hpp"
+#include "simulation/autopilot.hpp"
+#include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/tally_game_menu.hpp"
+#include "simulation/stage/zevova_manager.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+
+namespace sprigel {
+
+namespace {
+
+// The stage's own draws and the autopilot's are kept apart, each from the seed.
+constexpr std::uint64_t kStageStream = 0x9e3779b97f4a7c15ULL;
+
+void NoteHat(LifeSummary& summary, Hats hat) {
+  if (hat == Hats::NO_HAT) return;
+  const std::string name(ToString(hat));
+  if (std::find(summary.hatsSeen.begin(), summary.hatsSeen.end(), name) == summary.hatsSeen.end()) {
+    summary.hatsSeen.push_back(name);
+  }
+}
+
+}  // namespace
+
+LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
+  const auto started = std::chrono::steady_clock::now();
+  Random::setSeed(static_cast<std::int64_t>(options.seed));
+  RandomSource::Engine().Seed(options.seed);
+
+  GameData game;
+  game.tuto1 = true;
+  LifeData life;
+  if (options.mode == GameMode::Mission) {
+    life.CreateLife(GameMode::Mission, game.GetMissionData(options.mission), game);
+  } else {
+    life.CreateLife(GameMode::FreeLife, nullptr, game);
+  }
+  if (life.zevovaData->name.empty()) life.zevovaData->name = "Sprout";
+
+  LifeSummary summary;
+  TallyGameMenu hud;
+  RandomSource stageRandom(options.seed ^ kStageStream);
+  Autopilot pilot(options.seed);
+  bool playerDied = false;
+  bool lightning = false;
+  bool playerGrave = false;
+  {
+    engine::EngineContext engine;
+    engine::EngineLoop loop(engine);
+    auto& object = engine.CreateGameObject("GameController");
+    auto& controller = object.AddComponent<GameController>(life, game, hud, stageRandom);
+    controller.SetControlSource(&pilot);
+    StageListeners& listeners = controller.Listeners();
+    listeners.onCharacterArrived = [&](CharacterData& record) {
+      if (record.characterType != CharacterType::Player) ++summary.charactersArrived;
+      if (record.characterType != CharacterType::NpcPet)
+        NoteHat(summary, static_cast<ZevovaData&>(record).hat);
+    };
+    listeners.onCharacterDied = [&](CharacterManager& character, bool byLightning) {
+      if (!character.IsPlayer()) return;
+      playerDied = true;
+      lightning = byLightning;
+    };
+    listeners.onGraveAdded = [&](GraveController&) { ++summary.graves; };
+    listeners.onBlockRecycled = [&](int) { ++summary.blocksRecycled; };
+    if (options.decorate) options.decorate(controller, engine);
+
+    controller.InitScenarios();
+    controller.PrepareGame([&controller] { controller.InitGame(nullptr); });
+    bool answeredGrave = false;
+    while (summary.frames < options.maxFrames) {
+      loop.Step(options.frameTime, false);
+      ++summary.frames;
+      if (controller.Player() != nullptr) NoteHat(summary, controller.Player()->Zevova().hat);
+      if (CollectableItemManager* item = controller.ItemShown()) {
+        controller.CloseCollectableMessage(*item, pilot.UseItem());
+      }
+      if (controller.VisitingGrave()) {
+        if (!answeredGrave) controller.ChooseGraveCounterReaction(pilot.ChooseGraveReaction());
+        answeredGrave = true;
+      } else {
+        answeredGrave = false;
+      }
+      if (playerDied && controller.Player() != nullptr && !controller.Player()->gameObject().activeSelf()) {
+        playerGrave = true;
+        break;
+      }
+      if (options.maxYears > 0 && life.timeYears >= options.maxYears) break;
+    }
+    controller.Reset();
+    loop.Step(options.frameTime, false);
+  }
+  summary.yearsLived = life.zevovaData->ageYears;
+  if (playerDied) {
+    summary.death = lightning                                                      ? "lightning"
+                    : life.zevovaData->ageYears >= life.zevovaData->lifeExpectancy ? "age"
+                                                                                   : "mole";
+  } else {
+    summary.death = "alive";
+  }
+  (void)playerGrave;
+  summary.relationshipChanges = static_cast<int>(hud.Tally().relationshipChanges);
+  summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  summary.framesPerSecond =
+      summary.wallSeconds > 0 ? static_cast<double>(summary.frames) / summary.wallSeconds : 0;
+  return summary;
+}
+
+std::string SummaryJson(const LifeSummary& summary, bool withTimes) {
+  nlohmann::ordered_json json;
+  json["yearsLived"] = summary.yearsLived;
+  json["death"] = summary.death;
+  json["charactersArrived"] = summary.charactersArrived;
+  json["graves"] = summary.graves;
+  json["blocksRecycled"] = summary.blocksRecycled;
+  json["relationshipChanges"] = summary.relationshipChanges;
+  json["hatsSeen"] = summary.hatsSeen;
+  json["frames"] = summary.frames;
+  if (withTimes) {
+    json["wallSeconds"] = summary.wallSeconds;
+    json["framesPerSecond"] = summary.framesPerSecond;
+  }
+  return json.dump();
+}
+
+}  // namespace sprigel

@@ -1,0 +1,49 @@
+#pragma once
+
+// A whole life run headless: the engine stepped unpaced with a fixed frame time, the controller on
+// stage and the autopilot at the keys, until the player's grave stands (or a limit is reached). The
+// summary is the same for the same seed, apart from the wall time.
+
+#include "data/enums.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sprigel {
+
+class GameController;
+namespace engine {
+class EngineContext;
+}
+
+struct HeadlessLifeOptions {
+  GameMode mode = GameMode::FreeLife;
+  int mission = 1;
+  std::uint64_t seed = 1;
+  float maxYears = 0;             // stop once the life has lasted this long (0: the whole life)
+  double frameTime = 1.0 / 60.0;  // seconds per frame
+  std::int64_t maxFrames = 20'000'000;
+  // Called once the controller exists, before the life is prepared (looks, extra listeners).
+  std::function<void(GameController&, engine::EngineContext&)> decorate;
+};
+
+struct LifeSummary {
+  float yearsLived = 0;
+  std::string death;  // "age", "lightning", "mole" or "alive" when a limit ended the run
+  int charactersArrived = 0;
+  int graves = 0;
+  int blocksRecycled = 0;
+  int relationshipChanges = 0;
+  std::vector<std::string> hatsSeen;  // hats worn by anyone on stage, in order of first sight
+  std::int64_t frames = 0;
+  double wallSeconds = 0;
+  double framesPerSecond = 0;
+};
+
+LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options);
+// One line of JSON; without the wall time and rate when `withTimes` is false (to compare runs).
+std::string SummaryJson(const LifeSummary& summary, bool withTimes = true);
+
+}  // namespace sprigel

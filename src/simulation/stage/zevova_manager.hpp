@@ -1,0 +1,69 @@
+#pragma once
+
+// A turnip on stage, the player's or an NPC's: it forwards to its TurnipLife for ageing, mood, bars,
+// the ladder and the walks hand in hand, and moves each frame: the player by its controls (walking up
+// to the screen centre, then scrolling the world), an NPC around the player's speed.
+
+#include "data/zevova_data.hpp"
+#include "simulation/npc_speed_review.hpp"
+#include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/player_controls.hpp"
+#include "simulation/turnip_life.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace sprigel {
+
+class ZevovaManager : public CharacterManager {
+ public:
+  void Init(GameController& controller, ZevovaData& data);
+
+  bool IsPet() const override { return false; }
+  bool IsPlayer() const override { return _life && _life->IsPlayer(); }
+  ZevovaData& Zevova() const { return _life->Data(); }
+  TurnipLife& Life() const { return *_life; }
+
+  void UpdateTime(float deltaTime) override;
+  void FrameStep(float dt, std::size_t self) override;
+  void DoDie(bool lightning) override;
+  void DoDieByTopota();
+  void WalkOutHand() override;
+  RungChange SetNextRelationshipProgressBar(RelationshipType next) override;
+  // Adds relationship points with their follow-ups (the bar, then the ladder).
+  void ChangeRelationshipProgressPoints(int points);
+  void WalkInHand(CharacterManager& other);
+  CharacterManager* WalkHandInHandZevova() const;
+
+  // --- Birth and waiting -----------------------------------------------------------------------
+  void SetBorn(std::function<void()> onComplete);
+  void ShowBornLook();
+  void PlayWaiting();
+  void StopWaiting();
+  bool waiting = false;
+
+  // --- The player's control --------------------------------------------------------------------
+  void DisableControl() { _controlEnabled = false; }
+  void EnableControl() { _controlEnabled = true; }
+  bool ControlEnabled() const { return _controlEnabled; }
+  void SetControls(const PlayerControls& controls) { _controls = controls; }
+
+ private:
+  void OnBorn() override;
+  void OnOffendAnimationEnded() override;
+  void CheckRelationshipProgressPoints();
+  void StepPlayer(float dt);
+  void StepNpc(float dt, std::size_t self);
+  void PlayMotion();
+
+  std::unique_ptr<TurnipLife> _life;
+  NpcSpeedReview _review;
+  engine::Handle<engine::Tracked> _walkHandInHand;
+  CharacterManager* _walkPartner = nullptr;
+  std::function<void()> _onBorn;
+  PlayerControls _controls;
+  bool _controlEnabled = false;
+  float _secondsSinceLastPress = 10;
+};
+
+}  // namespace sprigel

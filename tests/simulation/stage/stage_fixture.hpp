@@ -1,0 +1,73 @@
+#pragma once
+
+// A life on a headless stage: the engine, the records, a recording HUD and the controller, stepped
+// with a fixed frame time.
+
+#include "data/game_data.hpp"
+#include "data/life_data.hpp"
+#include "data/zevova_data.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/engine_loop.hpp"
+#include "engine/core/game_object.hpp"
+#include "lib/random.hpp"
+#include "lib/random_source.hpp"
+#include "simulation/recording_game_menu.hpp"
+#include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/player_controls.hpp"
+
+#include <memory>
+
+namespace sprigel::testing {
+
+// Holds the walk key down, or taps it, or lets go.
+class ScriptedControls : public PlayerControlSource {
+ public:
+  enum class Mode { Idle, Hold, Tap };
+  Mode mode = Mode::Idle;
+  PlayerControls Read(float) override {
+    PlayerControls c;
+    c.walkPressed = mode == Mode::Hold;
+    c.walkOnce = mode == Mode::Tap;
+    return c;
+  }
+};
+
+class StageFixture {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  explicit StageFixture(std::uint64_t seed = 11) : random(seed) {
+    Random::setSeed(static_cast<std::int64_t>(seed));
+    RandomSource::Engine().Seed(seed);
+    game.tuto1 = true;
+    life.CreateLife(GameMode::FreeLife, nullptr, game);
+    life.zevovaData->name = "Sprout";
+  }
+
+  // The controller on stage, the landscape built and the cast placed (after the prepare delay).
+  GameController& Prepare() {
+    auto& object = engine.CreateGameObject("GameController");
+    controller = &object.AddComponent<GameController>(life, game, hud, random);
+    controller->SetControlSource(&controls);
+    controller->InitScenarios();
+    controller->PrepareGame(nullptr);
+    Seconds(GameController::kPrepareDelay + 0.05);
+    return *controller;
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) loop.Step(kFrame, false);
+  }
+  void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame) + 1); }
+
+  GameData game;
+  LifeData life;
+  RecordingGameMenu hud;
+  RandomSource random;
+  ScriptedControls controls;
+  engine::EngineContext engine;
+  engine::EngineLoop loop{engine};
+  GameController* controller = nullptr;
+};
+
+}  // namespace sprigel::testing
