@@ -104,7 +104,14 @@ TEST_F(EventSystemTest, ButtonsClickOnlyWhenInteractableAndAllowedByTheirGroups)
   int clicks = 0;
   button.onClick().AddListener([&] { ++clicks; });
   const Vec2 at{960, 540};
-  Click(at);
+  // The tint follows the state: highlighted under the pointer, pressed while held.
+  Frame({MouseMoveEvent{at}});
+  EXPECT_EQ(button.currentSelectionState(), SelectionState::Highlighted);
+  EXPECT_EQ(img.tint(), button.colors().highlightedColor);
+  Frame({MouseButtonEvent{1, true, at}});
+  EXPECT_EQ(button.currentSelectionState(), SelectionState::Pressed);
+  EXPECT_EQ(img.tint(), button.colors().pressedColor);
+  Frame({MouseButtonEvent{1, false, at}});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(eventSystem->currentSelectedGameObject(), &button.gameObject());  // a press selects it
   EXPECT_EQ(button.currentSelectionState(), SelectionState::Selected);

@@ -79,6 +79,24 @@ TEST(UiScreenshot, ImagesAreDrawnWhereTheirRectanglesSayOverTheWorld) {
   Image& pic = s.Box({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, Color::White());
   pic.SetSprite(Sprite::FromImage("two", pixels, 100.0f / 60.0f));  // native 480 x 240 units
   pic.SetNativeSize();
+  // The right half of the same texture through a raw image: all black, at the top right.
+  GameObject& rawObject = s.engine.CreateGameObject("raw", &s.canvas->transform());
+  RectTransform& rawRect = rawObject.AddComponent<RectTransform>();
+  rawRect.SetAnchors({1, 1}, {1, 1});
+  rawRect.SetPivot({1, 1});
+  rawRect.SetSizeDelta({300, 300});
+  RawImage& raw = rawObject.AddComponent<RawImage>();
+  raw.SetTexture(pixels);
+  raw.SetUvRect({0.5f, 0.0f, 0.5f, 1.0f});
+  // A caption in white below the panel (drawn only where fonts exist).
+  GameObject& captionObject = s.engine.CreateGameObject("caption", &s.canvas->transform());
+  RectTransform& captionRect = captionObject.AddComponent<RectTransform>();
+  captionRect.SetAnchors({0, 1}, {0, 1});
+  captionRect.SetPivot({0, 1});
+  captionRect.SetSizeDelta({600, 180});
+  captionRect.SetAnchoredPosition({60, -420});
+  Text& caption = captionObject.AddComponent<Text>("MWMW");
+  caption.SetFontSize(120);
 
   const auto path = std::filesystem::temp_directory_path() / "sprigel_ui_shot.png";
   s.platform.ScreenshotAt(2, path.string());
@@ -94,6 +112,23 @@ TEST(UiScreenshot, ImagesAreDrawnWhereTheirRectanglesSayOverTheWorld) {
   Expect(shot, 160 - 20, 90, {255, 255, 255}, "sprite's left texel");
   Expect(shot, 160 + 20, 90, {0, 0, 0}, "sprite's right texel");
   Expect(shot, 160 + 45, 90, {0, 0, 255}, "beyond the sprite's native width");
+  Expect(shot, 300, 10, {0, 0, 0}, "raw image's left edge shows the texture's right half");
+  Expect(shot, 318, 40, {0, 0, 0}, "raw image's right edge");
+  Expect(shot, 300, 55, {0, 0, 255}, "below the raw image");
+  if (UiSystem::Of(s.engine).Fonts(20) != nullptr) {
+    // The glyphs land inside the caption's rectangle (pixels 10..110 x 70..100) and nowhere else near it.
+    int bright = 0, stray = 0;
+    for (int y = 62; y < 120; ++y) {
+      for (int x = 0; x < 118; ++x) {  // the centre sprite starts at 120
+        const Rgb c = At(shot, x, y);
+        const bool lit = c.r > 128 && c.g > 128;  // white glyphs, not the red panel
+        const bool inside = x >= 10 && x < 110 && y >= 70 && y < 100;
+        (inside ? bright : stray) += lit ? 1 : 0;
+      }
+    }
+    EXPECT_GT(bright, 100);
+    EXPECT_EQ(stray, 0);
+  }
   ASSERT_EQ(s.platform.savedScreenshots().size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(path));
   std::filesystem::remove(path);
