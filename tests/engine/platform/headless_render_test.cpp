@@ -101,6 +101,17 @@ TEST(HeadlessRender, TexturesBlendAsPremultipliedPixels) {
   s.loop.Run(s.platform, 1);
   shot = s.platform.Capture();
   ExpectColor(shot, 110, 90, {128, 0, 128, 255}, "half red tint over blue");
+
+  // The same as plain triangles (how rotated parts arrive) blends the same way.
+  q.asTriangles = true;
+  s.loop.Run(s.platform, 1);
+  shot = s.platform.Capture();
+  ExpectColor(shot, 110, 90, {128, 0, 128, 255}, "triangles: half red tint over blue");
+  q.color = Color::White();
+  s.loop.Run(s.platform, 1);
+  shot = s.platform.Capture();
+  ExpectColor(shot, 110, 90, {255, 255, 0, 255}, "triangles: opaque texel");
+  ExpectColor(shot, 210, 90, {128, 128, 255, 255}, "triangles: half white texel over blue");
   EXPECT_GE(s.platform.renderer().stats().textureUploads, 1u);
 }
 

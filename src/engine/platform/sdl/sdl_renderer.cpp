@@ -112,7 +112,10 @@ bool SdlRenderer::Upload(CachedTexture& entry, const Image& image) {
     entry.width = image.width();
     entry.height = image.height();
     SDL_SetTextureBlendMode(entry.texture, blend_);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    // Straight alpha filtered linearly darkens edges towards transparent black; the
+    // software target samples nearest.
+    SDL_SetTextureScaleMode(entry.texture,
+                            style_ == AlphaStyle::Premultiplied ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
   const std::uint32_t* pixels = image.pixels();
   if (style_ == AlphaStyle::Straight) {
@@ -140,6 +143,66 @@ SDL_Texture* SdlRenderer::TextureFor(const Image& image) {
   return entry.texture;
 }
 
+bool SdlRenderer::Geometry(SDL_Texture* texture, std::span<const int> indices) {
+  const int vertexCount = static_cast<int>(vertices_.size());
+  const int indexCount = static_cast<int>(indices.size());
+  if (SDL_RenderGeometry(renderer_, texture, vertices_.data(), vertexCount,
+                         indices.empty() ? nullptr : indices.data(), indexCount) != 0) {
+    spdlog::warn("[Renderer] Geometry: {}", SDL_GetError());
+    return false;
+  }
+  stats_.triangles += static_cast<std::uint64_t>((indices.empty() ? vertexCount : indexCount) / 3);
+  ++stats_.batches;
+  return true;
+}
+
+std::optional<SdlRenderer::QuadBlit> SdlRenderer::PlanBlit(const Image& image, const Vertex* q) {
+  const Color c = q[0].color;
+  float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    if (!(q[i].color == c)) return std::nullopt;
+    x0 = std::min(x0, q[i].position.x);
+    x1 = std::max(x1, q[i].position.x);
+    y0 = std::min(y0, q[i].position.y);
+    y1 = std::max(y1, q[i].position.y);
+  }
+  if (x0 == x1 || y0 == y1) return std::nullopt;
+  // Every corner on the rectangle, u following x only and v following y only.
+  float uLeft = -1.0f, uRight = -1.0f, vTop = -1.0f, vBottom = -1.0f;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = q[i].position;
+    const bool left = p.x == x0, right = p.x == x1, top = p.y == y0, bottom = p.y == y1;
+    if (!(left || right) || !(top || bottom)) return std::nullopt;
+    float& u = left ? uLeft : uRight;
+    float& v = top ? vTop : vBottom;
+    if ((u >= 0.0f && u != q[i].uv.x) || (v >= 0.0f && v != q[i].uv.y)) return std::nullopt;
+    u = q[i].uv.x;
+    v = q[i].uv.y;
+  }
+  if (uLeft < 0.0f || uRight < 0.0f || vTop < 0.0f || vBottom < 0.0f) return std::nullopt;
+  const float w = static_cast<float>(image.width());
+  const float h = static_cast<float>(image.height());
+  const SDL_Rect src{static_cast<int>(std::lround(std::min(uLeft, uRight) * w)),
+                     static_cast<int>(std::lround(std::min(vTop, vBottom) * h)),
+                     static_cast<int>(std::lround(std::abs(uRight - uLeft) * w)),
+                     static_cast<int>(std::lround(std::abs(vBottom - vTop) * h))};
+  if (src.w <= 0 || src.h <= 0) return std::nullopt;
+  const int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+  return QuadBlit{src, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, flip, c};
+}
+
+void SdlRenderer::Blit(SDL_Texture* texture, const QuadBlit& blit) {
+  SDL_SetTextureColorMod(texture, Byte(blit.color.r), Byte(blit.color.g), Byte(blit.color.b));
+  SDL_SetTextureAlphaMod(texture, Byte(blit.color.a));
+  if (SDL_RenderCopyExF(renderer_, texture, &blit.source, &blit.target, 0.0, nullptr,
+                        static_cast<SDL_RendererFlip>(blit.flip)) == 0) {
+    stats_.triangles += 2;
+    ++stats_.batches;
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void SdlRenderer::DrawTriangles(const Image* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices) {
   if (vertices.empty()) return;
@@ -156,15 +219,29 @@ void SdlRenderer::DrawTriangles(const Image* texture, std::span<const Vertex> ve
                    SDL_Color{Byte(v.color.r * k), Byte(v.color.g * k), Byte(v.color.b * k), Byte(a)},
                    SDL_FPoint{v.uv.x, v.uv.y}};
   }
-  const int vertexCount = static_cast<int>(vertices_.size());
-  const int indexCount = static_cast<int>(indices.size());
-  if (SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), vertexCount,
-                         indices.empty() ? nullptr : indices.data(), indexCount) != 0) {
-    spdlog::warn("[Renderer] Geometry: {}", SDL_GetError());
+  if (premultiply || sdlTexture == nullptr || indices.size() < 6) {
+    Geometry(sdlTexture, indices);
     return;
   }
-  stats_.triangles += static_cast<std::uint64_t>((indices.empty() ? vertexCount : indexCount) / 3);
-  ++stats_.batches;
+  // Software renderer: blit the quads (b, b+1, b+2, b, b+2, b+3) that allow it, in drawing order.
+  pending_.clear();
+  std::size_t i = 0;
+  for (; i + 6 <= indices.size(); i += 6) {
+    const int* t = indices.data() + i;
+    const int b = t[0];
+    const bool quadShape = b >= 0 && static_cast<std::size_t>(b) + 4 <= vertices.size() && t[1] == b + 1 &&
+                           t[2] == b + 2 && t[3] == b && t[4] == b + 2 && t[5] == b + 3;
+    const auto blit = quadShape ? PlanBlit(*texture, &vertices[static_cast<std::size_t>(b)]) : std::nullopt;
+    if (!blit) {
+      pending_.insert(pending_.end(), t, t + 6);
+      continue;
+    }
+    if (!pending_.empty()) Geometry(sdlTexture, pending_);  // what came before is drawn first
+    pending_.clear();
+    Blit(sdlTexture, *blit);
+  }
+  pending_.insert(pending_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i), indices.end());
+  if (!pending_.empty()) Geometry(sdlTexture, pending_);
 }
 
 Image SdlRenderer::ReadPixels(const IntRect* area) {

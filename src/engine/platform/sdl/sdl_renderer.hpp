@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -58,7 +59,17 @@ class SdlRenderer final : public Renderer {
   };
   SDL_Texture* TextureFor(const Image& image);
   bool Upload(CachedTexture& entry, const Image& image);
-  SDL_BlendMode blend() const { return blend_; }
+  // Software renderer: a textured axis-aligned quad of one colour goes as a
+  // blit, far faster than its triangle filler.
+  struct QuadBlit {
+    SDL_Rect source;
+    SDL_FRect target;
+    int flip;
+    Color color;
+  };
+  static std::optional<QuadBlit> PlanBlit(const Image& image, const Vertex* quad);
+  void Blit(SDL_Texture* texture, const QuadBlit& blit);
+  bool Geometry(SDL_Texture* texture, std::span<const int> indices);
 
   SDL_Renderer* renderer_;
   IntSize logical_;
@@ -68,6 +79,7 @@ class SdlRenderer final : public Renderer {
   std::unordered_map<std::uint64_t, CachedTexture> textures_;
   std::unordered_map<std::uint64_t, CachedTexture> targets_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<int> pending_;
   std::vector<std::uint32_t> staging_;
   std::uint64_t frame_ = 0;
 };
