@@ -75,6 +75,7 @@ bool Canvas::isRootCanvas() const {
 
 void Canvas::Awake() {
   RectTransform& rt = EnsureRectTransform(gameObject());
+  if (!isRootCanvas()) return;  // a plain node of the canvas above
   rt.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   rt.SetPivot({0.5f, 0.5f});
   Refresh(UiSystem::Of(engine()).screenSize());

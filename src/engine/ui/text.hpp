@@ -29,7 +29,7 @@ enum class TextAnchor {
 
 class Text final : public Graphic {
  public:
-  Text() { raycastTarget_ = false; }
+  Text() = default;
   explicit Text(std::string text) : Text() { text_ = std::move(text); }
 
   const std::string& text() const { return text_; }

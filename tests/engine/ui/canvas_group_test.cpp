@@ -79,6 +79,14 @@ TEST_F(CanvasDrawTest, GroupsFadeTheirGraphicsAndMasksClipThem) {
   EXPECT_NEAR(v[0].position.x, 96 - 20, 1e-3f);
   EXPECT_NEAR(v[2].position.x, 96, 1e-3f);
   EXPECT_NEAR(v[2].uv.x, 0.5f, 1e-4f);
+  // A canvas inside another is part of it: drawn once, with the outer one.
+  RectTransform& nested = Node("nested", {0, 0}, {100, 100});
+  nested.gameObject().AddComponent<Canvas>();
+  Panel("inNested", {0, 0}, {50, 50}, &nested);
+  Draw();
+  EXPECT_EQ(AllVertices().size(), 8u);
+  EXPECT_EQ(nested.size(), (Vec2{100, 100}));  // keeps its own rectangle
+  nested.gameObject().SetActive(false);
   // Hidden objects and zero alpha draw nothing.
   img.gameObject().GetComponent<CanvasGroup>()->SetAlpha(0.0f);
   Draw();
