@@ -138,6 +138,7 @@ class GameController : public engine::Component {
   std::span<const CrowdNeighbour> Crowd() const { return _crowd; }
   engine::Transform* ParentCharacters() const { return _parentCharacters; }
   engine::Transform* ScenariosContainer() const { return _scenariosContainer; }
+  engine::GameObject* Sky() const { return _sky; }
 
   // --- The player's controls ---------------------------------------------------------------------
   void SetControlSource(PlayerControlSource* source) { _controlSource = source; }
