@@ -22,9 +22,9 @@ struct WalkState {
 };
 
 // Applies the groups and mask of one object to the state inherited from above.
-WalkState Enter(const GameObject& object, WalkState s) {
-  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
+WalkState Enter(const UiParts& parts, const RectTransform& rt, WalkState s) {
+  for (CanvasGroup* g : parts.groups) {
+    if (!g->enabled() || g->pendingDestroy()) continue;
     if (g->ignoreParentGroups()) {
       s.alpha = 1.0f;
       s.blocks = true;
@@ -32,29 +32,30 @@ WalkState Enter(const GameObject& object, WalkState s) {
     s.alpha *= g->alpha();
     s.blocks = s.blocks && g->blocksRaycasts();
   }
-  if (RectMask* m = object.GetComponent<RectMask>(); m != nullptr && m->enabled()) {
-    if (RectTransform* rt = object.GetComponent<RectTransform>()) {
-      const Rect r = rt->worldRect();
-      if (!s.clipped) {
-        s.clip = r;
-      } else {
-        const float x0 = std::max(s.clip.x, r.x), y0 = std::max(s.clip.y, r.y);
-        const float x1 = std::min(s.clip.xMax(), r.xMax()), y1 = std::min(s.clip.yMax(), r.yMax());
-        s.clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-      }
-      s.clipped = true;
+  if (RectMask* m = parts.mask; m != nullptr && m->enabled() && !m->pendingDestroy()) {
+    const Rect r = rt.worldRect();
+    if (!s.clipped) {
+      s.clip = r;
+    } else {
+      const float x0 = std::max(s.clip.x, r.x), y0 = std::max(s.clip.y, r.y);
+      const float x1 = std::min(s.clip.xMax(), r.xMax()), y1 = std::min(s.clip.yMax(), r.yMax());
+      s.clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
+    s.clipped = true;
   }
   return s;
 }
 
+// Objects without a RectTransform are no part of the interface: neither they nor their children draw.
 template <typename Visit>
 void Walk(const GameObject& object, WalkState state, Visit& visit) {
   if (!object.activeSelf()) return;
-  state = Enter(object, state);
-  for (const auto& c : object.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g != nullptr && g->isActiveAndEnabled()) visit(*g, state);
+  const RectTransform* rt = object.GetComponent<RectTransform>();
+  if (rt == nullptr) return;
+  const UiParts& parts = rt->parts();
+  state = Enter(parts, *rt, state);
+  for (Graphic* g : parts.graphics) {
+    if (g->isActiveAndEnabled()) visit(*g, state);
   }
   for (Transform* child : object.transform().children()) Walk(child->gameObject(), state, visit);
 }

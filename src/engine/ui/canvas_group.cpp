@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 #include <algorithm>
 
@@ -14,8 +15,12 @@ template <typename F>
 void ForGroups(const GameObject& object, F&& visit) {
   for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    const RectTransform* rt = t->gameObject().GetComponent<RectTransform>();
+    std::vector<CanvasGroup*> found;
+    if (rt == nullptr) found = t->gameObject().GetComponents<CanvasGroup>();
+    const std::vector<CanvasGroup*>& groups = rt != nullptr ? rt->parts().groups : found;
+    for (CanvasGroup* g : groups) {
+      if (!g->enabled() || g->pendingDestroy()) continue;
       if (!visit(*g)) return;
       stop = stop || g->ignoreParentGroups();
     }

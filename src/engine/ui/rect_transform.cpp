@@ -2,6 +2,9 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_mask.hpp"
 
 #include <algorithm>
 
@@ -144,6 +147,29 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
   const Vec2 local = transform().localToWorldMatrix().Inverse().Apply(world);
   const Rect r = rect();
   return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();
+}
+
+const UiParts& RectTransform::parts() const {
+  const auto& components = gameObject().components();
+  bool same = partsValid_ && components.size() == partsOf_.size();
+  for (std::size_t i = 0; same && i < components.size(); ++i) same = components[i]->token() == partsOf_[i];
+  if (!same) {
+    parts_ = {};
+    partsOf_.clear();
+    for (const auto& c : components) {
+      Component* raw = c.get();
+      partsOf_.push_back(c->token());
+      if (auto* g = dynamic_cast<Graphic*>(raw)) {
+        parts_.graphics.push_back(g);
+      } else if (auto* cg = dynamic_cast<CanvasGroup*>(raw)) {
+        parts_.groups.push_back(cg);
+      } else if (auto* m = dynamic_cast<RectMask*>(raw); m != nullptr && parts_.mask == nullptr) {
+        parts_.mask = m;
+      }
+    }
+    partsValid_ = true;
+  }
+  return parts_;
 }
 
 RectTransform& EnsureRectTransform(GameObject& object) {

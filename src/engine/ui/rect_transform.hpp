@@ -14,8 +14,22 @@
 #include "engine/core/math.hpp"
 
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace sprigel::engine::ui {
+
+class CanvasGroup;
+class Graphic;
+class RectMask;
+
+// The interface components of one object, looked up once (type checks are dear).
+struct UiParts {
+  std::vector<Graphic*> graphics;
+  std::vector<CanvasGroup*> groups;
+  RectMask* mask = nullptr;
+};
 
 class RectTransform final : public Component {
  public:
@@ -55,6 +69,9 @@ class RectTransform final : public Component {
   // Places the whole subtree again (after re-parenting or building a tree).
   void ApplyTree();
 
+  // This object's graphics, groups and mask; found again whenever its components change.
+  const UiParts& parts() const;
+
   void Awake() override { Apply(); }
 
  private:
@@ -70,6 +87,10 @@ class RectTransform final : public Component {
   Vec2 anchorPoint_{};  // where the anchors put the pivot at the last placement
   Vec2 sizeDelta_{100.0f, 100.0f};
   Rect lastRect_{-1.0f, -1.0f, -1.0f, -1.0f};
+  mutable UiParts parts_;
+  // The components the parts were found among; held tokens are never reused by new objects.
+  mutable std::vector<std::shared_ptr<Tracked::Token>> partsOf_;
+  mutable bool partsValid_ = false;
 };
 
 // The RectTransform of an object, added when it has none.
