@@ -92,6 +92,14 @@ TEST_F(EventSystemTest, PointerEnterExitDownUpClickReachTheNearestHandlers) {
   Frame({MouseMoveEvent{nowhere}});
   EXPECT_EQ(log, (Log{"b exit"}));
   log.clear();
+  // An object destroyed under a pressed pointer hears nothing more, and nothing breaks.
+  Frame({MouseMoveEvent{pa}, MouseButtonEvent{1, true, pa}});
+  engine.Destroy(a.gameObject());
+  Frame();
+  Frame({MouseButtonEvent{1, false, pa}});
+  EXPECT_EQ(log, (Log{"a enter", "a down"}));
+  EXPECT_EQ(eventSystem->Raycast(pa), nullptr);
+  log.clear();
   // A finger enters on touch and leaves when lifted.
   Frame({TouchEvent{7, TouchPhase::Began, pb}});
   Frame({TouchEvent{7, TouchPhase::Ended, pb}});
