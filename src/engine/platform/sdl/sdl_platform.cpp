@@ -84,18 +84,20 @@ void SdlPlatform::SetFullscreen(bool on) {
 }
 
 bool SdlPlatform::HandleHotkey(const SDL_KeyboardEvent& key) {
-  if (key.type != SDL_KEYDOWN || key.repeat != 0) return false;
+  if (key.type != SDL_KEYDOWN) return false;
   const SDL_Scancode sc = key.keysym.scancode;
   const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-  if (sc == SDL_SCANCODE_F11 || (alt && (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER))) {
+  const bool toggle =
+      sc == SDL_SCANCODE_F11 || (alt && (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER));
+  if (!toggle && sc != SDL_SCANCODE_F12) return false;
+  // A held key repeats: it acts once, and its repeats never reach the game as presses either.
+  if (key.repeat != 0) return true;
+  if (toggle) {
     SetFullscreen(!fullscreen());
-    return true;
-  }
-  if (sc == SDL_SCANCODE_F12) {
+  } else {
     screenshotRequested_ = true;
-    return true;
   }
-  return false;
+  return true;
 }
 
 void SdlPlatform::HandleWindowEvent(EngineContext& engine, const SDL_WindowEvent& event) {

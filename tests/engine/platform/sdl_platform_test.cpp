@@ -1,0 +1,120 @@
+#include "engine/platform/sdl/sdl_platform.hpp"
+
+#include "engine/core/engine_context.hpp"
+#include "engine/input/input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace sprigel::engine {
+namespace {
+
+// The real backend on SDL's dummy video driver: a window without a screen.
+class SdlPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / "sprigel_sdl_platform_test";
+    std::filesystem::remove_all(dir_);
+    SdlOptions options;
+    options.windowSize = {640, 360};
+    options.logicalSize = {320, 180};
+    options.screenshotDir = dir_;
+    platform_ = std::make_unique<SdlPlatform>(options);
+    engine_.SetRenderer(&platform_->renderer());
+  }
+  void TearDown() override {
+    engine_.SetRenderer(nullptr);
+    platform_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  static void Key(SDL_Scancode sc, bool down, bool repeat = false, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&e);
+  }
+  static void Window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+  }
+  bool Pump() {
+    engine_.input().BeginFrame();
+    return platform_->PumpEvents(engine_);
+  }
+
+  std::filesystem::path dir_;
+  EngineContext engine_;
+  std::unique_ptr<SdlPlatform> platform_;
+};
+
+TEST_F(SdlPlatformTest, FullScreenKeysToggleOncePerPressIgnoringRepeat) {
+  ASSERT_FALSE(platform_->fullscreen());
+  Key(SDL_SCANCODE_F11, true);
+  Key(SDL_SCANCODE_F11, true, true);  // held: key repeat
+  Key(SDL_SCANCODE_F11, true, true);
+  ASSERT_TRUE(Pump());
+  EXPECT_TRUE(platform_->fullscreen());
+  Key(SDL_SCANCODE_F11, false);
+  Key(SDL_SCANCODE_RETURN, true, false, KMOD_LALT);
+  Key(SDL_SCANCODE_RETURN, true, true, KMOD_LALT);
+  ASSERT_TRUE(Pump());
+  EXPECT_FALSE(platform_->fullscreen());
+  EXPECT_FALSE(engine_.input().GetKeyDown(SDL_SCANCODE_RETURN))
+      << "Alt+Enter is not also an Enter for the game";
+  Key(SDL_SCANCODE_RETURN, true);
+  ASSERT_TRUE(Pump());
+  EXPECT_TRUE(engine_.input().GetKeyDown(SDL_SCANCODE_RETURN));
+  EXPECT_FALSE(platform_->fullscreen());
+}
+
+TEST_F(SdlPlatformTest, F12SavesAScreenshotIntoTheGivenFolder) {
+  Key(SDL_SCANCODE_F12, true);
+  ASSERT_TRUE(Pump());
+  platform_->renderer().Clear(Color::Red());
+  platform_->EndFrame(engine_);
+  int pngs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    pngs += entry.path().extension() == ".png" ? 1 : 0;
+    const auto image = Image::LoadPng(entry.path().string());
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->At(1, 1), 0xFFFF0000u);
+  }
+  EXPECT_EQ(pngs, 1);
+}
+
+TEST_F(SdlPlatformTest, FocusLossPausesAndQuitEndsTheLoop) {
+  Window(SDL_WINDOWEVENT_FOCUS_LOST);
+  ASSERT_TRUE(Pump());
+  EXPECT_TRUE(engine_.paused());
+  EXPECT_FALSE(engine_.focused());
+  EXPECT_FALSE(platform_->ShouldStep(engine_));
+  Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  ASSERT_TRUE(Pump());
+  EXPECT_FALSE(engine_.paused());
+  EXPECT_TRUE(platform_->ShouldStep(engine_));
+  Window(SDL_WINDOWEVENT_MINIMIZED);
+  ASSERT_TRUE(Pump());
+  EXPECT_TRUE(engine_.paused()) << "minimised counts as in the background";
+  Window(SDL_WINDOWEVENT_RESTORED);
+  ASSERT_TRUE(Pump());
+  EXPECT_FALSE(engine_.paused());
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(Pump());
+}
+
+TEST_F(SdlPlatformTest, TheGamePictureIsLetterboxedInTheWindow) {
+  const IntSize out = platform_->renderer().outputSize();
+  EXPECT_EQ(out, (IntSize{640, 360}));
+  EXPECT_EQ(platform_->renderer().viewport(), (IntRect{0, 0, 640, 360}));
+}
+
+}  // namespace
+}  // namespace sprigel::engine
