@@ -1,0 +1,140 @@
+#include "presentation/character_look.hpp"
+
+#include "data/zevova_data.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "presentation/character_animator_data.hpp"
+#include "presentation/look_parts.hpp"
+#include "simulation/stage/game_controller.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace sprigel::presentation {
+
+namespace {
+// Limbs are redrawn only near the screen.
+constexpr float kRedrawMargin = 2;
+}  // namespace
+
+void CharacterLook::Awake() {
+  _character = gameObject().GetComponent<CharacterManager>();
+  if (_character == nullptr) return;
+  Build();
+  _character->SetLookDriven(true);
+  _animator->AddEventListener("OnBirthEnded",
+                              [this](const engine::AnimationEvent&) { _character->OnBirthEnded(); });
+  _animator->AddEventListener("OnDeathEnded",
+                              [this](const engine::AnimationEvent&) { _character->OnDeathEnded(); });
+  _animator->AddEventListener("OnOffendEnded",
+                              [this](const engine::AnimationEvent&) { _character->OnOffendEnded(); });
+  _shown = CharacterAnim::Idle;
+  Follow(_character->Anim());
+}
+
+void CharacterLook::Build() {
+  auto& e = engine();
+  const bool pet = _character->IsPet();
+  const CharacterData& data = _character->Data();
+  const float grown = 0.55f + 0.45f * std::min(data.ageYears / 18.0f, 1.0f);
+  auto& body = e.CreateGameObject("body", &transform());
+  body.transform().SetLocalScale({grown, grown, 1});
+  const int order = _character->SpriteOrder();
+  if (pet) {
+    _body = &AddPart(e, body.transform(), "trunk", "cuerpo_gato", {0.9f, 0.6f}, {0.85f, 0.6f, 0.35f, 1},
+                     {0, 0.3f, 0}, order + kBody);
+    _face = &AddPart(e, body.transform(), "face", "cara_gato_neutral", {0.5f, 0.45f}, {0.95f, 0.8f, 0.6f, 1},
+                     {0.35f, 0.65f, 0}, order + kFace);
+    _hair = &AddPart(e, body.transform(), "tail", "cola1_gato", {0.4f, 0.12f}, {0.7f, 0.45f, 0.25f, 1},
+                     {-0.55f, 0.45f, 0}, order + kHair);
+  } else {
+    const auto& turnip = static_cast<const ZevovaData&>(data);
+    _body = &AddPart(e, body.transform(), "trunk", "nabo_cuerpo", {0.9f, 1.1f}, {0.92f, 0.88f, 0.95f, 1},
+                     {0, 0.55f, 0}, order + kBody);
+    _face = &AddPart(e, body.transform(), "face",
+                     "cara_forma_" + std::to_string(std::clamp(turnip.caraType, 1, 4)), {0.6f, 0.45f},
+                     {0.98f, 0.9f, 0.85f, 1}, {0, 0.6f, 0}, order + kFace);
+    _hair =
+        &AddPart(e, body.transform(), "hair", "hojas_" + std::to_string(std::clamp(turnip.pelosType, 1, 3)),
+                 {0.7f, 0.5f}, {0.3f, 0.65f, 0.25f, 1}, {0, 1.3f, 0}, order + kHair);
+    _hat = &AddPart(e, body.transform(), "hat", "gorro" + std::to_string(ToInt(turnip.hat)), {0.6f, 0.3f},
+                    {0.35f, 0.25f, 0.5f, 1}, {0, 1.25f, 0}, order + kHat);
+    _hat->gameObject().SetActive(turnip.hat != Hats::NO_HAT);
+  }
+  const float hip = pet ? 0.15f : 0.2f;
+  _limbs[0] = &AddLimb(e, body.transform(), "legL", {-0.15f, hip}, {-0.2f, 0}, order + kLimbs);
+  _limbs[1] = &AddLimb(e, body.transform(), "legR", {0.15f, hip}, {0.2f, 0}, order + kLimbs);
+  _limbs[2] = &AddLimb(e, body.transform(), "armL", {-0.4f, 0.6f}, {-0.6f, 0.35f}, order + kLimbs);
+  _limbs[3] = &AddLimb(e, body.transform(), "armR", {0.4f, 0.6f}, {0.6f, 0.35f}, order + kLimbs);
+  _animator = &gameObject().AddComponent<engine::Animator>(pet ? PetAnimatorController()
+                                                               : TurnipAnimatorController());
+  _order = order;
+}
+
+int CharacterLook::BodyOrder() const {
+  return _body != nullptr ? _body->sortingOrder() : 0;
+}
+
+void CharacterLook::Follow(CharacterAnim anim) {
+  if (anim == _shown) return;
+  switch (anim) {
+    case CharacterAnim::PreBorn:
+      _animator->Play("PREBORN");
+      break;
+    case CharacterAnim::Birth:
+      _animator->SetTrigger("birth");
+      break;
+    case CharacterAnim::Death:
+      _animator->SetTrigger("die");
+      break;
+    case CharacterAnim::Offend:
+      _animator->SetTrigger("offend");
+      break;
+    case CharacterAnim::Sinking:
+      break;
+    case CharacterAnim::Waiting:
+      if (_animator->HasParameter("waiting")) _animator->SetBool("waiting", true);
+      break;
+    case CharacterAnim::Idle:
+    case CharacterAnim::Walk:
+    case CharacterAnim::Run:
+      if (_shown == CharacterAnim::PreBorn) _animator->SetTrigger("bornLook");
+      if (_animator->HasParameter("waiting")) _animator->SetBool("waiting", false);
+      _animator->SetBool("walk", anim == CharacterAnim::Walk);
+      _animator->SetBool("run", anim == CharacterAnim::Run);
+      break;
+  }
+  _shown = anim;
+}
+
+void CharacterLook::PlaceLimbs() {
+  _phase += time().deltaTime() * _character->Speed() * 2.5f;
+  const float swing = std::sin(_phase) * 0.12f;
+  _limbs[0]->SetPosition(1, {-0.2f + swing, 0, 0});
+  _limbs[1]->SetPosition(1, {0.2f - swing, 0, 0});
+  _limbs[2]->SetPosition(1, {-0.6f - swing, 0.35f, 0});
+  _limbs[3]->SetPosition(1, {0.6f + swing, 0.35f, 0});
+}
+
+void CharacterLook::LateUpdate() {
+  if (_character == nullptr) return;
+  Follow(_character->Anim());
+  const int order = _character->SpriteOrder();
+  if (order != _order) {
+    _order = order;
+    _body->SetSortingOrder(order + kBody);
+    _face->SetSortingOrder(order + kFace);
+    _hair->SetSortingOrder(order + kHair);
+    if (_hat != nullptr) _hat->SetSortingOrder(order + kHat);
+    for (auto* limb : _limbs) limb->SetSortingOrder(order + kLimbs);
+  }
+  const GameController& c = _character->Controller();
+  const float x = _character->PositionX();
+  if (x > c.Left() - kRedrawMargin && x < c.Right() + kRedrawMargin) PlaceLimbs();
+}
+
+}  // namespace sprigel::presentation

@@ -1,0 +1,38 @@
+#include "presentation/grave_look.hpp"
+
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "presentation/look_parts.hpp"
+#include "simulation/stage/grave_controller.hpp"
+
+namespace sprigel::presentation {
+
+void GraveLook::Awake() {
+  _grave = gameObject().GetComponent<GraveController>();
+  if (_grave == nullptr) return;
+  auto& e = engine();
+  auto& stone = e.CreateGameObject("stone", &transform());
+  _stone = &AddPart(e, stone.transform(), "slab", "lapida", {0.8f, 1.0f}, {0.55f, 0.55f, 0.6f, 1},
+                    {0, 0.5f, 0}, _grave->StoneOrder());
+  for (int i = 0; i < kTextLines; ++i) {
+    _texts[i] = &AddPart(e, stone.transform(), "text" + std::to_string(i), "",
+                         {0.5f - 0.08f * static_cast<float>(i), 0.05f}, {0.25f, 0.25f, 0.3f, 1},
+                         {0, 0.8f - 0.15f * static_cast<float>(i), 0}, _grave->TextsOrder());
+  }
+  if (GhostCharacterManager* ghost = _grave->Ghost()) {
+    const bool pet = ghost->IsPet();
+    // Parts of an inactive object: they draw once the ghost is shown.
+    AddPart(e, ghost->transform(), "ghostBody", pet ? "cuerpo_gato" : "nabo_cuerpo",
+            pet ? engine::Vec2{0.9f, 0.6f} : engine::Vec2{0.9f, 1.1f}, {0.9f, 0.95f, 1, 0.5f}, {0, 1.4f, 0},
+            ghost->Order());
+  }
+  LateUpdate();
+}
+
+void GraveLook::LateUpdate() {
+  if (_grave == nullptr) return;
+  _stone->transform().parent()->SetLocalPosition({0, _grave->StoneY(), 0});
+}
+
+}  // namespace sprigel::presentation

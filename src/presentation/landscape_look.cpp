@@ -1,0 +1,69 @@
+#include "presentation/landscape_look.hpp"
+
+#include "data/constants.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "presentation/look_parts.hpp"
+#include "simulation/stage/game_controller.hpp"
+
+#include <algorithm>
+
+namespace sprigel::presentation {
+
+namespace {
+constexpr int kSkyOrder = -1000;
+constexpr int kCloudOrder = -900;
+constexpr int kGroundOrder = -100;
+constexpr float kGroundHeight = 1.5f;
+
+engine::Color SkyOf(Season season) {
+  switch (season) {
+    case Season::Summer:
+      return {0.55f, 0.8f, 0.98f, 1};
+    case Season::Fall:
+      return {0.85f, 0.75f, 0.6f, 1};
+    case Season::Winter:
+      return {0.75f, 0.8f, 0.88f, 1};
+    case Season::Spring:
+      return {0.65f, 0.88f, 0.8f, 1};
+  }
+  return {1, 1, 1, 1};
+}
+}  // namespace
+
+void LandscapeLook::Build() {
+  auto& e = engine();
+  const auto blocks = _controller->Scenarios();
+  if (blocks.empty() || _controller->Sky() == nullptr) return;
+  for (engine::GameObject* block : blocks) {
+    AddPart(e, block->transform(), "ground", "suelo_verano", {Constants::scenarioWidth, kGroundHeight},
+            {0.45f, 0.7f, 0.3f, 1}, {Constants::scenarioWidth / 2, kGroundHeight / 2, 0}, kGroundOrder);
+    _grounds.push_back(block);
+  }
+  engine::Transform& sky = _controller->Sky()->transform();
+  _sky = &AddPart(e, sky, "sky", "", {19.2f, 10.8f}, SkyOf(_controller->CurrentSeason()), {9.6f, 5.4f, 0},
+                  kSkyOrder);
+  for (int i = 0; i < kClouds; ++i) {
+    auto& cloud = AddPart(e, sky, "cloud" + std::to_string(i), "nube_1", {2.4f, 0.9f}, {1, 1, 1, 0.9f},
+                          {static_cast<float>(i) * 4.5f + 1, 7.5f + static_cast<float>(i % 3) * 0.8f, 0},
+                          kCloudOrder + i);
+    _clouds.push_back(&cloud.gameObject());
+  }
+  _built = true;
+}
+
+void LandscapeLook::LateUpdate() {
+  if (!_built) Build();
+  if (!_built) return;
+  _sky->SetColor(SkyOf(_controller->CurrentSeason()));
+  const float drift = _controller->RelativeSpeed() * kCloudSpeed * time().deltaTime();
+  for (engine::GameObject* cloud : _clouds) {
+    engine::Vec3 p = cloud->transform().localPosition();
+    p.x -= drift;
+    if (p.x < -2) p.x += static_cast<float>(kClouds) * 4.5f;
+    cloud->transform().SetLocalPosition(p);
+  }
+}
+
+}  // namespace sprigel::presentation

@@ -1,0 +1,41 @@
+#pragma once
+
+// The landscape's plain layers: the ground of each scenario block, the sky behind everything with
+// its colour following the season, and clouds drifting left at the scroll's pace, recycled when they
+// leave the screen.
+
+#include "engine/core/component.hpp"
+
+#include <vector>
+
+namespace sprigel {
+class GameController;
+}
+namespace sprigel::engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace sprigel::engine
+
+namespace sprigel::presentation {
+
+class LandscapeLook : public engine::Component {
+ public:
+  static constexpr int kClouds = 5;
+  static constexpr float kCloudSpeed = 0.6f;  // world units per second at full relative speed
+
+  explicit LandscapeLook(GameController& controller) : _controller(&controller) {}
+  void LateUpdate() override;
+
+  const std::vector<engine::GameObject*>& Clouds() const { return _clouds; }
+
+ private:
+  void Build();
+
+  GameController* _controller;
+  std::vector<engine::GameObject*> _grounds;
+  std::vector<engine::GameObject*> _clouds;
+  engine::SpriteRenderer* _sky = nullptr;
+  bool _built = false;
+};
+
+}  // namespace sprigel::presentation

@@ -1,0 +1,112 @@
+#include "presentation/stage_look.hpp"
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "presentation/character_look.hpp"
+#include "presentation/grave_look.hpp"
+#include "presentation/landscape_look.hpp"
+#include "simulation/death_rules.hpp"
+#include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/grave_controller.hpp"
+#include "simulation/stage/headless_life.hpp"
+#include "simulation/stage/stage_fixture.hpp"
+#include "simulation/stage/zevova_manager.hpp"
+
+#include <gtest/gtest.h>
+
+namespace sprigel::presentation {
+namespace {
+
+using sprigel::testing::StageFixture;
+
+GameController& DressedStage(StageFixture& f) {
+  GameController& c = f.Prepare();
+  c.gameObject().AddComponent<StageLook>(c);
+  f.Frames(1);
+  return c;
+}
+
+TEST(StageLook, TheBirthClipsEndDrivesThePlayersBirth) {
+  StageFixture f;
+  GameController& c = DressedStage(f);
+  ZevovaManager& player = *c.Player();
+  auto* look = player.gameObject().GetComponent<CharacterLook>();
+  ASSERT_NE(look, nullptr);
+  EXPECT_TRUE(player.LookDriven());
+  EXPECT_EQ(look->Animator().GetCurrentAnimatorStateInfo().IsName("PREBORN"), true);
+  c.InitGame(nullptr);
+  f.Seconds(GameController::kStartDelay + CharacterTimings::kBirthSparkles + 0.1);
+  EXPECT_TRUE(look->Animator().GetCurrentAnimatorStateInfo().IsName("BIRTH"));
+  EXPECT_FALSE(f.life.zevovaData->born);
+  f.Seconds(2.0);
+  EXPECT_TRUE(f.life.zevovaData->born);
+  EXPECT_TRUE(player.ControlEnabled());
+}
+
+TEST(StageLook, PartsAreDrawnInOrderAndFollowTheSelectedOrder) {
+  StageFixture f;
+  f.life.zevovaData->born = true;
+  GameController& c = DressedStage(f);
+  ASSERT_FALSE(c.ListZevovas().empty());
+  CharacterManager& npc = *c.ListZevovas().back();
+  auto* look = npc.gameObject().GetComponent<CharacterLook>();
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(look->BodyOrder(), npc.SpriteOrder() + CharacterLook::kBody);
+  c.SetZevovaOnTop(npc);
+  f.Frames(1);
+  EXPECT_EQ(look->BodyOrder(), 1000 + CharacterLook::kBody);
+}
+
+TEST(StageLook, TheDeathClipsEndRaisesAGraveWithItsStoneAndTexts) {
+  StageFixture f;
+  f.life.zevovaData->born = true;
+  GameController& c = DressedStage(f);
+  CharacterManager& npc = *c.ListZevovas().front();
+  npc.DoDie(false);
+  f.Frames(10);  // a cross-fade of the walk may be ending first
+  EXPECT_EQ(npc.gameObject().GetComponent<CharacterLook>()->Animator().GetCurrentAnimatorStateInfo().name,
+            "DEATH");
+  f.Seconds(1.5 + CharacterTimings::kSinkToGrave + 0.1);
+  ASSERT_EQ(c.ListGraves().size(), 1u);
+  auto* grave = c.ListGraves().front()->gameObject().GetComponent<GraveLook>();
+  ASSERT_NE(grave, nullptr);
+  EXPECT_EQ(grave->Stone().sortingOrder(), 2998);
+  EXPECT_EQ(grave->Text(0).sortingOrder(), 2999);
+  f.Seconds(CharacterTimings::kGraveRise);
+  EXPECT_FLOAT_EQ(c.ListGraves().front()->StoneY(), 0);
+}
+
+TEST(StageLook, CloudsDriftOnlyWhileTheWorldScrolls) {
+  StageFixture f;
+  f.life.zevovaData->born = true;
+  GameController& c = DressedStage(f);
+  auto* landscape = c.gameObject().GetComponent<LandscapeLook>();
+  ASSERT_NE(landscape, nullptr);
+  ASSERT_EQ(landscape->Clouds().size(), static_cast<std::size_t>(LandscapeLook::kClouds));
+  const float x = landscape->Clouds().front()->transform().localPosition().x;
+  f.Frames(30);
+  EXPECT_FLOAT_EQ(landscape->Clouds().front()->transform().localPosition().x, x);
+  c.SetRelativeSpeed(1);
+  c.Player()->SetSpeed(3);
+  f.Frames(30);
+  EXPECT_LT(landscape->Clouds().front()->transform().localPosition().x, x);
+}
+
+TEST(StageLook, ADressedLifeIsLivedToItsGrave) {
+  HeadlessLifeOptions options;
+  options.seed = 5;
+  options.decorate = [](GameController& c, engine::EngineContext&) {
+    c.gameObject().AddComponent<StageLook>(c);
+  };
+  const LifeSummary dressed = RunHeadlessLife(options);
+  options.decorate = nullptr;
+  const LifeSummary bare = RunHeadlessLife(options);
+  EXPECT_EQ(dressed.death, "age");
+  EXPECT_EQ(dressed.graves, bare.graves);
+  EXPECT_NEAR(dressed.yearsLived, bare.yearsLived, 0.5f);
+}
+
+}  // namespace
+}  // namespace sprigel::presentation
