@@ -3,8 +3,9 @@
 // The live cameras and renderers, and the frame's drawing: cameras with a
 // target texture first, then screen cameras by depth; each draws the renderers
 // of its culling mask that overlap its view, sorted back to front (sorting
-// layer, then order in layer, then creation). Draws that share a texture page
-// go to the backend together.
+// layer, then order in layer, then creation); last come the overlays (the
+// screen-space interface) over the game viewport. Draws that share a texture
+// page go to the backend together.
 
 #include "engine/core/math.hpp"
 #include "engine/render/draw_batcher.hpp"
