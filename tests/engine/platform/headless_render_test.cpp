@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace sprigel::engine {
 namespace {
@@ -59,7 +61,8 @@ TEST(HeadlessRender, AScreenshotShowsWhatWasDrawn) {
   top.SetSortingOrder(5);
   s.Quad({6.5f, 3, 0}, Color::White());  // drawn under the green one: lower order
 
-  const auto path = std::filesystem::temp_directory_path() / "sprigel_headless_shot.png";
+  const auto path =
+      std::filesystem::temp_directory_path() / ("sprigel_headless_shot_" + std::to_string(getpid()) + ".png");
   s.platform.ScreenshotAt(2, path.string());
   s.loop.Run(s.platform, 3);
   const Image shot = s.platform.Capture();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace sprigel::engine {
 namespace {
@@ -14,7 +16,10 @@ namespace {
 class SdlPlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "sprigel_sdl_platform_test";
+    // One folder per test and process: test runs go side by side.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           (std::string("sprigel_sdl_platform_") + info->name() + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir_);
     SdlOptions options;
     options.windowSize = {640, 360};
