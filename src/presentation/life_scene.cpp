@@ -1,0 +1,96 @@
+#include "presentation/life_scene.hpp"
+
+#include "data/game_data.hpp"
+#include "data/life_data.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/camera.hpp"
+#include "input/sprigel_input_manager.hpp"
+#include "lib/random.hpp"
+#include "lib/random_source.hpp"
+#include "presentation/stage_look.hpp"
+#include "simulation/autopilot.hpp"
+#include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/player_controls.hpp"
+#include "simulation/stage/tally_game_menu.hpp"
+
+#include <memory>
+#include <string>
+
+namespace sprigel::presentation {
+
+namespace {
+
+// The walk key of the in-game bindings.
+class BoundControls : public PlayerControlSource {
+ public:
+  explicit BoundControls(engine::EngineContext& engine) : _engine(&engine) {}
+  PlayerControls Read(float) override {
+    SprigelInputManager& input = SprigelInputManager::Instance(*_engine);
+    return {input.Walk(), input.WalkPressed()};
+  }
+
+ private:
+  engine::EngineContext* _engine;
+};
+
+// Owns the records and the stand-in HUD of the scene's life; the controller sits on a child.
+class LifeHolder : public engine::Component {
+ public:
+  LifeHolder(engine::EngineContext& engine, const LifeSceneOptions& options) : random(options.seed ^ 0x51ed) {
+    Random::setSeed(static_cast<std::int64_t>(options.seed));
+    RandomSource::Engine().Seed(options.seed);
+    game.tuto1 = true;
+    if (options.mode == GameMode::Mission) {
+      life.CreateLife(GameMode::Mission, game.GetMissionData(options.mission), game);
+    } else {
+      life.CreateLife(GameMode::FreeLife, nullptr, game);
+    }
+    if (life.zevovaData->name.empty()) life.zevovaData->name = "Sprout";
+    if (options.autopilot) {
+      controls = std::make_unique<Autopilot>(options.seed);
+    } else {
+      controls = std::make_unique<BoundControls>(engine);
+    }
+  }
+
+  GameData game;
+  LifeData life;
+  TallyGameMenu hud;
+  RandomSource random;
+  std::unique_ptr<PlayerControlSource> controls;
+};
+
+// Starts the life once the scene's objects are awake.
+class LifeStarter : public engine::Component {
+ public:
+  explicit LifeStarter(GameController& controller) : _controller(&controller) {}
+  void Start() override {
+    GameController& c = *_controller;
+    c.InitScenarios();
+    c.PrepareGame([&c] { c.InitGame(nullptr); });
+  }
+
+ private:
+  GameController* _controller;
+};
+
+}  // namespace
+
+void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& options) {
+  engine.scenes().RegisterScene(std::string(kLifeScene), [options](engine::Scene&, engine::EngineContext& e) {
+    auto& cameraObject = e.CreateGameObject("Main Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(5.4f);
+    auto& root = e.CreateGameObject("Life");
+    auto& holder = root.AddComponent<LifeHolder>(e, options);
+    auto& object = e.CreateGameObject("GameController", &root.transform());
+    auto& controller =
+        object.AddComponent<GameController>(holder.life, holder.game, holder.hud, holder.random);
+    controller.SetControlSource(holder.controls.get());
+    object.AddComponent<StageLook>(controller);
+    object.AddComponent<LifeStarter>(controller);
+  });
+}
+
+}  // namespace sprigel::presentation
