@@ -127,6 +127,7 @@ void BM_BusyInterfaceFrame(benchmark::State& state) {
   BusyInterface ui(IntSize{static_cast<int>(state.range(1)), static_cast<int>(state.range(2))});
   for (auto _ : state) ui.Frame(draw);
   state.counters["tweens"] = static_cast<double>(ui.tweens->ActiveCount());
+  state.counters["textures"] = static_cast<double>(ui.platform.sdlRenderer().textureCount());
   state.SetLabel(draw ? "logic and drawing" : "logic only");
 }
 BENCHMARK(BM_BusyInterfaceFrame)

@@ -121,7 +121,13 @@ bool Text::Prepare() {
   float ppu = 1.0f;
   if (!LayoutAt(text_, size, wrap_ ? width : 0.0f, layout, ppu)) return false;
   FontSet* fonts = UiSystem::Of(engine()).Fonts(pixels);
-  picture_ = std::make_shared<engine::Image>(TextShaper(*fonts).Render(layout, Color::White(), align));
+  const engine::Image rendered = TextShaper(*fonts).Render(layout, Color::White(), align);
+  // Copied into the same picture, so the renderer refreshes one texture instead of making another.
+  if (picture_) {
+    *picture_ = rendered;
+  } else {
+    picture_ = std::make_shared<engine::Image>(rendered);
+  }
   cachedText_ = text_;
   cachedPixels_ = pixels;
   cachedWrap_ = wrapPixels;

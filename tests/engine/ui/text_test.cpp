@@ -47,6 +47,7 @@ TEST_F(TextTest, PictureIsDrawnAgainOnlyWhenTextOrSizeChange) {
   Text& t = Field("Hello");
   ASSERT_NE(t.picture(), nullptr);
   EXPECT_EQ(t.renderCount(), 1);
+  const std::uint64_t id = t.picture()->id();
   t.SetColor(Color::Red());  // a tint, no new picture
   t.picture();
   EXPECT_EQ(t.renderCount(), 1);
@@ -56,6 +57,7 @@ TEST_F(TextTest, PictureIsDrawnAgainOnlyWhenTextOrSizeChange) {
   t.SetFontSize(30);
   t.picture();
   EXPECT_EQ(t.renderCount(), 3);
+  EXPECT_EQ(t.picture()->id(), id);  // one texture for the field, refreshed in place
   // Best fit picks the largest size that still fits the rectangle.
   t.SetText("A long caption that has to shrink to fit");
   t.SetWrap(false);
