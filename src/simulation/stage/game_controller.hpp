@@ -8,6 +8,7 @@
 
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
+#include "data/objective_data.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/scheduler.hpp"
@@ -169,8 +170,11 @@ class GameController : public engine::Component {
   void OnCharacterDied(CharacterManager& character, bool lightning);
   void OnRungChanged(CharacterManager& character, const RungChange& change);
   void OnPlayerStageChanged(Stages stage);
-  // Objectives and children come with the controller's next duties; until then these only count.
-  void CheckObjectives(bool atDeath);
+  // A mission life's objectives: the working copies the game holds for the life being lived.
+  void SetObjectives(std::vector<ObjectiveData>* objectives) { _objectives = objectives; }
+  // Judges the objectives during the life; the HUD shows the goals when any changed, unless silent.
+  void CheckObjectives(bool silent);
+  // A child's birth on stage comes with the children.
   void CreateSon(ZevovaManager& partner);
   void SaveGame();
   int ObjectiveChecks() const { return _objectiveChecks; }
@@ -224,6 +228,7 @@ class GameController : public engine::Component {
   float _relativeSpeed = 0;
   engine::CallId _delaycallMusicStart = 0;
   int _objectiveChecks = 0;
+  std::vector<ObjectiveData>* _objectives = nullptr;
 
   float _orthographicSize = 5.4f;
   float _aspect = 16.0f / 9.0f;

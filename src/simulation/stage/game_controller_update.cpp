@@ -5,6 +5,7 @@
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "simulation/death_rules.hpp"
+#include "simulation/objectives.hpp"
 #include "simulation/relationship_rivals.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/collectable_item_manager.hpp"
@@ -143,6 +144,7 @@ void GameController::ChooseGraveCounterReaction(CounterReaction choice) {
 }
 
 void GameController::OnCharacterDied(CharacterManager& character, bool lightning) {
+  if (character.IsPlayer()) CheckObjectiveOnDeath(_objectives, *_life, *_hud);
   if (_listeners.onCharacterDied) _listeners.onCharacterDied(character, lightning);
 }
 
@@ -180,8 +182,9 @@ void GameController::OnPlayerStageChanged(Stages /*stage*/) {
   // The music of the new stage and the stage's achievements join with the sound and the objectives.
 }
 
-void GameController::CheckObjectives(bool /*atDeath*/) {
+void GameController::CheckObjectives(bool silent) {
   ++_objectiveChecks;
+  sprigel::CheckObjectives(silent, _objectives, *_life, *_game, *_hud);
 }
 
 void GameController::CreateSon(ZevovaManager& /*partner*/) {

@@ -2,6 +2,8 @@
 
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
+#include "data/mission_data.hpp"
+#include "data/objective_data.hpp"
 #include "data/zevova_data.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
@@ -52,6 +54,8 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
   }
   if (life.zevovaData->name.empty()) life.zevovaData->name = "Sprout";
 
+  std::vector<ObjectiveData> objectives;
+  if (life.missionData && life.missionData->objectives) objectives = *life.missionData->objectives;
   LifeSummary summary;
   TallyGameMenu hud;
   RandomSource stageRandom(options.seed ^ kStageStream);
@@ -65,6 +69,7 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
     auto& object = engine.CreateGameObject("GameController");
     auto& controller = object.AddComponent<GameController>(life, game, hud, stageRandom);
     controller.SetControlSource(&pilot);
+    controller.SetObjectives(&objectives);
     StageListeners& listeners = controller.Listeners();
     listeners.onCharacterArrived = [&](CharacterData& record) {
       if (record.characterType != CharacterType::Player) ++summary.charactersArrived;
@@ -115,6 +120,8 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
   }
   (void)playerGrave;
   summary.relationshipChanges = static_cast<int>(hud.Tally().relationshipChanges);
+  for (const ObjectiveData& objective : objectives)
+    summary.objectivesAchieved += objective.isAchieved ? 1 : 0;
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   summary.framesPerSecond =
       summary.wallSeconds > 0 ? static_cast<double>(summary.frames) / summary.wallSeconds : 0;
@@ -129,6 +136,7 @@ std::string SummaryJson(const LifeSummary& summary, bool withTimes) {
   json["graves"] = summary.graves;
   json["blocksRecycled"] = summary.blocksRecycled;
   json["relationshipChanges"] = summary.relationshipChanges;
+  json["objectivesAchieved"] = summary.objectivesAchieved;
   json["hatsSeen"] = summary.hatsSeen;
   json["frames"] = summary.frames;
   if (withTimes) {

@@ -36,6 +36,7 @@ struct LifeSummary {
   int graves = 0;
   int blocksRecycled = 0;
   int relationshipChanges = 0;
+  int objectivesAchieved = 0;         // of a mission life
   std::vector<std::string> hatsSeen;  // hats worn by anyone on stage, in order of first sight
   std::int64_t frames = 0;
   double wallSeconds = 0;
