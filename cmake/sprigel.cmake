@@ -37,10 +37,10 @@ function(sprigel_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE sprigel_warnings)
 endfunction()
 
-# sprigel_add_test(<name> [DEPS <targets>...])
+# sprigel_add_test(<name> [DEPS <targets>...] [PROPERTIES <test properties>...] [EXCLUDE_DIRS <dirs>...] [HEADLESS])
 # One GoogleTest executable of every .cpp below the calling folder.
 function(sprigel_add_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;EXCLUDE_DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "HEADLESS" "" "DEPS;PROPERTIES;EXCLUDE_DIRS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # Folders holding helper programs with their own main().
   foreach(dir IN LISTS ARG_EXCLUDE_DIRS)
@@ -55,6 +55,11 @@ function(sprigel_add_test name)
   target_compile_definitions(${name} PRIVATE
     SPRIGEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SPRIGEL_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  if(ARG_HEADLESS)
+    # SDL without a display or a sound card. Two properties, since a list value would be split
+    # on its way through test discovery.
+    list(APPEND ARG_PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
 endfunction()
 
