@@ -76,6 +76,10 @@ class GameController : public engine::Component {
   void InitGame(std::function<void()> onComplete);
   void ContinueInitGameBorn(std::function<void()> onComplete);
   void Reset();
+  // The decorative turnip behind the main menu.
+  void PrepareMenuNabo();
+  void DisposeMenuNabo();
+  ZevovaManager* MenuNabo() const { return _zevovaManagerMenu; }
   bool PlayingGame() const { return _playingGame; }
   void SetPlayingGame(bool value) { _playingGame = value; }
 
@@ -215,6 +219,8 @@ class GameController : public engine::Component {
   std::array<float, ScenarioBlocks::kBlockCount> _relativePositions{};
 
   ZevovaManager* _zevovaManager = nullptr;
+  ZevovaManager* _zevovaManagerMenu = nullptr;
+  std::unique_ptr<ZevovaData> _menuNaboData;
   std::vector<CharacterManager*> _listZevovas;
   std::vector<GraveController*> _listGraves;
   std::vector<CollectableItemManager*> _listCollectableItems;

@@ -198,4 +198,23 @@ void GameController::Reset() {
       engine::TimeMode::Unscaled, self);
 }
 
+void GameController::PrepareMenuNabo() {
+  DisposeMenuNabo();
+  _menuNaboData = std::make_unique<ZevovaData>();
+  _menuNaboData->name = "NaboMenu";
+  _menuNaboData->characterType = CharacterType::NpcTurnip;
+  _menuNaboData->ageYears = _random->Range(15.0f, 60.0f);
+  _menuNaboData->born = true;
+  auto& object = engine().CreateGameObject(_menuNaboData->name, _parentCharacters);
+  _zevovaManagerMenu = &object.AddComponent<ZevovaManager>();
+  _zevovaManagerMenu->Init(*this, *_menuNaboData);
+  object.transform().SetLocalPosition({_menuNaboData->posX, _menuNaboData->posY, 0});
+  _zevovaManagerMenu->SetSpriteOrder(SpriteOrderCounter::kPlayerOrder);
+}
+
+void GameController::DisposeMenuNabo() {
+  if (_zevovaManagerMenu != nullptr) engine().Destroy(_zevovaManagerMenu->gameObject());
+  _zevovaManagerMenu = nullptr;
+}
+
 }  // namespace sprigel
