@@ -127,5 +127,26 @@ TEST(StageWalk, TheGlassesCountEachGhostOnceWhenItIsOnScreen) {
   EXPECT_TRUE(grave.Data().ghostCounted);
 }
 
+TEST(StageWalk, AnEnemyNearThePlayerOffendsItOnceAndItsBarsFall) {
+  StageFixture f;
+  GameController& c = EmptyStage(f);
+  f.life.AddZevova(0, RelationshipType::Enemies, 20, 30, true, 10.4f, Hats::NO_HAT);
+  auto& enemy = static_cast<ZevovaManager&>(*c.AddZevovaFromData(*f.life.zevovaList.back()));
+  const float belonging = f.life.zevovaData->belonging;
+  bool offended = false;
+  for (int i = 0; i < 60 * 10 && !offended; ++i) {
+    f.Frames(1);
+    offended = enemy.Anim() == CharacterAnim::Offend;
+  }
+  ASSERT_TRUE(offended);
+  f.Seconds(CharacterClipLengths::kOffend + 0.1);
+  EXPECT_NEAR(f.life.zevovaData->belonging, belonging * 0.7f, 0.5f);
+  ASSERT_EQ(f.hud.reactions.size(), 1u);
+  EXPECT_EQ(f.hud.reactions.front(), Reactions::Anger);
+  // No time passes while the player stands, so no second offence comes.
+  f.Seconds(5);
+  EXPECT_EQ(f.hud.reactions.size(), 1u);
+}
+
 }  // namespace
 }  // namespace sprigel::testing
