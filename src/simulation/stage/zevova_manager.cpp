@@ -80,7 +80,8 @@ void ZevovaManager::StepPlayer(float dt) {
     input.walkOnce = _controls.walkOnce;
     input.walkPressed = _controls.walkPressed;
   }
-  if (input.walkOnce || input.walkPressed) {
+  // Time since the last press: holding the key down is no new press, so a hold settles at walking.
+  if (input.walkOnce) {
     _secondsSinceLastPress = 0;
   } else {
     _secondsSinceLastPress += realDt;

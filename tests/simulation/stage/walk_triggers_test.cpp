@@ -2,6 +2,7 @@
 // walks up to, and the ghosts the glasses count once.
 
 #include "simulation/death_rules.hpp"
+#include "simulation/movement_rules.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/collectable_item_manager.hpp"
 #include "simulation/stage/grave_controller.hpp"
@@ -146,6 +147,24 @@ TEST(StageWalk, AnEnemyNearThePlayerOffendsItOnceAndItsBarsFall) {
   // No time passes while the player stands, so no second offence comes.
   f.Seconds(5);
   EXPECT_EQ(f.hud.reactions.size(), 1u);
+}
+
+TEST(StageWalk, TapsRunHoldingWalksAndLettingGoStops) {
+  struct Case {
+    ScriptedControls::Mode mode;
+    bool running;
+  };
+  for (const Case& k : {Case{ScriptedControls::Mode::Tap, true}, Case{ScriptedControls::Mode::Hold, false}}) {
+    StageFixture f;
+    GameController& c = EmptyStage(f);
+    const SpeedCaps caps = SpeedCapsForAge(f.life.zevovaData->ageYears);
+    f.controls.mode = k.mode;
+    f.Seconds(6);
+    EXPECT_NEAR(c.Player()->Speed(), k.running ? caps.maxSpeed : caps.maxSpeedWalk, 0.05f);
+    f.controls.mode = ScriptedControls::Mode::Idle;
+    f.Seconds(6);
+    EXPECT_EQ(c.Player()->Speed(), 0);
+  }
 }
 
 }  // namespace
