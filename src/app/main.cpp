@@ -9,6 +9,7 @@
 #include "engine/platform/sdl/sdl_platform.hpp"
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
+#include "presentation/life_scene.hpp"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -31,6 +32,10 @@ struct Options {
   bool fullscreen = false;
   bool windowed = false;
   std::string size = "1280x720";
+  std::string scene = "demo";
+  std::string mode = "free";
+  int mission = 1;
+  bool autopilot = false;
 };
 
 std::optional<sprigel::engine::IntSize> ParseSize(const std::string& text) {
@@ -63,8 +68,18 @@ int Run(const Options& o) {
     sprigel::Random::setSeed(*o.seed);
     sprigel::RandomSource::Engine().Seed(static_cast<std::uint64_t>(*o.seed));
   }
-  sprigel::demo::RegisterDemoScene(engine);
-  engine.scenes().LoadScene(sprigel::demo::kDemoScene);
+  if (o.scene == "life") {
+    sprigel::presentation::LifeSceneOptions life;
+    life.mode = o.mode == "mission" ? sprigel::GameMode::Mission : sprigel::GameMode::FreeLife;
+    life.mission = o.mission;
+    life.seed = static_cast<std::uint64_t>(o.seed.value_or(1));
+    life.autopilot = o.autopilot;
+    sprigel::presentation::RegisterLifeScene(engine, life);
+    engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
+  } else {
+    sprigel::demo::RegisterDemoScene(engine);
+    engine.scenes().LoadScene(sprigel::demo::kDemoScene);
+  }
 
   if (o.headless) {
     HeadlessPlatform platform;
@@ -120,6 +135,12 @@ int main(int argc, char** argv) {
   app.add_option("--size", o.size, "Window size in points, WxH")->check([](const std::string& text) {
     return ParseSize(text) ? std::string() : std::string("expected WxH, at least 320x180");
   });
+  app.add_option("--scene", o.scene, "The scene to open: the built-in demo, or a life on stage")
+      ->check(CLI::IsMember({"demo", "life"}));
+  app.add_option("--mode", o.mode, "With --scene life: a free life or a mission")
+      ->check(CLI::IsMember({"free", "mission"}));
+  app.add_option("--mission", o.mission, "With --mode mission: the mission's number")->check(CLI::Range(1, 25));
+  app.add_flag("--autopilot", o.autopilot, "With --scene life: the turnip walks by itself");
   CLI11_PARSE(app, argc, argv);
   int status = 1;
   try {
