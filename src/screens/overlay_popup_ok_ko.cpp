@@ -1,0 +1,152 @@
+#include "screens/overlay_popup_ok_ko.hpp"
+
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/tween/tween_install.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_tweens.hpp"
+#include "input/hm_button.hpp"
+#include "lib/hm_utils.hpp"
+#include "screens/main_screens.hpp"
+#include "screens/ui_button_bridge.hpp"
+
+#include <iostream>
+#include <string>
+#include <utility>
+
+namespace sprigel {
+
+std::function<void()> OverlayPopupOkKo::playSpeechBubble;
+
+namespace {
+constexpr float kDefaultCanvasHeight = 1080.0f;
+
+void SetText(const engine::Handle<engine::ui::Text>& text, std::string value) {
+  if (engine::ui::Text* t = text.get()) t->SetText(std::move(value));
+}
+
+void PlaySound() {
+  if (OverlayPopupOkKo::playSpeechBubble) OverlayPopupOkKo::playSpeechBubble();
+}
+}  // namespace
+
+float OverlayPopupOkKo::HiddenY() const {
+  const engine::ui::RectTransform* rect = gameObject().GetComponent<engine::ui::RectTransform>();
+  const float height = rect == nullptr ? 0.0f : rect->size().y;
+  return -(height > 0.0f ? height : kDefaultCanvasHeight);
+}
+
+void OverlayPopupOkKo::Init(std::span<const std::any> parameters) {
+  if (engine::GameObject* bg = goBackground.get()) {
+    if (auto* group = bg->GetComponent<engine::ui::CanvasGroup>()) group->SetAlpha(0.0f);
+  }
+  if (engine::GameObject* content = goContent.get()) {
+    engine::ui::EnsureRectTransform(*content).SetAnchoredPositionY(HiddenY());
+  }
+  SetText(txtMessage, HMUtils::GetParameterOfType<std::string>(0, parameters, ""));
+  SetText(txtBtOk, HMUtils::GetParameterOfType<std::string>(1, parameters, ""));
+  const std::string ko = HMUtils::GetParameterOfType<std::string>(2, parameters, "");
+  SetText(txtBtKo, ko);
+  if (engine::GameObject* btKo = goBtKo.get()) btKo->SetActive(!ko.empty());
+  HMScreen::Init(parameters);
+}
+
+void OverlayPopupOkKo::Slide(float toY, bool entering, std::function<void()> then) {
+  engine::GameObject* bg = goBackground.get();
+  engine::ui::CanvasGroup* group = bg == nullptr ? nullptr : bg->GetComponent<engine::ui::CanvasGroup>();
+  engine::GameObject* content = goContent.get();
+  engine::TweenManager* tweens = engine::Tweens(engine());
+  PlaySound();
+  if (tweens == nullptr) {
+    if (group != nullptr) group->SetAlpha(entering ? 1.0f : 0.0f);
+    if (content != nullptr) engine::ui::EnsureRectTransform(*content).SetAnchoredPositionY(toY);
+    if (then) then();
+    return;
+  }
+  if (group != nullptr) {
+    engine::ui::DoFade(*tweens, *group, entering ? 1.0f : 0.0f, kAnimSeconds).SetUnscaled().SetLink(*this);
+  }
+  if (content == nullptr) {
+    tweens->DelayedCall(kAnimSeconds, std::move(then)).SetUnscaled().SetLink(*this);
+    return;
+  }
+  engine::ui::DoAnchorPosY(*tweens, engine::ui::EnsureRectTransform(*content), toY, kAnimSeconds)
+      .SetEase(entering ? engine::Ease::OutBack : engine::Ease::InBack)
+      .SetUnscaled()
+      .SetLink(*this)
+      .OnComplete(std::move(then));
+}
+
+void OverlayPopupOkKo::InitAnim() {
+  engine::Handle<OverlayPopupOkKo> self(this);
+  Slide(0.0f, true, [self] {
+    if (OverlayPopupOkKo* me = self.get()) me->EnableButtons();
+  });
+}
+
+void OverlayPopupOkKo::EndAnim(std::function<void()> onComplete) {
+  Slide(HiddenY(), false, std::move(onComplete));
+}
+
+void OverlayPopupOkKo::OnButtonPressed(HMButton& button) {
+  const std::string name = button.gameObject().name();
+  std::clog << "[OverlayMessageOk] OnButtonPressed -> " << name << '\n';
+  DisableButtons();
+  if (name != "btOk" && name != "btKo") return;
+  if (Main* m = main.get()) m->HideOverlay(this, false, name);
+}
+
+namespace {
+engine::GameObject& AddButton(engine::GameObject& parent, const std::string& name, float x,
+                              engine::Handle<engine::ui::Text>& caption) {
+  engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
+  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(go);
+  rect.SetSizeDelta({260.0f, 90.0f});
+  rect.SetAnchoredPosition({x, -150.0f});
+  go.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(0xF2C14E));
+  go.AddComponent<engine::ui::Button>();
+  go.AddComponent<UiButtonBridge>();
+  go.AddComponent<HMButton>();
+  engine::GameObject& label = parent.engine().CreateGameObject("txt" + name, &go.transform());
+  engine::ui::EnsureRectTransform(label).Stretch();
+  caption = &label.AddComponent<engine::ui::Text>();
+  return go;
+}
+}  // namespace
+
+void OverlayPopupOkKo::RegisterTemplate(engine::Resources& resources) {
+  resources.RegisterTemplate("Menus/OverlayPopupOkKo", [](engine::GameObject& root) {
+    engine::EngineContext& engine = root.engine();
+    engine::ui::EnsureRectTransform(root).Stretch();
+    engine::GameObject& bg = engine.CreateGameObject("goBackground", &root.transform());
+    engine::ui::EnsureRectTransform(bg).Stretch();
+    bg.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(0x000000, 0.6f));
+    bg.AddComponent<engine::ui::CanvasGroup>();
+
+    engine::GameObject& content = engine.CreateGameObject("goContent", &root.transform());
+    engine::ui::EnsureRectTransform(content).SetSizeDelta({900.0f, 500.0f});
+    content.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(0xFFF8E7));
+
+    OverlayPopupOkKo& popup = root.AddComponent<OverlayPopupOkKo>();
+    popup.goBackground = &bg;
+    popup.goContent = &content;
+    engine::GameObject& message = engine.CreateGameObject("txtMessage", &content.transform());
+    engine::ui::RectTransform& messageRect = engine::ui::EnsureRectTransform(message);
+    messageRect.SetSizeDelta({820.0f, 280.0f});
+    messageRect.SetAnchoredPosition({0.0f, 60.0f});
+    engine::ui::Text& text = message.AddComponent<engine::ui::Text>();
+    text.SetWrap(true);
+    popup.txtMessage = &text;
+    popup.goBtOk = &AddButton(content, "btOk", -160.0f, popup.txtBtOk);
+    popup.goBtKo = &AddButton(content, "btKo", 160.0f, popup.txtBtKo);
+    popup.firstButtonToSelect = popup.goBtOk;
+  });
+}
+
+}  // namespace sprigel
