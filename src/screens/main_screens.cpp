@@ -189,11 +189,11 @@ void Main::ChangeScreen(UIMenus screenName, float alphaLoader, float timeLoaderC
     Main* me = self.get();
     if (me == nullptr) return;
     me->LoadScreenTemplateAsync(
-        ToString(screenName), [self, screenName, onComplete = std::move(onComplete),
-                               parameters = std::move(parameters)](const std::string& path) {
+        std::string(ToString(screenName)), [self, screenName, onComplete = std::move(onComplete),
+                                            parameters = std::move(parameters)](const std::string& path) {
           Main* m = self.get();
           if (m == nullptr) return;
-          m->_currentScreenTemplate = path.empty() ? "Menus/" + ToString(screenName) : path;
+          m->_currentScreenTemplate = path.empty() ? "Menus/" + std::string(ToString(screenName)) : path;
           m->PutScreen(m->_currentScreenTemplate, onComplete, parameters);
         });
   };
@@ -272,14 +272,14 @@ void Main::ShowOverlay(UIOverlays overlayName, OverlayClosed onClose, bool withL
     Main* me = self.get();
     if (me == nullptr) return;
     me->LoadScreenTemplateAsync(
-        ToString(overlayName),
+        std::string(ToString(overlayName)),
         [self, overlayName, onClose = std::move(onClose), withLoader, onLoaded = std::move(onLoaded),
          parameters = std::move(parameters)](const std::string& path) {
           Main* m = self.get();
           engine::GameObject* parent = m == nullptr ? nullptr : m->overlaysCanvas.get();
           if (parent == nullptr) return;
-          HMScreen& overlay =
-              m->CreateScreen(path.empty() ? "Menus/" + ToString(overlayName) : path, *parent, true);
+          HMScreen& overlay = m->CreateScreen(
+              path.empty() ? "Menus/" + std::string(ToString(overlayName)) : path, *parent, true);
           overlay.gameObject().transform().SetAsLastSibling();
           if (withLoader) {
             if (engine::GameObject* loader = m->goLoader.get()) loader->transform().SetAsLastSibling();
@@ -354,6 +354,14 @@ void Main::ShowPopupOkKo(std::vector<std::string> parameters,
 void Main::ResetTexts() {
   if (HMScreen* screen = _currentScreenComponent.get()) screen->ResetTexts();
   for (HMScreen* overlay : overlays()) overlay->ResetTexts();
+}
+
+const engine::Sprite* Main::GetControlImages(ControlType controlType, Controls control) const {
+  if (controlType == ControlType::GamePad) controlType = ControlType::Xbox;
+  for (const ControlImage& entry : _controlImages) {
+    if (entry.controlType == controlType && entry.control == control) return entry.image;
+  }
+  return nullptr;
 }
 
 // ---- Selection keeper ----

@@ -5,10 +5,10 @@
 // pad, and the OK/KO pop-up that start-up uses for its error dialogs.
 
 #include "app/error_dialog_host.hpp"
+#include "data/enums.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "screens/hm_screen.hpp"
-#include "screens/ui_names.hpp"
 
 #include <functional>
 #include <set>
@@ -18,9 +18,17 @@
 namespace sprigel::engine {
 class GameObject;
 class TweenManager;
+struct Sprite;
 }  // namespace sprigel::engine
 
 namespace sprigel {
+
+// The picture of one control for one kind of controller.
+struct ControlImage {
+  ControlType controlType = ControlType::None;
+  Controls control = Controls::SelectRight;
+  const engine::Sprite* image = nullptr;
+};
 
 class Main : public engine::Component, public ErrorDialogHost {
  public:
@@ -35,6 +43,8 @@ class Main : public engine::Component, public ErrorDialogHost {
   engine::Handle<engine::GameObject> goLoader;
   engine::Handle<engine::GameObject> menusCanvas;
   engine::Handle<engine::GameObject> overlaysCanvas;
+  // Set up with the interface's sprites; the sprites belong to their atlas.
+  std::vector<ControlImage> _controlImages;
 
   void Awake() override;
   void Update() override;
@@ -63,6 +73,8 @@ class Main : public engine::Component, public ErrorDialogHost {
                                const std::string& folder = "Menus");
 
   void ResetTexts();
+  // A plain pad counts as an Xbox pad; nullptr when there is no picture.
+  const engine::Sprite* GetControlImages(ControlType controlType, Controls control) const;
 
   HMScreen* currentScreen() const { return _currentScreenComponent.get(); }
   engine::GameObject* currentScreenObject() const { return _currentScreen.get(); }

@@ -14,6 +14,7 @@
 #include "input/hm_button.hpp"
 #include "lib/hm_utils.hpp"
 #include "screens/main_screens.hpp"
+#include "screens/overlay_slide.hpp"
 #include "screens/ui_button_bridge.hpp"
 
 #include <iostream>
@@ -25,8 +26,6 @@ namespace sprigel {
 std::function<void()> OverlayPopupOkKo::playSpeechBubble;
 
 namespace {
-constexpr float kDefaultCanvasHeight = 1080.0f;
-
 void SetText(const engine::Handle<engine::ui::Text>& text, std::string value) {
   if (engine::ui::Text* t = text.get()) t->SetText(std::move(value));
 }
@@ -37,9 +36,7 @@ void PlaySound() {
 }  // namespace
 
 float OverlayPopupOkKo::HiddenY() const {
-  const engine::ui::RectTransform* rect = gameObject().GetComponent<engine::ui::RectTransform>();
-  const float height = rect == nullptr ? 0.0f : rect->size().y;
-  return -(height > 0.0f ? height : kDefaultCanvasHeight);
+  return BelowCanvasY(gameObject());
 }
 
 void OverlayPopupOkKo::Init(std::span<const std::any> parameters) {
@@ -58,29 +55,9 @@ void OverlayPopupOkKo::Init(std::span<const std::any> parameters) {
 }
 
 void OverlayPopupOkKo::Slide(float toY, bool entering, std::function<void()> then) {
-  engine::GameObject* bg = goBackground.get();
-  engine::ui::CanvasGroup* group = bg == nullptr ? nullptr : bg->GetComponent<engine::ui::CanvasGroup>();
-  engine::GameObject* content = goContent.get();
-  engine::TweenManager* tweens = engine::Tweens(engine());
   PlaySound();
-  if (tweens == nullptr) {
-    if (group != nullptr) group->SetAlpha(entering ? 1.0f : 0.0f);
-    if (content != nullptr) engine::ui::EnsureRectTransform(*content).SetAnchoredPositionY(toY);
-    if (then) then();
-    return;
-  }
-  if (group != nullptr) {
-    engine::ui::DoFade(*tweens, *group, entering ? 1.0f : 0.0f, kAnimSeconds).SetUnscaled().SetLink(*this);
-  }
-  if (content == nullptr) {
-    tweens->DelayedCall(kAnimSeconds, std::move(then)).SetUnscaled().SetLink(*this);
-    return;
-  }
-  engine::ui::DoAnchorPosY(*tweens, engine::ui::EnsureRectTransform(*content), toY, kAnimSeconds)
-      .SetEase(entering ? engine::Ease::OutBack : engine::Ease::InBack)
-      .SetUnscaled()
-      .SetLink(*this)
-      .OnComplete(std::move(then));
+  SlideOverlay(*this, goBackground.get(), entering ? 1.0f : 0.0f, goContent.get(), toY, entering,
+               kAnimSeconds, std::move(then));
 }
 
 void OverlayPopupOkKo::InitAnim() {

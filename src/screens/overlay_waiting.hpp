@@ -1,0 +1,35 @@
+#pragma once
+
+// A message without buttons, shown over a half-dark backdrop while something is prepared. It never
+// closes itself: whoever opened it closes it.
+
+#include "screens/hm_screen.hpp"
+
+namespace sprigel::engine {
+class Resources;
+}  // namespace sprigel::engine
+
+namespace sprigel::engine::ui {
+class Text;
+}  // namespace sprigel::engine::ui
+
+namespace sprigel {
+
+class OverlayWaiting : public HMScreen {
+ public:
+  static constexpr float kAnimSeconds = 0.5f;
+
+  engine::Handle<engine::GameObject> goBackground;
+  engine::Handle<engine::GameObject> goContent;
+  engine::Handle<engine::ui::Text> txtMessage;
+
+  // Parameters: message (text, empty by default).
+  void Init(std::span<const std::any> parameters) override;
+  void InitAnim() override;
+  void EndAnim(std::function<void()> onComplete) override;
+
+  // Registers its own layout under "Menus/OverlayWaiting".
+  static void RegisterTemplate(engine::Resources& resources);
+};
+
+}  // namespace sprigel
