@@ -16,8 +16,9 @@
 #include "screens/placeholder_screen.hpp"
 #include "screens/ui_button_bridge.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
-#include <iostream>
 #include <memory>
 #include <utility>
 
@@ -53,11 +54,11 @@ engine::TweenManager* Main::tweens() const {
   return engine::Tweens(engine());
 }
 
-void Main::Log(const std::string& line) const {
+void Main::Log(const std::string& line) {
   if (logSink) {
     logSink(line);
   } else {
-    std::clog << line << '\n';
+    spdlog::info("{}", line);
   }
 }
 

@@ -36,8 +36,9 @@ class Main : public engine::Component, public ErrorDialogHost {
   using OverlayClosed = std::function<void(const std::string&)>;
   static constexpr float kLoaderSeconds = 0.4f;
 
-  // Where log lines go; the standard log stream when unset.
+  // Where the interface's log lines go; the engine log when unset.
   static std::function<void(const std::string&)> logSink;
+  static void Log(const std::string& line);
 
   // A full-screen panel with a CanvasGroup.
   engine::Handle<engine::GameObject> goLoader;
@@ -91,7 +92,6 @@ class Main : public engine::Component, public ErrorDialogHost {
 
  private:
   engine::TweenManager* tweens() const;
-  void Log(const std::string& line) const;
   // A copy of the template at `path` under `parent`, filling it; a visible stand-in when the
   // template is missing or has no screen component.
   HMScreen& CreateScreen(const std::string& path, engine::GameObject& parent, bool overlay);

@@ -17,7 +17,6 @@
 #include "screens/overlay_slide.hpp"
 #include "screens/ui_button_bridge.hpp"
 
-#include <iostream>
 #include <string>
 #include <utility>
 
@@ -73,7 +72,7 @@ void OverlayPopupOkKo::EndAnim(std::function<void()> onComplete) {
 
 void OverlayPopupOkKo::OnButtonPressed(HMButton& button) {
   const std::string name = button.gameObject().name();
-  std::clog << "[OverlayMessageOk] OnButtonPressed -> " << name << '\n';
+  Main::Log("[OverlayMessageOk] OnButtonPressed -> " + name);
   DisableButtons();
   if (name != "btOk" && name != "btKo") return;
   if (Main* m = main.get()) m->HideOverlay(this, false, name);
