@@ -50,6 +50,14 @@ void OverlayPopupOkKo::Init(std::span<const std::any> parameters) {
   const std::string ko = HMUtils::GetParameterOfType<std::string>(2, parameters, "");
   SetText(txtBtKo, ko);
   if (engine::GameObject* btKo = goBtKo.get()) btKo->SetActive(!ko.empty());
+  if (engine::GameObject* btOk = goBtOk.get()) {
+    engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(*btOk);
+    if (!okXKnown_) {
+      okX_ = rect.anchoredPosition().x;
+      okXKnown_ = true;
+    }
+    rect.SetAnchoredPositionX(ko.empty() ? 0.0f : okX_);
+  }
   HMScreen::Init(parameters);
 }
 

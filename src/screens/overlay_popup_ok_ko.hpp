@@ -42,6 +42,9 @@ class OverlayPopupOkKo : public HMScreen {
 
  private:
   float HiddenY() const;
+  // The OK button's x beside the KO button; it moves to the middle when it is alone.
+  float okX_ = 0.0f;
+  bool okXKnown_ = false;
   void Slide(float toY, bool entering, std::function<void()> then);
 };
 

@@ -35,6 +35,8 @@ TEST_F(ScreensRun, PopupAnswersOnlyWithItsVisibleButtons) {
     EXPECT_EQ(popup->txtMessage.get()->text(), "Save failed");
     EXPECT_EQ(popup->txtBtOk.get()->text(), "OK");
     EXPECT_EQ(popup->goBtKo.get()->activeSelf(), !c.koCaption.empty());
+    const float okX = popup->goBtOk.get()->GetComponent<engine::ui::RectTransform>()->anchoredPosition().x;
+    EXPECT_EQ(okX == 0.0f, c.koCaption.empty()) << "a lone OK button sits in the middle";
 
     Press(Child(popup, c.pressFirst));
     // A second press during the exit slide does nothing.
