@@ -32,6 +32,8 @@ class HMScreen : public engine::Component {
   std::function<void(const std::string&)> onClose;
   engine::Handle<engine::GameObject> firstButtonToSelect;
   engine::Handle<engine::GameObject> lastSelectedButton;
+  // Set by the screen manager when it starts closing this overlay; a second close is ignored.
+  bool closing = false;
   // The manager that opened this screen; overlays close themselves through it.
   engine::Handle<Main> main;
 

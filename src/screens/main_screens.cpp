@@ -312,7 +312,9 @@ void Main::ShowOverlay(UIOverlays overlayName, OverlayClosed onClose, bool withL
 }
 
 void Main::HideOverlay(HMScreen* overlay, bool withLoader, const std::string& param) {
-  if (overlay == nullptr) return;
+  // An overlay answers once, however often it is asked to close.
+  if (overlay == nullptr || overlay->closing) return;
+  overlay->closing = true;
   OverlayClosed onClose = overlay->onClose;
   std::erase_if(_overlayList, [overlay](const engine::Handle<HMScreen>& h) { return h.get() == overlay; });
   engine::Handle<Main> self(this);

@@ -188,5 +188,20 @@ TEST_F(ScreensRun, ResetTextsReachesTheScreenAndEveryOverlay) {
   EXPECT_EQ(screenText->resets, before + 1);
 }
 
+TEST_F(ScreensRun, HidingAnOverlayTwiceClosesItOnceSafely) {
+  int answers = 0;
+  HMScreen* overlay = nullptr;
+  main->ShowOverlay(
+      UIOverlays::OverlayPopupOkKo, [&](const std::string&) { ++answers; }, false,
+      [&](engine::GameObject& go) { overlay = go.GetComponent<HMScreen>(); });
+  Run(0.7f);
+  ASSERT_NE(overlay, nullptr);
+  main->HideOverlay(overlay, false, "btOk");
+  main->HideOverlay(overlay, false, "btOk");
+  Run(0.7f);
+  EXPECT_EQ(answers, 1);
+  EXPECT_TRUE(main->overlays().empty());
+}
+
 }  // namespace
 }  // namespace sprigel
