@@ -4,7 +4,7 @@
 // the mission being lived, the screen resolutions, the language codes and a few run flags; and
 // the start-up load with its error dialogs. Main thread only.
 
-#include "app/error_dialog_host.hpp"
+#include "screens/error_dialog_host.hpp"
 #include "app/resolution.hpp"
 #include "app/system_language.hpp"
 #include "data/game_data.hpp"

@@ -4,7 +4,7 @@
 // overlays in front of it, template loading from "Menus", the button selection for keyboard and
 // pad, and the OK/KO pop-up that start-up uses for its error dialogs.
 
-#include "app/error_dialog_host.hpp"
+#include "screens/error_dialog_host.hpp"
 #include "data/enums.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
