@@ -6,6 +6,9 @@ namespace {
 // A tap every so often keeps the turnip running (letting go slows it after half a second).
 constexpr float kTapMin = 0.2f;
 constexpr float kTapMax = 0.45f;
+// Real seconds between picking someone to interact with.
+constexpr float kPickGapMin = 2.0f;
+constexpr float kPickGapMax = 6.0f;
 }  // namespace
 
 Autopilot::Autopilot(std::uint64_t seed) : _random(seed) {
@@ -57,6 +60,40 @@ CounterReaction Autopilot::ChooseGraveReaction() {
 
 bool Autopilot::UseItem() {
   return _random.Value() < 0.5f;
+}
+
+bool Autopilot::ReadyToInteract(float realDt) {
+  _interactLeft -= realDt;
+  if (_interactLeft > 0) return false;
+  _interactLeft = _random.Range(kPickGapMin, kPickGapMax);
+  return true;
+}
+
+std::size_t Autopilot::PickPartner(std::size_t count) {
+  if (count <= 1) return 0;
+  return static_cast<std::size_t>(_random.Range(0, static_cast<int>(count)));
+}
+
+InteractionType Autopilot::BestKind(const std::array<int, 3>& chances) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < chances.size(); ++i) {
+    if (chances[i] > chances[best]) best = i;
+  }
+  return static_cast<InteractionType>(best);
+}
+
+Interactions Autopilot::ChooseRockPaperScissors() {
+  const int pick = _random.Range(0, 3);
+  return pick == 0   ? Interactions::RPS_Rock
+         : pick == 1 ? Interactions::RPS_Paper
+                     : Interactions::RPS_Scissors;
+}
+
+CounterReaction Autopilot::ChooseCounterReaction() {
+  const float draw = _random.Value();
+  return draw < 0.6f   ? CounterReaction::Sorry
+         : draw < 0.9f ? CounterReaction::Indiference
+                       : CounterReaction::Offend;
 }
 
 }  // namespace sprigel

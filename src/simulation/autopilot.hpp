@@ -7,6 +7,8 @@
 #include "lib/random_source.hpp"
 #include "simulation/stage/player_controls.hpp"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace sprigel {
@@ -22,6 +24,15 @@ class Autopilot : public PlayerControlSource {
   CounterReaction ChooseGraveReaction();
   // Whether to use a found item at once.
   bool UseItem();
+  // Whether it is time to pick someone (a few seconds of real time between picks).
+  bool ReadyToInteract(float realDt);
+  // Which of `count` characters in range to pick.
+  std::size_t PickPartner(std::size_t count);
+  // The kind with the best shown chance (PhysicalContact, Intimacy, Belonging); the first on a tie.
+  static InteractionType BestKind(const std::array<int, 3>& chances);
+  Interactions ChooseRockPaperScissors();
+  // The answer to the counter-reaction panel after a failure.
+  CounterReaction ChooseCounterReaction();
 
   Mode CurrentMode() const { return _mode; }
   long Taps() const { return _taps; }
@@ -36,6 +47,7 @@ class Autopilot : public PlayerControlSource {
   float _tapLeft = 0;   // seconds to the next tap while running
   long _taps = 0;
   long _stops = 0;
+  float _interactLeft = 0;  // seconds to the next pick
 };
 
 }  // namespace sprigel

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   sprigel::cli::RegisterEncode(app, registry);
 #ifdef SPRIGEL_CLI_SIMULATE
   sprigel::cli::RegisterSimulate(app, registry);
+  sprigel::cli::RegisterSoak(app, registry);
 #endif
 
   CLI11_PARSE(app, argc, argv);

@@ -25,6 +25,7 @@ struct CharacterClipLengths {
   static constexpr float kBirth = 2.0f;
   static constexpr float kDeath = 1.5f;
   static constexpr float kOffend = 1.0f;
+  static constexpr float kInteraction = 1.5f;
 };
 
 class CharacterManager : public engine::Component {

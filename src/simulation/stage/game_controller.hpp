@@ -10,6 +10,7 @@
 #include "data/life_data.hpp"
 #include "data/objective_data.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/scheduler.hpp"
 #include "lib/random_source.hpp"
@@ -153,8 +154,25 @@ class GameController : public engine::Component {
   bool InteractionInProgress() const { return _flow.IsActiveInteractionOrCounterReaction(); }
   bool IsCurrentInteractionPartner(const CharacterManager& character) const;
   bool VisitingGrave() const { return _flow.VisitingGrave(); }
-  // An approach ended at its distance: the interaction plays. The interactions on stage hook in here.
+  // Whether the player may pick `other` now: both free, `other` alive, born and within the selection.
+  bool CanSelectForInteraction(const CharacterManager& other) const;
+  // The player picked a kind for `other` (or a choice against a hat wearer): one walks up to the other.
+  // False when the pick is not possible now.
+  bool PrepareInteraction(CharacterManager& other, InteractionType kind);
+  bool PrepareInteractionRockPaperScissors(ZevovaManager& other, Interactions choice);
+  // An approach ended at its distance: the player plays the interaction.
   void StartInteraction();
+  // The counter-reaction panel is open and waits for the player's answer.
+  bool CounterReactionOffered() const;
+  void ChooseCounterReaction(CounterReaction choice);
+  // The interaction tutorial's flag: the next interaction succeeds whatever the draw.
+  void SetFirstInteractionOk(bool value) { _firstInteractionOk = value; }
+  bool FirstInteractionOk() const { return _firstInteractionOk; }
+  // What the interactions on stage came to in this life.
+  int InteractionsPlayed() const { return _interactionsPlayed; }
+  int RockPaperScissorsPlayed() const { return _rockPaperScissorsPlayed; }
+  int RockPaperScissorsWon() const { return _rockPaperScissorsWon; }
+  int CounterReactionsAnswered() const { return _counterReactionsAnswered; }
   void CancelInteraction();
   // Offers the player a grave ahead (the walk's trigger); a close grave starts the grave reaction.
   void SetVisitingGrave(GraveController& grave);
@@ -189,6 +207,11 @@ class GameController : public engine::Component {
   void UpdateHazardsOnFrame();
 
  private:
+  CharacterManager* ManagerOf(const CharacterData& data) const;
+  void BeginApproach(CharacterManager& other, const InteractionFlow::Preparation& prep);
+  void OnPlayerInteractionAnimationEnds();
+  void OnOtherReactionAnimationEnds();
+  void OnRockPaperScissorsAnimationEnds();
   void SyncContext();
   void StepCast(float dt);
   void CheckPlayerTriggers();
@@ -229,6 +252,13 @@ class GameController : public engine::Component {
   std::vector<ItemSpot> _itemSpots;
 
   CollectableItemManager* _itemShown = nullptr;
+  engine::Handle<CharacterManager> _interactionOther;
+  bool _firstInteractionOk = false;
+  bool _counterReactionPlaying = false;
+  int _interactionsPlayed = 0;
+  int _rockPaperScissorsPlayed = 0;
+  int _rockPaperScissorsWon = 0;
+  int _counterReactionsAnswered = 0;
   bool _playingGame = false;
   bool _updateScrollRelativePosition = false;
   float _relativeSpeed = 0;

@@ -102,13 +102,10 @@ bool GameController::IsCurrentInteractionPartner(const CharacterManager& charact
   return partner.Exists() && &partner.Data() == &character.Data();
 }
 
-void GameController::StartInteraction() {
-  // The interaction itself plays here once the interactions are on stage: the approach has ended at
-  // its distance and both characters stand.
-}
-
 void GameController::CancelInteraction() {
   _flow.CancelInteraction();
+  if (_interactionOther.alive()) _interactionOther->EndInteractionOrReaction();
+  _interactionOther.reset();
   if (_zevovaManager != nullptr) {
     _zevovaManager->CancelInteraction();
     if (_ctx->PlayerAlive() && _itemShown == nullptr && !_flow.VisitingGrave())

@@ -4,6 +4,7 @@
 #include "data/life_data.hpp"
 #include "data/mission_data.hpp"
 #include "data/objective_data.hpp"
+#include "data/pet_data.hpp"
 #include "data/zevova_data.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
@@ -12,6 +13,7 @@
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
 #include "simulation/autopilot.hpp"
+#include "simulation/stage/autopilot_driver.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/tally_game_menu.hpp"
@@ -34,6 +36,21 @@ void NoteHat(LifeSummary& summary, Hats hat) {
   const std::string name(ToString(hat));
   if (std::find(summary.hatsSeen.begin(), summary.hatsSeen.end(), name) == summary.hatsSeen.end()) {
     summary.hatsSeen.push_back(name);
+  }
+}
+
+// Where every turnip's and pet's relationship with the player stands at the end, counted by rung.
+void NoteRelationships(LifeSummary& summary, const LifeData& life) {
+  for (const auto& record : life.zevovaList) {
+    if (record == nullptr || !record->born) continue;
+    if (record->characterType == CharacterType::NpcPet) {
+      ++summary.relationshipsReached[std::string("Pet") +
+                                     std::string(
+                                         ToString(static_cast<const PetData&>(*record).relationshipType))];
+    } else {
+      ++summary.relationshipsReached[std::string(
+          ToString(static_cast<const ZevovaData&>(*record).relationshipType))];
+    }
   }
 }
 
@@ -87,26 +104,22 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
 
     controller.InitScenarios();
     controller.PrepareGame([&controller] { controller.InitGame(nullptr); });
-    bool answeredGrave = false;
+    AutopilotDriver driver(pilot);
     while (summary.frames < options.maxFrames) {
       loop.Step(options.frameTime, false);
       ++summary.frames;
       if (controller.Player() != nullptr) NoteHat(summary, controller.Player()->Zevova().hat);
-      if (CollectableItemManager* item = controller.ItemShown()) {
-        controller.CloseCollectableMessage(*item, pilot.UseItem());
-      }
-      if (controller.VisitingGrave()) {
-        if (!answeredGrave) controller.ChooseGraveCounterReaction(pilot.ChooseGraveReaction());
-        answeredGrave = true;
-      } else {
-        answeredGrave = false;
-      }
+      driver.Step(controller, static_cast<float>(options.frameTime));
       if (playerDied && controller.Player() != nullptr && !controller.Player()->gameObject().activeSelf()) {
         playerGrave = true;
         break;
       }
       if (options.maxYears > 0 && life.timeYears >= options.maxYears) break;
     }
+    summary.interactionsPlayed = controller.InteractionsPlayed();
+    summary.rockPaperScissorsPlayed = controller.RockPaperScissorsPlayed();
+    summary.hatsWon = controller.RockPaperScissorsWon();
+    summary.counterReactions = controller.CounterReactionsAnswered();
     controller.Reset();
     loop.Step(options.frameTime, false);
   }
@@ -120,8 +133,14 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
   }
   (void)playerGrave;
   summary.relationshipChanges = static_cast<int>(hud.Tally().relationshipChanges);
+  summary.interactionsOk = life.interactionsTotalOk;
+  summary.interactionsNeutral = life.interactionsTotalNeutral;
+  summary.interactionsKo = life.interactionsTotalKo;
+  NoteRelationships(summary, life);
+  summary.children = life.totalSons;
   for (const ObjectiveData& objective : objectives)
     summary.objectivesAchieved += objective.isAchieved ? 1 : 0;
+  if (options.inspect) options.inspect(life, game);
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   summary.framesPerSecond =
       summary.wallSeconds > 0 ? static_cast<double>(summary.frames) / summary.wallSeconds : 0;
@@ -138,6 +157,16 @@ std::string SummaryJson(const LifeSummary& summary, bool withTimes) {
   json["relationshipChanges"] = summary.relationshipChanges;
   json["objectivesAchieved"] = summary.objectivesAchieved;
   json["hatsSeen"] = summary.hatsSeen;
+  json["interactions"] = {{"played", summary.interactionsPlayed},
+                          {"ok", summary.interactionsOk},
+                          {"neutral", summary.interactionsNeutral},
+                          {"ko", summary.interactionsKo}};
+  json["counterReactions"] = summary.counterReactions;
+  json["rockPaperScissors"] = summary.rockPaperScissorsPlayed;
+  json["hatsWon"] = summary.hatsWon;
+  json["relationshipsReached"] = summary.relationshipsReached;
+  json["children"] = summary.children;
+
   json["frames"] = summary.frames;
   if (withTimes) {
     json["wallSeconds"] = summary.wallSeconds;

@@ -8,12 +8,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace sprigel {
 
 class GameController;
+class GameData;
+class LifeData;
 namespace engine {
 class EngineContext;
 }
@@ -27,6 +30,8 @@ struct HeadlessLifeOptions {
   std::int64_t maxFrames = 20'000'000;
   // Called once the controller exists, before the life is prepared (looks, extra listeners).
   std::function<void(GameController&, engine::EngineContext&)> decorate;
+  // Called with the records once the life has ended and the stage is torn down.
+  std::function<void(const LifeData&, const GameData&)> inspect;
 };
 
 struct LifeSummary {
@@ -38,6 +43,16 @@ struct LifeSummary {
   int relationshipChanges = 0;
   int objectivesAchieved = 0;         // of a mission life
   std::vector<std::string> hatsSeen;  // hats worn by anyone on stage, in order of first sight
+  int interactionsPlayed = 0;         // results drawn on stage
+  int interactionsOk = 0;
+  int interactionsNeutral = 0;
+  int interactionsKo = 0;
+  int counterReactions = 0;  // answers to the panel after a failure
+  int rockPaperScissorsPlayed = 0;
+  int hatsWon = 0;  // games of rock-paper-scissors won
+  // The best relationship each turnip reached with the player at the end, by name, with counts.
+  std::map<std::string, int> relationshipsReached;
+  int children = 0;
   std::int64_t frames = 0;
   double wallSeconds = 0;
   double framesPerSecond = 0;

@@ -102,6 +102,10 @@ void PetManager::ChangeRelationshipProgressPoints(int points) {
   FollowUpPoints(change, [this] { CheckRelationshipProgressPoints(); });
 }
 
+void PetManager::FollowUpChangedPoints(const PointsChange& change) {
+  FollowUpPoints(change, [this] { CheckRelationshipProgressPoints(); });
+}
+
 void PetManager::CheckRelationshipProgressPoints() {
   _controller->OnRungChanged(*this, _life->CheckRelationshipProgressPoints(_controller->Context()));
 }

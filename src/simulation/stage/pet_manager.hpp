@@ -26,6 +26,8 @@ class PetManager : public CharacterManager {
   void WalkOutHand() override;
   RungChange SetNextRelationshipProgressBar(RelationshipType next) override;
   void ChangeRelationshipProgressPoints(int points);
+  // The follow-ups of points an interaction changed (the bar, then the ladder).
+  void FollowUpChangedPoints(const PointsChange& change);
   // The player takes the leash.
   void WalkInHand();
   // A pet that said no dashes ahead until its next decision.

@@ -201,6 +201,15 @@ void ZevovaManager::WalkInHand(CharacterManager& other) {
   _life->WalkInHand(other.Data(), _controller->Context());
 }
 
+void ZevovaManager::HoldHand(CharacterManager& other) {
+  _walkHandInHand = engine::Handle<engine::Tracked>(&other);
+  _walkPartner = &other;
+}
+
+void ZevovaManager::FollowUpChangedPoints(const PointsChange& change) {
+  FollowUpPoints(change, [this] { CheckRelationshipProgressPoints(); });
+}
+
 void ZevovaManager::WalkOutHand() {
   _life->WalkOutHand(_controller->Context());
   _walkHandInHand.reset();

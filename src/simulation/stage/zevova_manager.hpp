@@ -33,6 +33,10 @@ class ZevovaManager : public CharacterManager {
   // Adds relationship points with their follow-ups (the bar, then the ladder).
   void ChangeRelationshipProgressPoints(int points);
   void WalkInHand(CharacterManager& other);
+  // Keeps hold of the partner whose rules already walk hand in hand (an interaction's result).
+  void HoldHand(CharacterManager& other);
+  // The follow-ups of points an interaction changed (the bar, then the ladder).
+  void FollowUpChangedPoints(const PointsChange& change);
   CharacterManager* WalkHandInHandZevova() const;
 
   // --- Birth and waiting -----------------------------------------------------------------------

@@ -1,0 +1,115 @@
+// sprigel-cli soak: many seeded lives in a row, over the free life and every mission, each checked for
+// numbers that went wrong and for a record that does not come back the same through its JSON.
+
+#ifdef SPRIGEL_CLI_SIMULATE
+
+#include "sprigel_cli/commands.hpp"
+
+#include "data/game_data.hpp"
+#include "data/json_fields.hpp"
+#include "data/life_data.hpp"
+#include "simulation/stage/headless_life.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace sprigel::cli {
+
+namespace {
+
+struct SoakOptions {
+  int lives = 1;
+  std::int64_t seed = 1;
+};
+
+// The path of the first number in `json` that is not finite, or empty when all are.
+std::string FirstNonFinite(const Json& json, const std::string& path) {
+  if (json.is_number_float()) {
+    return std::isfinite(json.get<double>()) ? std::string() : (path.empty() ? std::string("/") : path);
+  }
+  if (json.is_object()) {
+    for (const auto& [key, value] : json.items()) {
+      std::string found = FirstNonFinite(value, path + "/" + key);
+      if (!found.empty()) return found;
+    }
+  } else if (json.is_array()) {
+    for (std::size_t i = 0; i < json.size(); ++i) {
+      std::string found = FirstNonFinite(json[i], path + "/" + std::to_string(i));
+      if (!found.empty()) return found;
+    }
+  }
+  return {};
+}
+
+// What is wrong with a finished life's record, or empty when nothing is.
+std::string CheckRecord(const LifeData& life) {
+  const Json json = life.ToJson();
+  if (const std::string where = FirstNonFinite(json, ""); !where.empty())
+    return "a number is not finite at " + where;
+  LifeData reloaded;
+  reloaded.LoadFromJSON(json);
+  const std::string before = json.dump();
+  const std::string after = reloaded.ToJson().dump();
+  if (before != after) {
+    std::size_t at = 0;
+    while (at < before.size() && at < after.size() && before[at] == after[at]) ++at;
+    const std::size_t from = at > 40 ? at - 40 : 0;
+    return "the record changed through a save and load near: " + before.substr(from, 80) + " | " +
+           after.substr(from, 80);
+  }
+  return {};
+}
+
+int RunSoak(const SoakOptions& options) {
+  int failures = 0;
+  for (int i = 0; i < options.lives; ++i) {
+    HeadlessLifeOptions life;
+    // Life 0 is a free life, lives 1 to 25 the missions, and round again.
+    const int slot = i % (kMissionCount + 1);
+    life.mode = slot == 0 ? GameMode::FreeLife : GameMode::Mission;
+    life.mission = slot == 0 ? 1 : slot;
+    life.seed = static_cast<std::uint64_t>(options.seed) + static_cast<std::uint64_t>(i);
+    std::string problem;
+    life.inspect = [&problem](const LifeData& record, const GameData&) { problem = CheckRecord(record); };
+    const LifeSummary summary = RunHeadlessLife(life);
+    const std::string which = slot == 0 ? std::string("free life") : "mission " + std::to_string(slot);
+    if (!std::isfinite(summary.yearsLived)) problem = "the years lived are not finite";
+    if (!problem.empty()) {
+      ++failures;
+      std::cerr << "soak: life " << i + 1 << " (" << which << ", seed " << life.seed << "): " << problem
+                << '\n';
+      continue;
+    }
+    std::cout << "life " << i + 1 << " (" << which << ", seed " << life.seed << ") "
+              << SummaryJson(summary, false) << '\n';
+  }
+  if (failures > 0) {
+    std::cerr << "soak: " << failures << " of " << options.lives << " lives failed\n";
+    return 1;
+  }
+  std::cout << "soak: " << options.lives << " lives passed\n";
+  return 0;
+}
+
+}  // namespace
+
+void RegisterSoak(CLI::App& app, Registry& registry) {
+  CLI::App* sub = app.add_subcommand(
+      "soak", "Play many seeded lives headless over the free life and every mission and check each record");
+  auto options = std::make_shared<SoakOptions>();
+  sub->add_option("--lives", options->lives, "How many lives to play")
+      ->required()
+      ->check(CLI::Range(1, 1'000'000));
+  sub->add_option("--seed", options->seed,
+                  "Seed of the first life; each next life takes the next seed (default 1)")
+      ->check(CLI::Range(std::int64_t{1}, std::numeric_limits<std::int64_t>::max() / 2));
+  registry.Add(sub, [options] { return RunSoak(*options); });
+}
+
+}  // namespace sprigel::cli
+
+#endif
