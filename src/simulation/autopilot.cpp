@@ -90,10 +90,8 @@ Interactions Autopilot::ChooseRockPaperScissors() {
 }
 
 CounterReaction Autopilot::ChooseCounterReaction() {
-  const float draw = _random.Value();
-  return draw < 0.6f   ? CounterReaction::Sorry
-         : draw < 0.9f ? CounterReaction::Indiference
-                       : CounterReaction::Offend;
+  // Like a careful player it says sorry or shrugs; offending costs years of its own life.
+  return _random.Value() < 0.7f ? CounterReaction::Sorry : CounterReaction::Indiference;
 }
 
 }  // namespace sprigel

@@ -35,6 +35,7 @@ int RunSimulate(const SimulateOptions& options, const CLI::App& sub) {
   life.mission = options.mission;
   life.seed = static_cast<std::uint64_t>(options.seed);
   life.maxYears = options.maxYears;
+  life.interactions = true;
   std::cout << SummaryJson(RunHeadlessLife(life)) << '\n';
   return 0;
 }

@@ -72,6 +72,7 @@ int RunSoak(const SoakOptions& options) {
     const int slot = i % (kMissionCount + 1);
     life.mode = slot == 0 ? GameMode::FreeLife : GameMode::Mission;
     life.mission = slot == 0 ? 1 : slot;
+    life.interactions = true;
     life.seed = static_cast<std::uint64_t>(options.seed) + static_cast<std::uint64_t>(i);
     std::string problem;
     life.inspect = [&problem](const LifeData& record, const GameData&) { problem = CheckRecord(record); };

@@ -22,7 +22,7 @@ void AutopilotDriver::Step(GameController& controller, float realDt) {
     _answeredGrave = false;
   }
   if (controller.CounterReactionOffered()) controller.ChooseCounterReaction(_pilot->ChooseCounterReaction());
-  if (_pilot->ReadyToInteract(realDt)) PickSomeone(controller);
+  if (_interactions && _pilot->ReadyToInteract(realDt)) PickSomeone(controller);
 }
 
 void AutopilotDriver::PickSomeone(GameController& controller) {

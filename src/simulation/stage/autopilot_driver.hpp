@@ -11,7 +11,9 @@ class GameController;
 
 class AutopilotDriver {
  public:
-  explicit AutopilotDriver(Autopilot& pilot) : _pilot(&pilot) {}
+  // Without `interactions` it only answers what the walk brings (items, graves).
+  explicit AutopilotDriver(Autopilot& pilot, bool interactions = true)
+      : _pilot(&pilot), _interactions(interactions) {}
 
   void Step(GameController& controller, float realDt);
 
@@ -21,6 +23,7 @@ class AutopilotDriver {
   void PickSomeone(GameController& controller);
 
   Autopilot* _pilot;
+  bool _interactions = true;
   bool _answeredGrave = false;
   long _picks = 0;
 };

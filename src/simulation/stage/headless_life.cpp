@@ -104,7 +104,7 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
 
     controller.InitScenarios();
     controller.PrepareGame([&controller] { controller.InitGame(nullptr); });
-    AutopilotDriver driver(pilot);
+    AutopilotDriver driver(pilot, options.interactions);
     while (summary.frames < options.maxFrames) {
       loop.Step(options.frameTime, false);
       ++summary.frames;

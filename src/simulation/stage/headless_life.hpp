@@ -27,6 +27,9 @@ struct HeadlessLifeOptions {
   std::uint64_t seed = 1;
   float maxYears = 0;             // stop once the life has lasted this long (0: the whole life)
   double frameTime = 1.0 / 60.0;  // seconds per frame
+  // The autopilot picks people in range to interact with; without it the player only walks (and
+  // answers graves and items), a life that a frame's shift hardly changes.
+  bool interactions = false;
   std::int64_t maxFrames = 20'000'000;
   // Called once the controller exists, before the life is prepared (looks, extra listeners).
   std::function<void(GameController&, engine::EngineContext&)> decorate;

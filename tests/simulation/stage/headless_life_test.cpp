@@ -21,6 +21,22 @@ TEST(HeadlessLife, ASeededLifeReplaysExactly) {
   }
 }
 
+TEST(HeadlessLife, AnInteractingLifeReplaysExactlyAndItsResultsAddUp) {
+  HeadlessLifeOptions options;
+  options.seed = 9;
+  options.interactions = true;
+  const LifeSummary first = RunHeadlessLife(options);
+  const LifeSummary second = RunHeadlessLife(options);
+  EXPECT_EQ(SummaryJson(first, false), SummaryJson(second, false));
+  EXPECT_NE(first.death, "alive");
+  EXPECT_GT(first.interactionsPlayed, 0);
+  EXPECT_GT(first.interactionsOk, 0);
+  // Every failure with a turnip or pet is counted; the panel is answered only after a turnip's.
+  EXPECT_LE(first.counterReactions, first.interactionsKo);
+  EXPECT_LE(first.interactionsOk + first.interactionsNeutral + first.interactionsKo,
+            first.interactionsPlayed);
+}
+
 TEST(HeadlessLife, AWholeLifeEndsInThePlayersGraveNoYoungerThanTwelve) {
   HeadlessLifeOptions options;
   options.seed = 5;
