@@ -14,6 +14,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/scheduler.hpp"
 #include "lib/random_source.hpp"
+#include "simulation/children.hpp"
 #include "simulation/collectable_rules.hpp"
 #include "simulation/grave_rules.hpp"
 #include "simulation/interaction_flow.hpp"
@@ -196,8 +197,12 @@ class GameController : public engine::Component {
   void SetObjectives(std::vector<ObjectiveData>* objectives) { _objectives = objectives; }
   // Judges the objectives during the life; the HUD shows the goals when any changed, unless silent.
   void CheckObjectives(bool silent);
-  // A child's birth on stage comes with the children.
+  // A child of the player and `partner`: the newborn beyond the right edge, the parents walking up to
+  // it, the birth, the snapshot and the count.
   void CreateSon(ZevovaManager& partner);
+  bool CreatingSon() const { return _childBirth.CreatingSon(); }
+  const ChildBirth& Birth() const { return _childBirth; }
+  int ChildrenBorn() const { return _childrenBorn; }
   void SaveGame();
   int ObjectiveChecks() const { return _objectiveChecks; }
 
@@ -212,6 +217,11 @@ class GameController : public engine::Component {
   void OnPlayerInteractionAnimationEnds();
   void OnOtherReactionAnimationEnds();
   void OnRockPaperScissorsAnimationEnds();
+  void OnSonParentArrived(bool isPlayer);
+  void CheckSonGathering();
+  void SonBirth();
+  void OnSonBorn();
+  void OnSonSnapshotClosed();
   void SyncContext();
   void StepCast(float dt);
   void CheckPlayerTriggers();
@@ -259,6 +269,10 @@ class GameController : public engine::Component {
   int _rockPaperScissorsPlayed = 0;
   int _rockPaperScissorsWon = 0;
   int _counterReactionsAnswered = 0;
+  ChildBirth _childBirth;
+  engine::Handle<ZevovaManager> _sonChild;
+  engine::Handle<ZevovaManager> _sonPartner;
+  int _childrenBorn = 0;
   bool _playingGame = false;
   bool _updateScrollRelativePosition = false;
   float _relativeSpeed = 0;

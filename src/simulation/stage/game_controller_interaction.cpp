@@ -36,7 +36,8 @@ bool GameController::CanSelectForInteraction(const CharacterManager& other) cons
   ZevovaManager* player = _zevovaManager;
   if (player == nullptr || !_ctx->PlayerAlive() || !_playingGame || &other == player) return false;
   if (!player->Data().born || !player->ControlEnabled() || player->OnReactionOrInteraction()) return false;
-  if (InteractionInProgress() || _flow.VisitingGrave() || _itemShown != nullptr) return false;
+  if (InteractionInProgress() || _flow.VisitingGrave() || _itemShown != nullptr || _childBirth.CreatingSon())
+    return false;
   const CharacterData& data = other.Data();
   if (data.died || !data.born || other.OnReactionOrInteraction() || other.MovingForInteraction())
     return false;

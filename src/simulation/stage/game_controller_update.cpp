@@ -23,6 +23,7 @@ void GameController::Update() {
     _zevovaManager->SetControls(_controlSource->Read(time().unscaledDeltaTime()));
   }
   StepCast(time().deltaTime());
+  CheckSonGathering();
   CheckPlayerTriggers();
   if (_updateScrollRelativePosition) {
     _relativeSpeed = GetRelativeSpeed();
@@ -65,6 +66,8 @@ void GameController::StepCast(float dt) {
 void GameController::CheckPlayerTriggers() {
   ZevovaManager* player = _zevovaManager;
   if (player == nullptr || !_ctx->PlayerAlive() || player->Speed() <= 0) return;
+  // Grave visits and pick-ups wait while a child is being born.
+  if (_childBirth.CreatingSon()) return;
   const float playerX = player->PositionX();
   _graveSpots.resize(_listGraves.size());
   for (std::size_t i = 0; i < _listGraves.size(); ++i) {
@@ -182,10 +185,6 @@ void GameController::OnPlayerStageChanged(Stages /*stage*/) {
 void GameController::CheckObjectives(bool silent) {
   ++_objectiveChecks;
   sprigel::CheckObjectives(silent, _objectives, *_life, *_game, *_hud);
-}
-
-void GameController::CreateSon(ZevovaManager& /*partner*/) {
-  // A child's birth on stage comes with the children; the partner's points are already back at 3.
 }
 
 void GameController::UpdateHazardsOnScroll(float /*amount*/) {
