@@ -79,6 +79,7 @@ int RunSoak(const SoakOptions& options) {
     const LifeSummary summary = RunHeadlessLife(life);
     const std::string which = slot == 0 ? std::string("free life") : "mission " + std::to_string(slot);
     if (!std::isfinite(summary.yearsLived)) problem = "the years lived are not finite";
+    if (problem.empty() && summary.death == "alive") problem = "the life never ended";
     if (!problem.empty()) {
       ++failures;
       std::cerr << "soak: life " << i + 1 << " (" << which << ", seed " << life.seed << "): " << problem

@@ -111,6 +111,8 @@ void GameController::CancelInteraction() {
   _interactionOther.reset();
   if (_zevovaManager != nullptr) {
     _zevovaManager->CancelInteraction();
+    // An interaction cut short (its partner gone) leaves the player free again.
+    if (!_flow.VisitingGrave() && !_counterReactionPlaying) _zevovaManager->EndInteractionOrReaction();
     if (_ctx->PlayerAlive() && _itemShown == nullptr && !_flow.VisitingGrave())
       _zevovaManager->EnableControl();
   }

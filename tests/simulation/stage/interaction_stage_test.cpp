@@ -131,6 +131,21 @@ TEST(StageInteraction, RockPaperScissorsWithAHatWearerCountsNoInteractionAndAWin
   EXPECT_GT(wins, 0);
 }
 
+TEST(StageInteraction, APartnerDyingMidInteractionLeavesThePlayerFree) {
+  StageFixture f;
+  GameController& c = EmptyStage(f);
+  ZevovaManager& stranger = AddTurnip(f, c, RelationshipType::Strangers, 4);
+  ASSERT_TRUE(c.PrepareInteraction(stranger, InteractionType::Intimacy));
+  for (int i = 0; i < 600 && !c.Player()->OnReactionOrInteraction(); ++i) f.Frames(1);
+  ASSERT_TRUE(c.Player()->OnReactionOrInteraction());
+  stranger.DoDie(false);
+  f.Seconds(CharacterClipLengths::kInteraction + 0.1);
+  EXPECT_FALSE(c.Player()->OnReactionOrInteraction());
+  EXPECT_TRUE(c.Player()->ControlEnabled());
+  EXPECT_FALSE(c.InteractionInProgress());
+  EXPECT_EQ(Interactions(f.life), 0);
+}
+
 TEST(StageInteraction, EnemiesOffendAgainAfterAnInteraction) {
   StageFixture f;
   GameController& c = EmptyStage(f);
