@@ -9,27 +9,10 @@
 namespace sprigel::testing {
 namespace {
 
-GameController& EmptyStage(StageFixture& f) {
-  f.life.zevovaData->born = true;
-  f.life.zevovaData->ageYears = 30;
-  for (auto& record : f.life.zevovaList) {
-    record->active = false;
-    record->timeActivation = 1000;
-  }
-  for (auto& item : f.life.collectableItemList) {
-    item.active = false;
-    item.timeActivation = 1000;
-  }
-  GameController& c = f.Prepare();
-  c.InitGame(nullptr);
-  f.Seconds(GameController::kStartDelay + 0.1);
-  return c;
-}
-
 TEST(StageChildren, TheChildIsBornBeyondTheRightEdgeThenShownWithBothParentsAndCounted) {
   for (const bool partnerDies : {false, true}) {
     StageFixture f;
-    GameController& c = EmptyStage(f);
+    GameController& c = f.PrepareEmptyStage(30);
     f.life.AddZevova(0, RelationshipType::Partner, 30, 31, true, 2, Hats::NO_HAT);
     auto& partner = static_cast<ZevovaManager&>(*c.AddZevovaFromData(*f.life.zevovaList.back()));
     const std::size_t records = f.life.zevovaList.size();

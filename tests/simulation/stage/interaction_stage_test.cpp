@@ -15,23 +15,6 @@
 namespace sprigel::testing {
 namespace {
 
-GameController& EmptyStage(StageFixture& f) {
-  f.life.zevovaData->born = true;
-  f.life.zevovaData->ageYears = 20;
-  for (auto& record : f.life.zevovaList) {
-    record->active = false;
-    record->timeActivation = 1000;
-  }
-  for (auto& item : f.life.collectableItemList) {
-    item.active = false;
-    item.timeActivation = 1000;
-  }
-  GameController& c = f.Prepare();
-  c.InitGame(nullptr);
-  f.Seconds(GameController::kStartDelay + 0.1);
-  return c;
-}
-
 ZevovaManager& AddTurnip(StageFixture& f, GameController& c, RelationshipType relation, float x) {
   f.life.AddZevova(0, relation, 20, 30, true, x, Hats::NO_HAT);
   auto& turnip = static_cast<ZevovaManager&>(*c.AddZevovaFromData(*f.life.zevovaList.back()));
@@ -55,7 +38,7 @@ void PlayOne(StageFixture& f, GameController& c, CharacterManager& other, Counte
 
 TEST(StageInteraction, TheApproachEndsAtItsDistanceThenTheResultAndReactionPlayAndControlReturns) {
   StageFixture f;
-  GameController& c = EmptyStage(f);
+  GameController& c = f.PrepareEmptyStage(20);
   ZevovaManager& stranger = AddTurnip(f, c, RelationshipType::Strangers, 4);
   ZevovaManager& player = *c.Player();
   ASSERT_TRUE(c.CanSelectForInteraction(stranger));
@@ -87,7 +70,7 @@ TEST(StageInteraction, TheApproachEndsAtItsDistanceThenTheResultAndReactionPlayA
 
 TEST(StageInteraction, AFailureOffersThePanelAndSorryGivesBackWhatItTook) {
   StageFixture f(23);
-  GameController& c = EmptyStage(f);
+  GameController& c = f.PrepareEmptyStage(20);
   ZevovaManager& stranger = AddTurnip(f, c, RelationshipType::Strangers, 4);
   // Low bars make failures likely; play until one offers the panel.
   bool offered = false;
@@ -114,7 +97,7 @@ TEST(StageInteraction, RockPaperScissorsWithAHatWearerCountsNoInteractionAndAWin
   int wins = 0;
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     StageFixture f(seed);
-    GameController& c = EmptyStage(f);
+    GameController& c = f.PrepareEmptyStage(20);
     ZevovaManager& wearer = AddTurnip(f, c, RelationshipType::Strangers, 4);
     wearer.Zevova().isRockPaperScissors = true;
     wearer.Zevova().hat = Hats::HAT_03_BowlerHat;
@@ -133,7 +116,7 @@ TEST(StageInteraction, RockPaperScissorsWithAHatWearerCountsNoInteractionAndAWin
 
 TEST(StageInteraction, APartnerDyingMidInteractionLeavesThePlayerFree) {
   StageFixture f;
-  GameController& c = EmptyStage(f);
+  GameController& c = f.PrepareEmptyStage(20);
   ZevovaManager& stranger = AddTurnip(f, c, RelationshipType::Strangers, 4);
   ASSERT_TRUE(c.PrepareInteraction(stranger, InteractionType::Intimacy));
   for (int i = 0; i < 600 && !c.Player()->OnReactionOrInteraction(); ++i) f.Frames(1);
@@ -148,7 +131,7 @@ TEST(StageInteraction, APartnerDyingMidInteractionLeavesThePlayerFree) {
 
 TEST(StageInteraction, EnemiesOffendAgainAfterAnInteraction) {
   StageFixture f;
-  GameController& c = EmptyStage(f);
+  GameController& c = f.PrepareEmptyStage(20);
   ZevovaManager& friendly = AddTurnip(f, c, RelationshipType::Strangers, 4);
   PlayOne(f, c, friendly, CounterReaction::Indiference);
   ASSERT_FALSE(c.InteractionInProgress());
@@ -164,7 +147,7 @@ TEST(StageInteraction, EnemiesOffendAgainAfterAnInteraction) {
 
 TEST(StageInteraction, OnlyAFreeCharacterWithinTheSelectionCanBePicked) {
   StageFixture f;
-  GameController& c = EmptyStage(f);
+  GameController& c = f.PrepareEmptyStage(20);
   ZevovaManager& near = AddTurnip(f, c, RelationshipType::Strangers, 4);
   ZevovaManager& far = AddTurnip(f, c, RelationshipType::Strangers, 4);
   far.transform().SetPosition({c.RightLimitSelection() + 3, far.transform().position().y, 0});

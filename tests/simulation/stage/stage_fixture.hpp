@@ -55,6 +55,24 @@ class StageFixture {
     return *controller;
   }
 
+  // A resumed life of a turnip aged `ageYears`, with nobody else and no item on stage yet, started.
+  GameController& PrepareEmptyStage(float ageYears) {
+    life.zevovaData->born = true;
+    life.zevovaData->ageYears = ageYears;
+    for (auto& record : life.zevovaList) {
+      record->active = false;
+      record->timeActivation = 1000;
+    }
+    for (auto& item : life.collectableItemList) {
+      item.active = false;
+      item.timeActivation = 1000;
+    }
+    GameController& c = Prepare();
+    c.InitGame(nullptr);
+    Seconds(GameController::kStartDelay + 0.1);
+    return c;
+  }
+
   void Frames(int count) {
     for (int i = 0; i < count; ++i) loop.Step(kFrame, false);
   }

@@ -16,24 +16,6 @@
 namespace sprigel::testing {
 namespace {
 
-// A resumed adult life with nobody else on stage yet.
-GameController& EmptyStage(StageFixture& f) {
-  f.life.zevovaData->born = true;
-  f.life.zevovaData->ageYears = 20;
-  for (auto& record : f.life.zevovaList) {
-    record->active = false;
-    record->timeActivation = 1000;
-  }
-  for (auto& item : f.life.collectableItemList) {
-    item.active = false;
-    item.timeActivation = 1000;
-  }
-  GameController& c = f.Prepare();
-  c.InitGame(nullptr);
-  f.Seconds(GameController::kStartDelay + 0.1);
-  return c;
-}
-
 TEST(StageWalk, ApproachesLandExactlyOnTheirDistance) {
   struct Case {
     float start;  // the NPC's local x (the player stands at 9.6)
@@ -41,7 +23,7 @@ TEST(StageWalk, ApproachesLandExactlyOnTheirDistance) {
   };
   for (const Case& k : {Case{12.5f, false}, Case{11.0f, false}, Case{3.0f, true}, Case{8.5f, true}}) {
     StageFixture f;
-    GameController& c = EmptyStage(f);
+    GameController& c = f.PrepareEmptyStage(20);
     f.life.AddZevova(0, RelationshipType::Strangers, 20, 30, true, k.start, Hats::NO_HAT);
     CharacterManager& npc = *c.AddZevovaFromData(*f.life.zevovaList.back());
     ZevovaManager& player = *c.Player();
@@ -65,7 +47,7 @@ TEST(StageWalk, ApproachesLandExactlyOnTheirDistance) {
 
 TEST(StageWalk, TheWalkStopsAtAnItemAndAtAFamilyGraveButPassesAStrangersGrave) {
   StageFixture f;
-  GameController& c = EmptyStage(f);
+  GameController& c = f.PrepareEmptyStage(20);
   f.life.AddZevova(0, RelationshipType::Strangers, 20, 30, true, 11, Hats::NO_HAT);
   f.life.AddZevova(0, RelationshipType::Parent, 40, 50, true, 14, Hats::NO_HAT);
   for (std::size_t i = f.life.zevovaList.size() - 2; i < f.life.zevovaList.size(); ++i) {
@@ -109,7 +91,7 @@ TEST(StageWalk, TheWalkStopsAtAnItemAndAtAFamilyGraveButPassesAStrangersGrave) {
 TEST(StageWalk, TheGlassesCountEachGhostOnceWhenItIsOnScreen) {
   StageFixture f;
   f.life.zevovaData->hat = Hats::HAT_18_GhosturnipGlasses;
-  GameController& c = EmptyStage(f);
+  GameController& c = f.PrepareEmptyStage(20);
   f.life.AddZevova(0, RelationshipType::Friends, 20, 30, true, 30, Hats::NO_HAT);  // off screen
   f.life.zevovaList.back()->died = true;
   c.AddZevovaFromData(*f.life.zevovaList.back());
@@ -130,7 +112,7 @@ TEST(StageWalk, TheGlassesCountEachGhostOnceWhenItIsOnScreen) {
 
 TEST(StageWalk, AnEnemyNearThePlayerOffendsItOnceAndItsBarsFall) {
   StageFixture f;
-  GameController& c = EmptyStage(f);
+  GameController& c = f.PrepareEmptyStage(20);
   f.life.AddZevova(0, RelationshipType::Enemies, 20, 30, true, 10.4f, Hats::NO_HAT);
   auto& enemy = static_cast<ZevovaManager&>(*c.AddZevovaFromData(*f.life.zevovaList.back()));
   const float belonging = f.life.zevovaData->belonging;
@@ -156,7 +138,7 @@ TEST(StageWalk, TapsRunHoldingWalksAndLettingGoStops) {
   };
   for (const Case& k : {Case{ScriptedControls::Mode::Tap, true}, Case{ScriptedControls::Mode::Hold, false}}) {
     StageFixture f;
-    GameController& c = EmptyStage(f);
+    GameController& c = f.PrepareEmptyStage(20);
     const SpeedCaps caps = SpeedCapsForAge(f.life.zevovaData->ageYears);
     f.controls.mode = k.mode;
     f.Seconds(6);
