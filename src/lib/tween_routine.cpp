@@ -6,6 +6,20 @@
 namespace sprigel {
 namespace {
 constexpr float kSquaredEqual = 1e-10f;
+
+// A cycle that reached its goal starts over: back and forth swaps its ends, otherwise the value
+// jumps back to the start. True when the ends were swapped.
+template <typename Goal, typename V, typename SetStart>
+bool StartOver(bool reached, bool backAndForth, Goal& goal, V& start, const V& now, SetStart&& setStart) {
+  if (!reached) return false;
+  if (!backAndForth) {
+    setStart(start);
+    return false;
+  }
+  goal = start;
+  start = now;
+  return true;
+}
 }  // namespace
 
 TweenRoutine::TweenRoutine(TweenPtr tween) : tween_(std::move(tween)) {}
@@ -178,52 +192,36 @@ void TweenRoutine::PrepareCycle() {
       case TweenPropertyKind::Plain: {
         auto& goal = *FloatField(t, p);
         const float now = target.GetFloat(p);
-        if (now != *goal) break;
-        if (backAndForth_) {
-          goal = s.startFloat;
-          s.startFloat = now;
+        if (StartOver(now == *goal, backAndForth_, goal, s.startFloat, now,
+                      [&](float v) { target.SetFloat(p, v); })) {
           ComputeRange(s);
-        } else {
-          target.SetFloat(p, s.startFloat);
         }
         break;
       }
       case TweenPropertyKind::Approach2: {
         auto& goal = *Vector2Field(t, p);
         const TweenVector2 now = target.GetVector2(p);
-        if (tween_math::SquaredDifference(now, *goal) >= kSquaredEqual) break;
-        if (backAndForth_) {
-          goal = s.start2;
-          s.start2 = now;
+        if (StartOver(tween_math::SquaredDifference(now, *goal) < kSquaredEqual, backAndForth_, goal,
+                      s.start2, now, [&](const TweenVector2& v) { target.SetVector2(p, v); })) {
           ComputeRange(s);
-        } else {
-          target.SetVector2(p, s.start2);
         }
         break;
       }
       case TweenPropertyKind::Approach3: {
         auto& goal = *Vector3Field(t, p);
         const TweenVector3 now = target.GetVector3(p);
-        if (now != *goal) break;
-        if (backAndForth_) {
-          goal = s.start3;
-          s.start3 = now;
+        if (StartOver(now == *goal, backAndForth_, goal, s.start3, now,
+                      [&](const TweenVector3& v) { target.SetVector3(p, v); })) {
           ComputeRange(s);
-        } else {
-          target.SetVector3(p, s.start3);
         }
         break;
       }
       case TweenPropertyKind::Turn: {
         auto& goal = *QuaternionField(t, p);
         const TweenQuaternion now = target.GetQuaternion(p);
-        if (now != *goal) break;
-        if (backAndForth_) {
-          goal = s.startRotation;
-          s.startRotation = now;
+        if (StartOver(now == *goal, backAndForth_, goal, s.startRotation, now,
+                      [&](const TweenQuaternion& v) { target.SetQuaternion(p, v); })) {
           ComputeRange(s);
-        } else {
-          target.SetQuaternion(p, s.startRotation);
         }
         break;
       }
