@@ -23,6 +23,7 @@
 #include "simulation/movement_rules.hpp"
 #include "simulation/population.hpp"
 #include "simulation/scenario_blocks.hpp"
+#include "simulation/sound_events.hpp"
 
 #include <array>
 #include <functional>
@@ -186,6 +187,9 @@ class GameController : public engine::Component {
   // --- What the characters report ----------------------------------------------------------------
   LifeContext& Context() { return *_ctx; }
   GameMenuEvents& Hud() const { return *_hud; }
+  // The game's sound; silent until one is given.
+  SoundEvents& Sound() const { return *_sound; }
+  void SetSound(SoundEvents& sound) { _sound = &sound; }
   GameData* Game() const { return _game; }
   LifeData& Life() const { return *_life; }
   RandomSource& Rng() const { return *_random; }
@@ -233,6 +237,8 @@ class GameController : public engine::Component {
   LifeData* _life;
   GameData* _game;
   GameMenuEvents* _hud;
+  SilentSoundEvents _silentSound;
+  SoundEvents* _sound = &_silentSound;
   RandomSource* _random;
   std::unique_ptr<LifeContext> _ctx;
   StageListeners _listeners;
