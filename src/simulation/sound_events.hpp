@@ -56,8 +56,7 @@ class SoundEvents {
   virtual void SetRunVolume(float volume) = 0;
 
   // Voices, chosen by age (and mood for talk).
-  virtual void PlayInteraction(engine::AudioSource* source, InteractionType interaction, Age age,
-                               Mood mood) = 0;
+  virtual void PlayInteraction(engine::AudioSource* source, Interactions interaction, Age age, Mood mood) = 0;
   virtual void PlayReaction(engine::AudioSource* source, Reactions reaction, Age age) = 0;
   virtual void PlayCounterReaction(engine::AudioSource* source, Age age, CounterReaction cr) = 0;
   virtual void PlayWaiting(engine::AudioSource* source, Age age) = 0;
@@ -77,7 +76,7 @@ class SilentSoundEvents final : public SoundEvents {
   void CheckPlayMusic(float) override {}
   void CheckPlayRun(float) override {}
   void SetRunVolume(float) override {}
-  void PlayInteraction(engine::AudioSource*, InteractionType, Age, Mood) override {}
+  void PlayInteraction(engine::AudioSource*, Interactions, Age, Mood) override {}
   void PlayReaction(engine::AudioSource*, Reactions, Age) override {}
   void PlayCounterReaction(engine::AudioSource*, Age, CounterReaction) override {}
   void PlayWaiting(engine::AudioSource*, Age) override {}
