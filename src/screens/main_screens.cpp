@@ -12,7 +12,9 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "input/hm_button.hpp"
+#include "input/pad_prompts.hpp"
 #include "lib/random.hpp"
+#include "screens/control_pictures.hpp"
 #include "screens/placeholder_screen.hpp"
 #include "screens/ui_button_bridge.hpp"
 
@@ -48,6 +50,12 @@ void Main::Awake() {
   if (engine().service<SelectionView>() == nullptr) {
     engine().SetService<SelectionView>(std::make_unique<EventSystemSelection>(engine()));
   }
+  // The pad prompts and icons take their pictures from here while this manager lives.
+  engine::Handle<Main> self(this);
+  PadPrompts::SetImageLookup([self](ControlType type, Controls control) -> const engine::Sprite* {
+    const Main* me = self.get();
+    return me != nullptr ? me->GetControlImages(type, control) : nullptr;
+  });
 }
 
 engine::TweenManager* Main::tweens() const {
@@ -361,7 +369,9 @@ void Main::ResetTexts() {
 
 const engine::Sprite* Main::GetControlImages(ControlType controlType, Controls control) const {
   if (controlType == ControlType::GamePad) controlType = ControlType::Xbox;
-  for (const ControlImage& entry : _controlImages) {
+  // Pictures installed after this manager woke are still found.
+  const ControlPictures* pictures = _controlImages.empty() ? engine().service<ControlPictures>() : nullptr;
+  for (const ControlImage& entry : pictures != nullptr ? pictures->images() : _controlImages) {
     if (entry.controlType == controlType && entry.control == control) return entry.image;
   }
   return nullptr;

@@ -4,10 +4,10 @@
 // overlays in front of it, template loading from "Menus", the button selection for keyboard and
 // pad, and the OK/KO pop-up that start-up uses for its error dialogs.
 
-#include "screens/error_dialog_host.hpp"
 #include "data/enums.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "screens/error_dialog_host.hpp"
 #include "screens/hm_screen.hpp"
 
 #include <functional>
@@ -44,7 +44,8 @@ class Main : public engine::Component, public ErrorDialogHost {
   engine::Handle<engine::GameObject> goLoader;
   engine::Handle<engine::GameObject> menusCanvas;
   engine::Handle<engine::GameObject> overlaysCanvas;
-  // Set up with the interface's sprites; the sprites belong to their atlas.
+  // Set up with the interface's sprites, which belong to their atlas; while empty, the pictures of
+  // the ControlPictures service are handed out.
   std::vector<ControlImage> _controlImages;
 
   void Awake() override;

@@ -1,0 +1,47 @@
+#pragma once
+
+// The pictures of the game's controls for each kind of controller: SVG drawings in
+// assets/art/controls named "control_<kind>_<control>", rasterised into an atlas of their own.
+// Installed as an engine service, the screen manager takes its table of control images from it.
+
+#include "data/enums.hpp"
+#include "engine/assets/sprite_library.hpp"
+#include "screens/main_screens.hpp"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sprigel::engine {
+class EngineContext;
+}  // namespace sprigel::engine
+
+namespace sprigel {
+
+class ControlPictures {
+ public:
+  // The kinds with drawings of their own; a plain pad shows the Xbox ones.
+  static constexpr std::array<ControlType, 4> kKinds{ControlType::Keyboard, ControlType::Xbox,
+                                                     ControlType::Playstation, ControlType::Switch};
+
+  // "control_xbox_walk" and so on; empty for a kind that shows no pictures (None, Mobile).
+  static std::string SpriteName(ControlType type, Controls control);
+  // One entry per kind × control that `library` holds a drawing for.
+  static std::vector<ControlImage> Table(engine::SpriteLibrary& library);
+
+  explicit ControlPictures(std::unique_ptr<engine::SpriteLibrary> library);
+  // Rasterises the drawings of `options.artFolder` and makes them the engine's control pictures.
+  static ControlPictures& Install(engine::EngineContext& engine,
+                                  const engine::SpriteLibrary::Options& options);
+
+  engine::SpriteLibrary& library() { return *library_; }
+  // The sprites belong to the library, which lives as long as this service.
+  const std::vector<ControlImage>& images() const { return images_; }
+
+ private:
+  std::unique_ptr<engine::SpriteLibrary> library_;
+  std::vector<ControlImage> images_;
+};
+
+}  // namespace sprigel
