@@ -9,6 +9,7 @@
 #include "screens/main_screens.hpp"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +31,14 @@ class ControlPictures {
   // One entry per kind × control that `library` holds a drawing for.
   static std::vector<ControlImage> Table(engine::SpriteLibrary& library);
 
+  // Where the drawings live in the game's assets folder (the one holding texts/ and settings/).
+  static std::filesystem::path FolderIn(const std::filesystem::path& assetsDir) {
+    return assetsDir / "art" / "controls";
+  }
+
   explicit ControlPictures(std::unique_ptr<engine::SpriteLibrary> library);
-  // Rasterises the drawings of `options.artFolder` and makes them the engine's control pictures.
+  // Rasterises the drawings of `options.artFolder` (FolderIn(assetsDir)) and makes them the
+  // engine's control pictures; start-up does this once the window's pixel scale is known.
   static ControlPictures& Install(engine::EngineContext& engine,
                                   const engine::SpriteLibrary::Options& options);
 

@@ -19,7 +19,7 @@ namespace sprigel {
 namespace {
 
 const std::filesystem::path kControls =
-    std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets" / "art" / "controls";
+    ControlPictures::FolderIn(std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets");
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
