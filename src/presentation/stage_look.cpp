@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "presentation/character_look.hpp"
 #include "presentation/grave_look.hpp"
+#include "presentation/hazard_looks.hpp"
 #include "presentation/landscape_look.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
@@ -13,6 +14,7 @@ namespace sprigel::presentation {
 
 void StageLook::Awake() {
   gameObject().AddComponent<LandscapeLook>(*_controller);
+  gameObject().AddComponent<HazardLooks>(*_controller);
 }
 
 void StageLook::Dress() {

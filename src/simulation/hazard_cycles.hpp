@@ -85,6 +85,8 @@ class MothCling {
   // True when the moth leaves now.
   bool Update(float dt, float targetSpeed, float targetMaxSpeed);
   float Stickiness() const { return _stickiness; }
+  // How long the character has been running without a stop.
+  float TimeMoving() const { return _timeMoving; }
 
  private:
   float _stickiness = 0;

@@ -10,6 +10,10 @@
 #include "simulation/stage/collectable_item_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/grave_controller.hpp"
+#include "simulation/stage/hazards/moths_controller.hpp"
+#include "simulation/stage/hazards/rayo_controller.hpp"
+#include "simulation/stage/hazards/stage_hazards.hpp"
+#include "simulation/stage/hazards/topota_controller.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
 #include <spdlog/spdlog.h>
@@ -163,6 +167,9 @@ void GameController::ContinueInitGameBorn(std::function<void()> onComplete) {
           _zevovaManager->SetSpriteOrder(SpriteOrderCounter::kPlayerOrder);
           _zevovaManager->EnableControl();
           if (!_game->tuto1) _hud->StartTutorial(TutorialType::TUTORIAL_1_WALK);
+          if (_life->topota) {
+            if (TopotaController* topota = EnsureHazards(*this).topota) topota->StartTopota();
+          }
           if (onComplete) onComplete();
         });
       },
@@ -187,6 +194,10 @@ void GameController::Reset() {
   if (_delaycallMusicStart != 0) engine().scheduler().Cancel(_delaycallMusicStart);
   _delaycallMusicStart = 0;
   DestroyCast();
+  const StageHazards hazards = FindHazards(*this);
+  if (hazards.topota != nullptr) hazards.topota->StopTopota();
+  if (hazards.moths != nullptr) hazards.moths->Dispose();
+  if (hazards.rayo != nullptr) hazards.rayo->StopLightning();
   _blocks.Place(_life->scenarioX);
   PlaceBlocksFromRules();
   const engine::Handle<engine::Tracked> self(this);

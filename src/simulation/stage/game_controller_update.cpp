@@ -11,6 +11,10 @@
 #include "simulation/stage/collectable_item_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/grave_controller.hpp"
+#include "simulation/stage/hazards/moths_controller.hpp"
+#include "simulation/stage/hazards/rayo_controller.hpp"
+#include "simulation/stage/hazards/stage_hazards.hpp"
+#include "simulation/stage/hazards/topota_controller.hpp"
 #include "simulation/stage/player_controls.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 #include "simulation/turnip_life.hpp"
@@ -189,12 +193,22 @@ void GameController::CheckObjectives(bool silent) {
   sprigel::CheckObjectives(silent, _objectives, *_life, *_game, *_hud);
 }
 
-void GameController::UpdateHazardsOnScroll(float /*amount*/) {
-  // The mole moves with the world and the lightning with its warning, once the hazards are on stage.
+void GameController::UpdateHazardsOnScroll(float amount) {
+  if (!_life->topota && !_life->lightning) return;
+  const StageHazards hazards = FindHazards(*this);
+  if (_life->topota && hazards.topota != nullptr) hazards.topota->Scroll(amount);
+  if (_life->lightning && hazards.rayo != nullptr) hazards.rayo->UpdatePosition(amount);
 }
 
 void GameController::UpdateHazardsOnFrame() {
-  // The mole's position and the lightning's tries in the rain windows, once the hazards are on stage.
+  if (!_life->topota && !_life->moths && !_life->lightning) return;
+  const StageHazards hazards = EnsureHazards(*this);
+  if (_life->topota && hazards.topota != nullptr) hazards.topota->UpdatePosition();
+  // The HUD fills the moths' pool as it opens; a stage without one does it on its first frame.
+  if (_life->moths && hazards.moths != nullptr && !hazards.moths->Initialised() && _zevovaManager != nullptr)
+    hazards.moths->InitMothsController();
+  if (_life->lightning && hazards.rayo != nullptr && IsRaining() && !hazards.rayo->LightningStarted())
+    hazards.rayo->TryThowLightning();
 }
 
 }  // namespace sprigel

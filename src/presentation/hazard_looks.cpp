@@ -1,0 +1,32 @@
+#include "presentation/hazard_looks.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "presentation/hazard_look_moth.hpp"
+#include "presentation/hazard_look_rayo.hpp"
+#include "presentation/hazard_look_topota.hpp"
+#include "simulation/stage/hazards/moth_controller.hpp"
+#include "simulation/stage/hazards/moths_controller.hpp"
+#include "simulation/stage/hazards/rayo_controller.hpp"
+#include "simulation/stage/hazards/stage_hazards.hpp"
+#include "simulation/stage/hazards/topota_controller.hpp"
+
+namespace sprigel::presentation {
+
+namespace {
+template <typename Look>
+void Dress(engine::GameObject& object) {
+  if (object.GetComponent<Look>() == nullptr) object.AddComponent<Look>();
+}
+}  // namespace
+
+void HazardLooks::LateUpdate() {
+  const StageHazards hazards = FindHazards(*_controller);
+  if (hazards.topota != nullptr) Dress<TopotaLook>(hazards.topota->gameObject());
+  if (hazards.rayo != nullptr) Dress<RayoLook>(hazards.rayo->gameObject());
+  if (hazards.moths == nullptr || hazards.moths->Created() == _mothsDressed) return;
+  _mothsDressed = hazards.moths->Created();
+  for (MothController* moth : hazards.moths->MothPool()) Dress<MothLook>(moth->gameObject());
+  for (MothController* moth : hazards.moths->ActiveMoths()) Dress<MothLook>(moth->gameObject());
+}
+
+}  // namespace sprigel::presentation
