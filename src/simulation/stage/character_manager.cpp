@@ -1,5 +1,6 @@
 #include "simulation/stage/character_manager.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "simulation/death_rules.hpp"
@@ -16,6 +17,8 @@ void CharacterManager::Bind(GameController& controller, CharacterData& data) {
   _controller = &controller;
   _data = &data;
   gameObject().SetName(data.name);
+  _audioSource = gameObject().GetComponent<engine::AudioSource>();
+  if (_audioSource == nullptr) _audioSource = &gameObject().AddComponent<engine::AudioSource>();
 }
 
 void CharacterManager::EndInteractionOrReaction() {

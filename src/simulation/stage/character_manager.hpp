@@ -12,6 +12,10 @@
 
 #include <functional>
 
+namespace sprigel::engine {
+class AudioSource;
+}
+
 namespace sprigel {
 
 class GameController;
@@ -45,6 +49,8 @@ class CharacterManager : public engine::Component {
   int SpriteOrder() const { return _spriteOrder; }
   void SetSpriteOrder(int order) { _spriteOrder = order; }
   CharacterAnim Anim() const { return _anim; }
+  // The character's own sound source (voices, reactions).
+  engine::AudioSource* Voice() const { return _audioSource; }
 
   // --- What the controller calls ---------------------------------------------------------------
   // Advances the record by `deltaTime` years (a scroll step).
@@ -92,6 +98,7 @@ class CharacterManager : public engine::Component {
 
   GameController* _controller = nullptr;
   CharacterData* _data = nullptr;
+  engine::AudioSource* _audioSource = nullptr;
   float _speed = 0;
   float _maxSpeed = 5;
   float _acceleration = 2;

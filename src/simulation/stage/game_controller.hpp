@@ -21,6 +21,7 @@
 #include "simulation/life_clock.hpp"
 #include "simulation/life_context.hpp"
 #include "simulation/movement_rules.hpp"
+#include "simulation/popup_host.hpp"
 #include "simulation/population.hpp"
 #include "simulation/scenario_blocks.hpp"
 #include "simulation/sound_events.hpp"
@@ -190,6 +191,10 @@ class GameController : public engine::Component {
   // The game's sound; silent until one is given.
   SoundEvents& Sound() const { return *_sound; }
   void SetSound(SoundEvents& sound) { _sound = &sound; }
+  // The screens' OK/KO pop-ups; without any a new life goes straight to its birth (a headless life
+  // may give an ImmediatePopupHost, which answers each at once).
+  PopupHost* Popups() const { return _popups; }
+  void SetPopups(PopupHost* popups) { _popups = popups; }
   GameData* Game() const { return _game; }
   LifeData& Life() const { return *_life; }
   RandomSource& Rng() const { return *_random; }
@@ -233,12 +238,15 @@ class GameController : public engine::Component {
   engine::GameObject& BlockObject(int id) const;
   void PlaceBlocksFromRules();
   void DestroyCast();
+  // The first-life introduction or a mission's hazard tutorial, each once; false when none is due.
+  bool ShowFirstLifePopup(std::function<void()> onComplete);
 
   LifeData* _life;
   GameData* _game;
   GameMenuEvents* _hud;
   SilentSoundEvents _silentSound;
   SoundEvents* _sound = &_silentSound;
+  PopupHost* _popups = nullptr;
   RandomSource* _random;
   std::unique_ptr<LifeContext> _ctx;
   StageListeners _listeners;

@@ -10,6 +10,7 @@
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/pet_manager.hpp"
+#include "simulation/stage/stage_voices.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
 #include <spdlog/spdlog.h>
@@ -94,6 +95,7 @@ void GameController::StartInteraction() {
   other->SetSpeed(0);
   other->SetOnReactionOrInteraction(true);
   const bool rps = _flow.CurrentInteractionType() == InteractionType::RockPaperScissor;
+  PlayInteractionVoices(player, *other, _flow.CurrentInteraction());
   const engine::Handle<engine::Tracked> self(this);
   if (rps) {
     engine().scheduler().Invoke(
@@ -130,6 +132,7 @@ void GameController::OnPlayerInteractionAnimationEnds() {
   }
   ++_interactionsPlayed;
   const InteractionOutcome& outcome = applied->outcome;
+  PlayReactionVoice(*other, outcome.reaction);
   if (outcome.walkInHand) {
     player.HoldHand(*other);
     if (!other->IsPet()) static_cast<ZevovaManager*>(other)->HoldHand(player);
@@ -171,7 +174,11 @@ void GameController::OnRockPaperScissorsAnimationEnds() {
     ++_rockPaperScissorsPlayed;
     if (ended->result == RPS_Result::Win) ++_rockPaperScissorsWon;
     _hud->ShowReaction(ended->reactions.player, player.Data());
-    if (other != nullptr) _hud->ShowReaction(ended->reactions.other, other->Data());
+    PlayReactionVoice(player, ended->reactions.player);
+    if (other != nullptr) {
+      _hud->ShowReaction(ended->reactions.other, other->Data());
+      PlayReactionVoice(*other, ended->reactions.other);
+    }
   }
   if (other != nullptr) other->EndInteractionOrReaction();
   if (_ctx->PlayerAlive() && !_flow.VisitingGrave()) player.EnableControl();
@@ -188,6 +195,7 @@ void GameController::ChooseCounterReaction(CounterReaction choice) {
   _counterReactionPlaying = true;
   _hud->HideCounterReactionPanel(true);
   _zevovaManager->SetOnReactionOrInteraction(true);
+  _sound->PlayCounterReaction(_zevovaManager->Voice(), _zevovaManager->Data().Age(), choice);
   const engine::Handle<engine::Tracked> self(this);
   engine().scheduler().Invoke(
       CharacterTimings::kNeutralReaction,

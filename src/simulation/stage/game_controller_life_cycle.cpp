@@ -5,6 +5,7 @@
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/shape_colliders_2d.hpp"
+#include "lib/textos.hpp"
 #include "simulation/death_rules.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/collectable_item_manager.hpp"
@@ -127,7 +128,10 @@ void GameController::InitGame(std::function<void()> onComplete) {
     engine().scheduler().Invoke(
         kStartDelay,
         [this, onComplete = std::move(onComplete)] {
-          if (_zevovaManager != nullptr) _zevovaManager->EnableControl();
+          if (_zevovaManager != nullptr) {
+            _sound->CheckPlayMusic(_zevovaManager->Data().ageYears);
+            _zevovaManager->EnableControl();
+          }
           if (onComplete) onComplete();
         },
         engine::TimeMode::Unscaled, self);
@@ -137,10 +141,48 @@ void GameController::InitGame(std::function<void()> onComplete) {
     spdlog::error("[GameController] currentScenario == null");
     return;
   }
-  // The first-life popups belong to the screens; a life started from here goes straight to the birth.
+  if (ShowFirstLifePopup(onComplete)) return;
   engine().scheduler().Invoke(
       kStartDelay, [this, onComplete = std::move(onComplete)] { ContinueInitGameBorn(onComplete); },
       engine::TimeMode::Unscaled, self);
+}
+
+bool GameController::ShowFirstLifePopup(std::function<void()> onComplete) {
+  const char* key = nullptr;
+  bool* seen = nullptr;
+  const bool first = !_game->tutoTutoIniVidaLibre;
+  if (first) {
+    key = "txtIntroInfo";
+    seen = &_game->tutoTutoIniVidaLibre;
+  } else if (_life->gameMode == GameMode::Mission) {
+    if (_life->topota && !_game->tuto11) {
+      key = "txtTuto11";
+      seen = &_game->tuto11;
+    } else if (_life->moths && !_game->tuto12) {
+      key = "txtTuto12";
+      seen = &_game->tuto12;
+    } else if (_life->lightning && !_game->tuto13) {
+      key = "txtTuto13";
+      seen = &_game->tuto13;
+    }
+  }
+  if (seen == nullptr || _popups == nullptr) return false;
+  if (first) {
+    engine().time().SetTimeScale(0);
+    _hud->ShowRelationCounters(false);
+  }
+  const engine::Handle<engine::Tracked> self(this);
+  auto closed = [this, self, seen, onComplete = std::move(onComplete)] {
+    if (!self.alive()) return;
+    _hud->HideRelationsCounters();
+    engine().time().SetTimeScale(1);
+    *seen = true;
+    SaveGame();
+    // A life left while the pop-up was open has nobody left to be born.
+    if (_zevovaManager != nullptr) ContinueInitGameBorn(onComplete);
+  };
+  _popups->ShowOverlayPopupOkKo(Textos::getText(key), Textos::getText("txtOk"), "", closed, closed);
+  return true;
 }
 
 void GameController::ContinueInitGameBorn(std::function<void()> onComplete) {
@@ -150,8 +192,16 @@ void GameController::ContinueInitGameBorn(std::function<void()> onComplete) {
     if (Constants::IsFamily(turnip->Zevova().relationshipType)) turnip->PlayWaiting();
   }
   const engine::Handle<engine::Tracked> self(this);
+  _sound->PlayMusic(MusicClip::MusicBorn, false, false);
+  if (_delaycallMusicStart != 0) engine().scheduler().Cancel(_delaycallMusicStart);
   _delaycallMusicStart = engine().scheduler().Invoke(
-      CharacterTimings::kBirthMusic, [this] { _delaycallMusicStart = 0; }, engine::TimeMode::Unscaled, self);
+      CharacterTimings::kBirthMusic,
+      [this] {
+        _delaycallMusicStart = 0;
+        _sound->PlayMusic(MusicClip::Music_0_12, true, false);
+        if (_zevovaManager != nullptr) _sound->CheckPlayRun(_zevovaManager->Data().ageYears);
+      },
+      engine::TimeMode::Unscaled, self);
   engine().scheduler().Invoke(
       CharacterTimings::kBirthSparkles,
       [this, onComplete = std::move(onComplete)] {

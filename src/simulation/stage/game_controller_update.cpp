@@ -16,12 +16,14 @@
 #include "simulation/stage/hazards/stage_hazards.hpp"
 #include "simulation/stage/hazards/topota_controller.hpp"
 #include "simulation/stage/player_controls.hpp"
+#include "simulation/stage/stage_voices.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 #include "simulation/turnip_life.hpp"
 
 namespace sprigel {
 
 void GameController::Update() {
+  if (_zevovaManager != nullptr) _zevovaManager->UpdateRunVolume();
   if (!_playingGame || time().timeScale() == 0) return;
   if (_zevovaManager != nullptr && _controlSource != nullptr) {
     _zevovaManager->SetControls(_controlSource->Read(time().unscaledDeltaTime()));
@@ -89,7 +91,7 @@ void GameController::CheckPlayerTriggers() {
   }
   for (std::size_t index : ItemsReached(_itemSpots, playerX)) {
     CollectableItemManager* item = _listCollectableItems[index];
-    CheckCollectable(item->Data(), _flow, *_ctx);
+    _sound->PlaySoundFx(PickUpFx(CheckCollectable(item->Data(), _flow, *_ctx)), nullptr);
     player->DisableControl();
     player->SetSpeed(0);
     item->Hide();
@@ -133,10 +135,13 @@ void GameController::SetVisitingGrave(GraveController& grave) {
   _zevovaManager->DisableControl();
   _zevovaManager->SetSpeed(0);
   _zevovaManager->SetOnReactionOrInteraction(true);
+  PlayReactionVoice(*_zevovaManager, Reactions::Afraid);
 }
 
 void GameController::ChooseGraveCounterReaction(CounterReaction choice) {
   if (!_flow.VisitingGrave()) return;
+  if (_zevovaManager != nullptr)
+    _sound->PlayCounterReaction(_zevovaManager->Voice(), _zevovaManager->Data().Age(), choice);
   const engine::Handle<engine::Tracked> self(this);
   engine().scheduler().Invoke(
       CharacterTimings::kNeutralReaction,
@@ -157,7 +162,10 @@ void GameController::OnCharacterDied(CharacterManager& character, bool lightning
 void GameController::OnRungChanged(CharacterManager& character, const RungChange& change) {
   if (!change.changed) return;
   for (int i = 0; i < change.objectiveChecks; ++i) CheckObjectives(false);
-  if (change.reactAnger) _hud->ShowReaction(Reactions::Anger, character.Data());
+  if (change.reactAnger) {
+    _hud->ShowReaction(Reactions::Anger, character.Data());
+    PlayReactionVoice(character, Reactions::Anger);
+  }
   if (!change.reviewRivals || character.IsPet()) return;
   const engine::Handle<engine::Tracked> turnip(&character);
   engine().scheduler().Invoke(
@@ -173,7 +181,9 @@ void GameController::OnRungChanged(CharacterManager& character, const RungChange
           who.push_back(c);
         }
         for (const RivalChange& rival : CheckOtherZevovaWithSameRelation(zevova, rivals, _ctx->Rng())) {
-          if (rival.reaction) _hud->ShowReaction(*rival.reaction, who[rival.index]->Data());
+          if (!rival.reaction) continue;
+          _hud->ShowReaction(*rival.reaction, who[rival.index]->Data());
+          PlayReactionVoice(*who[rival.index], *rival.reaction);
         }
         int count = 0;
         for (ZevovaData* r : rivals)
@@ -185,7 +195,8 @@ void GameController::OnRungChanged(CharacterManager& character, const RungChange
 }
 
 void GameController::OnPlayerStageChanged(Stages /*stage*/) {
-  // The music of the new stage and the stage's achievements join with the sound and the objectives.
+  if (_zevovaManager != nullptr) _sound->CheckPlayMusic(_zevovaManager->Data().ageYears);
+  // The stage's achievements join with the objectives.
 }
 
 void GameController::CheckObjectives(bool silent) {

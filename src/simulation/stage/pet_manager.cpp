@@ -85,6 +85,7 @@ void PetManager::DoDie(bool lightning) {
     WalkOutHand();
   }
   if (outcome.cancelInteraction) c.CancelInteraction();
+  c.Sound().PlayDiePet(Voice());
   Play(CharacterAnim::Death);
   c.OnCharacterDied(*this, lightning);
 }

@@ -6,6 +6,7 @@
 #include "simulation/death_rules.hpp"
 #include "simulation/movement_rules.hpp"
 #include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/stage_voices.hpp"
 
 namespace sprigel {
 
@@ -133,6 +134,8 @@ void ZevovaManager::StepNpc(float dt, std::size_t self) {
   if (step.letGo) {
     if (ZevovaManager* player = c.Player()) player->WalkOutHand();
     WalkOutHand();
+    if (LetGoPlaysSound(step.distanceToPlayer, ownX, playerX))
+      c.Sound().PlaySoundFx(SoundFx::RelacionMinus, Voice());
   }
   if (step.enemyMark && _anim != CharacterAnim::Offend) {
     TurnipLife::OffendSituation situation;
@@ -142,6 +145,7 @@ void ZevovaManager::StepNpc(float dt, std::size_t self) {
     situation.playerVisitingGrave = c.VisitingGrave();
     if (_life->CheckOffend(situation, ctx.player.ageYears)) {
       _speed = 0;
+      c.Sound().PlayCounterReaction(Voice(), _data->Age(), CounterReaction::Offend);
       Play(CharacterAnim::Offend);
       return;
     }
@@ -154,6 +158,11 @@ void ZevovaManager::StepNpc(float dt, std::size_t self) {
       FollowUpPoints(*change, [this] { CheckRelationshipProgressPoints(); });
     }
   }
+}
+
+void ZevovaManager::UpdateRunVolume() {
+  const SpeedCaps caps = SpeedCapsForAge(_data->ageYears, Zevova().hat == Hats::HAT_17_SportsHeadband);
+  _controller->Sound().SetRunVolume(RunVolume(_speed, caps.maxSpeedWalk, caps.maxSpeed));
 }
 
 void ZevovaManager::PlayMotion() {
@@ -217,6 +226,7 @@ void ZevovaManager::WalkOutHand() {
 }
 
 void ZevovaManager::SetBorn(std::function<void()> onComplete) {
+  _controller->Sound().PlaySoundFx(SoundFx::Born, nullptr);
   _onBorn = std::move(onComplete);
   Play(CharacterAnim::Birth);
 }
@@ -236,6 +246,7 @@ void ZevovaManager::OnBorn() {
 
 void ZevovaManager::PlayWaiting() {
   waiting = true;
+  _controller->Sound().PlayWaiting(Voice(), _data->Age());
   _anim = CharacterAnim::Waiting;
 }
 
@@ -256,6 +267,7 @@ void ZevovaManager::DoDie(bool lightning) {
   }
   if (outcome.cancelInteraction) c.CancelInteraction();
   if (outcome.saveGame) c.SaveGame();
+  c.Sound().PlayDie(Voice(), _data->Age());
   Play(CharacterAnim::Death);
   c.OnCharacterDied(*this, lightning);
 }

@@ -51,6 +51,8 @@ class ZevovaManager : public CharacterManager {
   void EnableControl() { _controlEnabled = true; }
   bool ControlEnabled() const { return _controlEnabled; }
   void SetControls(const PlayerControls& controls) { _controls = controls; }
+  // The run layer follows the player's speed, every frame (also while the game is paused).
+  void UpdateRunVolume();
 
  private:
   void OnBorn() override;

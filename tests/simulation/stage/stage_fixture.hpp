@@ -6,6 +6,7 @@
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
 #include "data/zevova_data.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
 #include "engine/core/game_object.hpp"
@@ -42,6 +43,10 @@ class StageFixture {
     game.tuto1 = true;
     life.CreateLife(GameMode::FreeLife, nullptr, game);
     life.zevovaData->name = "Sprout";
+    // The characters' voices need no audio device.
+    engine::AudioSystem::Options audio;
+    audio.openDevice = false;
+    engine::AudioSystem::Install(engine, audio);
   }
 
   // The controller on stage, the landscape built and the cast placed (after the prepare delay).
