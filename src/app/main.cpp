@@ -1,12 +1,15 @@
 // sprigel: wires the command line, the engine, a backend and the first scene.
 
 #include "app/demo/demo_scene.hpp"
+#include "app/root/display_modes.hpp"
+#include "app/root/game_scene.hpp"
 #include "engine/anim/renderer_bindings.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
 #include "engine/platform/headless/headless_platform.hpp"
 #include "engine/platform/sdl/sdl_platform.hpp"
+#include "engine/tween/tween_install.hpp"
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
 #include "presentation/life_scene.hpp"
@@ -17,11 +20,17 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Options {
   bool headless = false;
@@ -32,11 +41,28 @@ struct Options {
   bool fullscreen = false;
   bool windowed = false;
   std::string size = "1280x720";
-  std::string scene = "demo";
+  std::string scene = "game";
   std::string mode = "free";
   int mission = 1;
   bool autopilot = false;
+  std::vector<std::string> presses;
 };
+
+// Keys pressed at given frames: down at the frame, up at the next.
+using Presses = std::multimap<std::int64_t, SDL_Scancode>;
+
+std::optional<std::pair<std::int64_t, SDL_Scancode>> ParsePress(const std::string& text) {
+  const std::size_t at = text.rfind('@');
+  if (at == std::string::npos || at == 0) return std::nullopt;
+  const SDL_Scancode key = SDL_GetScancodeFromName(text.substr(0, at).c_str());
+  long long frame = 0;
+  char rest = 0;
+  if (key == SDL_SCANCODE_UNKNOWN || std::sscanf(text.c_str() + at + 1, "%lld%c", &frame, &rest) != 1 ||
+      frame < 1) {
+    return std::nullopt;
+  }
+  return std::make_pair(static_cast<std::int64_t>(frame), key);
+}
 
 std::optional<sprigel::engine::IntSize> ParseSize(const std::string& text) {
   int w = 0;
@@ -56,10 +82,61 @@ std::string DefaultSaveDir() {
   return dir;
 }
 
-int Run(const Options& o) {
+// The installed data folder beside the program, else the source tree's (runs from the build folder).
+fs::path FindAssetsDir() {
+  std::vector<fs::path> candidates;
+  if (char* base = SDL_GetBasePath()) {
+    candidates.push_back(fs::path(base) / ".." / SPRIGEL_INSTALL_DATADIR / "sprigel" / "assets");
+    SDL_free(base);
+  }
+  candidates.emplace_back(SPRIGEL_BUILD_ASSETS_DIR);
+  for (const fs::path& dir : candidates) {
+    std::error_code ec;
+    if (fs::is_regular_file(dir / "texts" / "texts-en.xml", ec)) return dir.lexically_normal();
+  }
+  spdlog::error("[Main] No assets folder found; texts will show their keys");
+  return candidates.back();
+}
+
+sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, const Options& o) {
+  sprigel::MainStartupOptions options;
+  options.startup.assetsDir = FindAssetsDir();
+  options.startup.saveDirOverride = o.saveDir;
+  options.reportedResolutions = sprigel::ReportedDisplayModes;
+  options.currentResolution = sprigel::CurrentDisplayMode;
+  options.menuActions.startFreeLife = [&engine] {
+    engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
+  };
+  options.menuActions.quit = [&engine] { engine.Quit(); };
+  return options;
+}
+
+void PushKey(SDL_Scancode key, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = key;
+  event.key.keysym.sym = SDL_GetKeyFromScancode(key);
+  SDL_PushEvent(&event);
+}
+
+// Frames on the real window: the scripted keys go through SDL's own queue; the screenshot is
+// taken of the last frame.
+void RunWindow(sprigel::engine::EngineLoop& loop, sprigel::engine::SdlPlatform& platform, const Options& o,
+               const Presses& presses) {
+  for (std::int64_t frame = 1; o.frames <= 0 || frame <= o.frames; ++frame) {
+    for (auto [it, end] = presses.equal_range(frame); it != end; ++it) PushKey(it->second, true);
+    for (auto [it, end] = presses.equal_range(frame - 1); it != end; ++it) PushKey(it->second, false);
+    if (frame == o.frames && !o.screenshot.empty()) platform.RequestScreenshot(o.screenshot);
+    if (!loop.Frame(platform)) break;
+  }
+}
+
+int Run(const Options& o, const Presses& presses) {
   using namespace sprigel::engine;
   EngineContext engine;
   EngineLoop loop(engine);
+  InstallTweens(engine, loop);
   AudioSystem::Options audio;
   audio.openDevice = !o.headless;  // headless runs stay silent; no device is no error either
   AudioSystem::Install(engine, audio);
@@ -68,22 +145,26 @@ int Run(const Options& o) {
     sprigel::Random::setSeed(*o.seed);
     sprigel::RandomSource::Engine().Seed(static_cast<std::uint64_t>(*o.seed));
   }
+  sprigel::presentation::LifeSceneOptions life;
+  life.mode = o.mode == "mission" ? sprigel::GameMode::Mission : sprigel::GameMode::FreeLife;
+  life.mission = o.mission;
+  life.seed = static_cast<std::uint64_t>(o.seed.value_or(1));
+  life.autopilot = o.autopilot;
+  sprigel::presentation::RegisterLifeScene(engine, life);
+  sprigel::demo::RegisterDemoScene(engine);
+  sprigel::RegisterGameScene(engine, GameOptions(engine, o));
   if (o.scene == "life") {
-    sprigel::presentation::LifeSceneOptions life;
-    life.mode = o.mode == "mission" ? sprigel::GameMode::Mission : sprigel::GameMode::FreeLife;
-    life.mission = o.mission;
-    life.seed = static_cast<std::uint64_t>(o.seed.value_or(1));
-    life.autopilot = o.autopilot;
-    sprigel::presentation::RegisterLifeScene(engine, life);
     engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
-  } else {
-    sprigel::demo::RegisterDemoScene(engine);
+  } else if (o.scene == "demo") {
     engine.scenes().LoadScene(sprigel::demo::kDemoScene);
+  } else {
+    engine.scenes().LoadScene(sprigel::kGameScene);
   }
 
   if (o.headless) {
     HeadlessPlatform platform;
     engine.SetRenderer(&platform.renderer());
+    for (const auto& [frame, key] : presses) platform.script().KeyPress(frame, key);
     // The in-house generator's clock seeds come from the virtual clock.
     const std::int64_t base = o.seed.value_or(0);
     sprigel::Random::SetClock(
@@ -107,13 +188,7 @@ int Run(const Options& o) {
   window.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
   SdlPlatform platform(window);
   engine.SetRenderer(&platform.renderer());
-  if (o.frames > 0) {
-    loop.Run(platform, o.frames - 1);
-    if (!o.screenshot.empty()) platform.RequestScreenshot(o.screenshot);
-    loop.Run(platform, 1);
-  } else {
-    loop.Run(platform);
-  }
+  RunWindow(loop, platform, o, presses);
   engine.SetRenderer(nullptr);
   return 0;
 }
@@ -135,16 +210,25 @@ int main(int argc, char** argv) {
   app.add_option("--size", o.size, "Window size in points, WxH")->check([](const std::string& text) {
     return ParseSize(text) ? std::string() : std::string("expected WxH, at least 320x180");
   });
-  app.add_option("--scene", o.scene, "The scene to open: the built-in demo, or a life on stage")
-      ->check(CLI::IsMember({"demo", "life"}));
+  app.add_option("--scene", o.scene,
+                 "The scene to open: the game (default), the built-in demo, or a life on stage")
+      ->check(CLI::IsMember({"game", "demo", "life"}));
   app.add_option("--mode", o.mode, "With --scene life: a free life or a mission")
       ->check(CLI::IsMember({"free", "mission"}));
-  app.add_option("--mission", o.mission, "With --mode mission: the mission's number")->check(CLI::Range(1, 25));
+  app.add_option("--mission", o.mission, "With --mode mission: the mission's number")
+      ->check(CLI::Range(1, 25));
   app.add_flag("--autopilot", o.autopilot, "With --scene life: the turnip walks by itself");
+  app.add_option("--press", o.presses,
+                 "Press a key at a frame, KEY@FRAME (SDL key names: Escape@90, Down@30)")
+      ->check([](const std::string& text) {
+        return ParsePress(text) ? std::string() : std::string("expected KEY@FRAME, such as Return@60");
+      });
   CLI11_PARSE(app, argc, argv);
+  Presses presses;
+  for (const std::string& text : o.presses) presses.insert(*ParsePress(text));
   int status = 1;
   try {
-    status = Run(o);
+    status = Run(o, presses);
   } catch (const std::exception& e) {
     spdlog::critical("[Main] {}", e.what());
   }

@@ -1,0 +1,71 @@
+#pragma once
+
+// The application root's start-up, on the game scene's "Main" object beside the screen manager:
+// it makes sure the port layer exists, fixes the number format, registers the menu layouts,
+// shows the loader, fills the global state (the game record, the language of a first run, the
+// texts, the error dialogs through the screen manager's pop-up) and finally asks for the main
+// menu.
+
+#include "app/resolution.hpp"
+#include "app/startup_wiring.hpp"
+#include "app/system_language.hpp"
+#include "engine/core/component.hpp"
+#include "port/porting.hpp"
+#include "screens/main_menu.hpp"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace sprigel {
+
+class Main;
+
+struct MainStartupOptions {
+  StartupOptions startup;
+  // Makes the port layer when none exists; EnsurePortLayer(startup) when unset.
+  std::function<std::unique_ptr<Porting>()> createPortLayer;
+  // What the display reports; no resolutions when unset.
+  std::function<std::vector<Resolution>()> reportedResolutions;
+  std::function<Resolution()> currentResolution;
+  // The device's language; the environment's locale when unset.
+  std::function<SystemLanguage()> systemLanguage;
+  // The click of every button, and the stored volumes applied to the mixer (sound, when present).
+  std::function<void()> playClick;
+  std::function<void()> updateMixer;
+  MainMenu::Actions menuActions;
+};
+
+enum class StartupState { NotStarted, Loading, MenuRequested };
+
+class MainStartup : public engine::Component {
+ public:
+  explicit MainStartup(MainStartupOptions options) : _options(std::move(options)) {}
+
+  // The one application root; logs "!Instance" and gives nullptr while there is none.
+  static MainStartup* Instance();
+
+  void Awake() override;
+  void Start() override { Init(); }
+  void OnDestroy() override;
+
+  // The start-up body, run once when the component starts.
+  void Init();
+
+  StartupState state() const { return _state; }
+  // The screen manager beside it.
+  Main* main() const;
+
+ private:
+  void OnGlobalsReady();
+  // The device's table, for the dialogs of a first run, unless a table is loaded already.
+  void LoadDeviceTexts();
+  void ShowLoaderAtOnce();
+
+  MainStartupOptions _options;
+  StartupState _state = StartupState::NotStarted;
+  bool _servicesSet = false;
+  static inline MainStartup* instance_ = nullptr;
+};
+
+}  // namespace sprigel

@@ -1,0 +1,190 @@
+// The game scene started end to end on the headless engine: the port layer, the record, the
+// language, the error pop-up of the screen manager and the main menu.
+
+#include "app/root/game_scene.hpp"
+
+#include "app/global.hpp"
+#include "app/startup_fixture.hpp"
+#include "data/json_fields.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/engine_loop.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/tween/tween_install.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/text.hpp"
+#include "lib/textos.hpp"
+#include "port/port_test_support.hpp"
+#include "screens/main_menu.hpp"
+#include "screens/main_screens.hpp"
+#include "screens/overlay_popup_ok_ko.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace sprigel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameSceneRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Global::ResetState();
+    Textos::Reset();
+  }
+  void TearDown() override {
+    Shutdown();
+    Global::ResetState();
+    Textos::Reset();
+  }
+
+  void Boot() {
+    engine = std::make_unique<engine::EngineContext>();
+    loop = std::make_unique<engine::EngineLoop>(*engine);
+    engine::InstallTweens(*engine, *loop);
+    MainStartupOptions options;
+    options.startup.assetsDir = fs::path(SPRIGEL_SOURCE_DIR) / "assets";
+    options.startup.saveDirOverride = saves().string();
+    options.systemLanguage = [this] { return device; };
+    options.createPortLayer = portFactory;
+    options.menuActions.startFreeLife = [this] { ++freeLives; };
+    options.menuActions.quit = [this] { ++quits; };
+    RegisterGameScene(*engine, std::move(options));
+    engine->scenes().LoadScene(kGameScene);
+  }
+  void Shutdown() {
+    loop.reset();
+    engine.reset();
+  }
+
+  fs::path saves() const { return folder.path() / "saves"; }
+  Main* main() const {
+    MainStartup* root = MainStartup::Instance();
+    return root == nullptr ? nullptr : root->main();
+  }
+
+  // One frame, then (as a frame's duration would) time for the port's worker to finish its task.
+  void Frame() {
+    engine->input().BeginFrame();
+    loop->Step(0.02, false);
+    if (Porting* porting = Porting::Instance()) testing::Frame(porting->currentPorting());
+  }
+  // Frames until `done` holds; false when it never does.
+  template <typename Done>
+  bool RunUntil(Done done, int maxFrames = 600) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  MainMenu* Menu() const {
+    Main* m = main();
+    return m == nullptr ? nullptr : dynamic_cast<MainMenu*>(m->currentScreen());
+  }
+  // The menu up, its entrance over.
+  MainMenu* RunToMenu() {
+    RunUntil([this] { return Menu() != nullptr && Menu()->ButtonsEnabled(); });
+    return Menu();
+  }
+  static std::string Caption(const engine::Handle<engine::ui::Text>& text) {
+    return text.get() == nullptr ? std::string("<none>") : text->text();
+  }
+  std::string StoredLang() const {
+    const auto json = ParseJson(Global::DecryptString(testing::ReadText(saves() / "data.dta")));
+    return json.has_value() ? std::string((*json)["lang"]) : std::string("<unreadable>");
+  }
+
+  testing::TempFolder folder;
+  std::unique_ptr<engine::EngineContext> engine;
+  std::unique_ptr<engine::EngineLoop> loop;
+  SystemLanguage device = SystemLanguage::English;
+  std::function<std::unique_ptr<Porting>()> portFactory;
+  int freeLives = 0;
+  int quits = 0;
+};
+
+TEST_F(GameSceneRun, AFirstRunSavesAFreshRecordInTheDeviceLanguageAndOpensTheMenu) {
+  device = SystemLanguage::Spanish;
+  Boot();
+  Frame();  // the scene loads at the end of the frame
+  Frame();  // and starts up in the next
+  ASSERT_NE(main(), nullptr);
+  EXPECT_NE(Porting::Instance(), nullptr) << "the port layer is made when none exists";
+  EXPECT_TRUE(main()->IsLoaderShown()) << "the loader covers the start-up";
+
+  MainMenu* menu = RunToMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(MainStartup::Instance()->state(), StartupState::MenuRequested);
+  EXPECT_FALSE(main()->IsLoaderShown());
+  EXPECT_EQ(Global::GameData->lang, "es");
+  EXPECT_EQ(StoredLang(), "es");
+  EXPECT_EQ(Caption(menu->txtBtNewLife), "Nueva vida");
+  EXPECT_EQ(Caption(menu->txtBtExit), "Salir");
+  // The keeper hands the first button to the keyboard and pads.
+  Frame();
+  ASSERT_NE(engine::ui::EventSystem::Of(*engine), nullptr);
+  EXPECT_EQ(engine::ui::EventSystem::Of(*engine)->currentSelectedGameObject(),
+            menu->firstButtonToSelect.get());
+
+  Shutdown();
+  EXPECT_EQ(MainStartup::Instance(), nullptr);
+  EXPECT_EQ(Porting::Instance(), nullptr) << "the port layer leaves with the engine";
+}
+
+TEST_F(GameSceneRun, AStoredLanguageWinsOverTheDeviceOnTheNextRun) {
+  Boot();
+  ASSERT_NE(RunToMenu(), nullptr);
+  Shutdown();
+
+  Global::ResetState();
+  Textos::Reset();
+  device = SystemLanguage::Spanish;
+  Boot();
+  MainMenu* menu = RunToMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Global::GameData->lang, "en");
+  EXPECT_EQ(Caption(menu->txtBtNewLife), "New life");
+  EXPECT_EQ(StoredLang(), "en");
+}
+
+TEST_F(GameSceneRun, AFailedSaveAsksThroughThePopUpAndTheMenuOpensUnsaved) {
+  testing::ScriptedPort* scripted = nullptr;
+  portFactory = [this, &scripted] {
+    PortFolders folders;
+    folders.saveDirOverride = saves().string();
+    auto port = std::make_unique<testing::ScriptedPort>("sprigel", folders);
+    port->saveFailures = {ErrorCode::FS_NO_SPACE};
+    scripted = port.get();
+    return Porting::Create(std::move(port), "ScriptedPort");
+  };
+  Boot();
+  auto popupReady = [this] {
+    Main* m = main();
+    return m != nullptr && m->overlays().size() == 1 && m->overlays()[0]->ButtonsEnabled();
+  };
+  ASSERT_TRUE(RunUntil(popupReady));
+  ASSERT_NE(scripted, nullptr);
+  auto* popup = dynamic_cast<OverlayPopupOkKo*>(main()->overlays()[0]);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Caption(popup->txtMessage), Textos::getText("txtErrorFsNoSpace"));
+  EXPECT_EQ(Caption(popup->txtBtKo), Textos::getText("txtCancel"));
+  EXPECT_FALSE(main()->IsLoaderShown()) << "the dialog stands in front of a hidden loader";
+  EXPECT_EQ(main()->currentScreen(), nullptr);
+
+  // "Cancel": play on with the record in memory.
+  popup->goBtKo->GetComponent<engine::ui::Button>()->Press();
+  MainMenu* menu = RunToMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(main()->overlays().empty());
+  EXPECT_EQ(scripted->resets, 0);
+  ASSERT_NE(Global::GameData, nullptr);
+  EXPECT_FALSE(fs::exists(saves() / "data.dta"));
+}
+
+}  // namespace
+}  // namespace sprigel
