@@ -87,6 +87,8 @@ void OverlayPopupOkKo::OnButtonPressed(HMButton& button) {
 }
 
 namespace {
+constexpr std::uint32_t kInk = 0x3B2A1E;
+
 engine::GameObject& AddButton(engine::GameObject& parent, const std::string& name, float x,
                               engine::Handle<engine::ui::Text>& caption) {
   engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
@@ -100,6 +102,10 @@ engine::GameObject& AddButton(engine::GameObject& parent, const std::string& nam
   engine::GameObject& label = parent.engine().CreateGameObject("txt" + name, &go.transform());
   engine::ui::EnsureRectTransform(label).Stretch();
   caption = &label.AddComponent<engine::ui::Text>();
+  caption->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  caption->SetColor(engine::Color::FromRgb(kInk));
+  caption->SetFontSize(40);
+  caption->SetRaycastTarget(false);
   return go;
 }
 }  // namespace
@@ -126,6 +132,9 @@ void OverlayPopupOkKo::RegisterTemplate(engine::Resources& resources) {
     messageRect.SetAnchoredPosition({0.0f, 60.0f});
     engine::ui::Text& text = message.AddComponent<engine::ui::Text>();
     text.SetWrap(true);
+    text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    text.SetColor(engine::Color::FromRgb(kInk));
+    text.SetFontSize(44);
     popup.txtMessage = &text;
     popup.goBtOk = &AddButton(content, "btOk", -160.0f, popup.txtBtOk);
     popup.goBtKo = &AddButton(content, "btKo", 160.0f, popup.txtBtKo);
