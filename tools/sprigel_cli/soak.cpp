@@ -1,9 +1,11 @@
 // sprigel-cli soak: many seeded lives in a row, over the free life and every mission, each checked for
-// numbers that went wrong and for a record that does not come back the same through its JSON.
+// numbers that went wrong and for a record that does not come back the same through its JSON. With
+// --jobs the lives are shared out over that many copies of this program, run side by side.
 
 #ifdef SPRIGEL_CLI_SIMULATE
 
 #include "sprigel_cli/commands.hpp"
+#include "sprigel_cli/soak_workers.hpp"
 
 #include "data/game_data.hpp"
 #include "data/json_fields.hpp"
@@ -24,6 +26,8 @@ namespace {
 struct SoakOptions {
   int lives = 1;
   std::int64_t seed = 1;
+  int jobs = 1;
+  int from = 0;  // the index of the first life (a worker's share)
 };
 
 // The path of the first number in `json` that is not finite, or empty when all are.
@@ -64,16 +68,18 @@ std::string CheckRecord(const LifeData& life) {
   return {};
 }
 
-int RunSoak(const SoakOptions& options) {
+// Plays lives `from` to `from + count - 1`; one line per life on standard output, each failure on
+// standard error. The number of failures.
+int PlayLives(std::int64_t seed, int from, int count) {
   int failures = 0;
-  for (int i = 0; i < options.lives; ++i) {
+  for (int i = from; i < from + count; ++i) {
     HeadlessLifeOptions life;
     // Life 0 is a free life, lives 1 to 25 the missions, and round again.
     const int slot = i % (kMissionCount + 1);
     life.mode = slot == 0 ? GameMode::FreeLife : GameMode::Mission;
     life.mission = slot == 0 ? 1 : slot;
     life.interactions = true;
-    life.seed = static_cast<std::uint64_t>(options.seed) + static_cast<std::uint64_t>(i);
+    life.seed = static_cast<std::uint64_t>(seed) + static_cast<std::uint64_t>(i);
     std::string problem;
     life.inspect = [&problem](const LifeData& record, const GameData&) { problem = CheckRecord(record); };
     const LifeSummary summary = RunHeadlessLife(life);
@@ -87,7 +93,18 @@ int RunSoak(const SoakOptions& options) {
       continue;
     }
     std::cout << "life " << i + 1 << " (" << which << ", seed " << life.seed << ") "
-              << SummaryJson(summary, false) << '\n';
+              << SummaryJson(summary, false) << std::endl;
+  }
+  return failures;
+}
+
+int RunSoak(const SoakOptions& options) {
+  int failures = 0;
+  if (options.jobs > 1 && options.lives > 1) {
+    const SoakShares shares = RunSoakWorkers(options.seed, options.from, options.lives, options.jobs);
+    failures = shares.failures;
+  } else {
+    failures = PlayLives(options.seed, options.from, options.lives);
   }
   if (failures > 0) {
     std::cerr << "soak: " << failures << " of " << options.lives << " lives failed\n";
@@ -109,6 +126,11 @@ void RegisterSoak(CLI::App& app, Registry& registry) {
   sub->add_option("--seed", options->seed,
                   "Seed of the first life; each next life takes the next seed (default 1)")
       ->check(CLI::Range(std::int64_t{1}, std::numeric_limits<std::int64_t>::max() / 2));
+  sub->add_option("--jobs", options->jobs,
+                  "Play the lives in this many processes side by side, the summary merged (default 1)")
+      ->check(CLI::Range(1, 256));
+  sub->add_option("--from", options->from, "Index of the first life, as a worker's share begins (default 0)")
+      ->check(CLI::Range(0, 1'000'000));
   registry.Add(sub, [options] { return RunSoak(*options); });
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
 // The autopilot's hands on stage, once a frame: it closes item messages, answers the grave and the
-// counter-reaction panels, and now and then picks someone in range to interact with (the kind with the
-// best shown chance, or rock-paper-scissors against a hat wearer).
+// counter-reaction panels, runs from the mole, keeps pace while it walks hand in hand, and now and
+// then picks someone in range to meet, by what the meeting could bring (a hat, a romance, a partner
+// and children, a pet). Like the interaction panel, it offers rock-paper-scissors to a turnip wearing
+// a hat not yet won.
+
+#include "simulation/autopilot.hpp"
 
 namespace sprigel {
 
-class Autopilot;
+class CharacterManager;
 class GameController;
 
 class AutopilotDriver {
@@ -18,14 +22,24 @@ class AutopilotDriver {
   void Step(GameController& controller, float realDt);
 
   long Picks() const { return _picks; }
+  long RomanceWalks() const { return _romanceWalks; }
+  long PetWalks() const { return _petWalks; }
 
  private:
+  // Hand in hand with a timer running towards a romance or a pet: the walk is the point.
+  bool OnPurposefulWalk(GameController& controller) const;
+  void KeepPace(GameController& controller);
+  // The mole chases the player and is about to come on screen.
+  static bool MoleClose(const GameController& controller);
   void PickSomeone(GameController& controller);
+  Autopilot::Prospect ProspectOf(GameController& controller, CharacterManager& other) const;
 
   Autopilot* _pilot;
   bool _interactions = true;
   bool _answeredGrave = false;
   long _picks = 0;
+  long _romanceWalks = 0;
+  long _petWalks = 0;
 };
 
 }  // namespace sprigel

@@ -14,6 +14,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/scheduler.hpp"
 #include "lib/random_source.hpp"
+#include "simulation/achievement_events.hpp"
 #include "simulation/children.hpp"
 #include "simulation/collectable_rules.hpp"
 #include "simulation/grave_rules.hpp"
@@ -195,6 +196,9 @@ class GameController : public engine::Component {
   // may give an ImmediatePopupHost, which answers each at once).
   PopupHost* Popups() const { return _popups; }
   void SetPopups(PopupHost* popups) { _popups = popups; }
+  // Achievements and statistics for the platform's storefront; they go nowhere until one is given.
+  AchievementEvents& Storefront() const { return *_storefront; }
+  void SetStorefront(AchievementEvents& storefront) { _storefront = &storefront; }
   GameData* Game() const { return _game; }
   LifeData& Life() const { return *_life; }
   RandomSource& Rng() const { return *_random; }
@@ -247,6 +251,8 @@ class GameController : public engine::Component {
   SilentSoundEvents _silentSound;
   SoundEvents* _sound = &_silentSound;
   PopupHost* _popups = nullptr;
+  NoAchievementEvents _noStorefront;
+  AchievementEvents* _storefront = &_noStorefront;
   RandomSource* _random;
   std::unique_ptr<LifeContext> _ctx;
   StageListeners _listeners;

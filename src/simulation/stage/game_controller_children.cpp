@@ -115,7 +115,9 @@ void GameController::OnSonSnapshotClosed() {
   engine().scheduler().Invoke(
       kCountDelay,
       [this] {
-        if (_childBirth.Count(*_game, *_life)) spdlog::info("[GameController] the sower's achievement");
+        const bool sower = _childBirth.Count(*_game, *_life);
+        _storefront->UpdateStat("totalSons", _game->totalSons);
+        if (sower) _storefront->UnlockAchievement(Achievements::L09_TurnipSower);
         ++_childrenBorn;
         SaveGame();
         CheckObjectives(false);

@@ -6,17 +6,19 @@
 #include "data/objective_data.hpp"
 #include "data/pet_data.hpp"
 #include "data/zevova_data.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
 #include "engine/core/game_object.hpp"
 #include "lib/enum_traits.hpp"
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
+#include "simulation/achievement_events.hpp"
 #include "simulation/autopilot.hpp"
 #include "simulation/stage/autopilot_driver.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
-#include "simulation/stage/tally_game_menu.hpp"
+#include "simulation/stage/headless_life_hud.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
 #include <nlohmann/json.hpp>
@@ -74,18 +76,29 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
   std::vector<ObjectiveData> objectives;
   if (life.missionData && life.missionData->objectives) objectives = *life.missionData->objectives;
   LifeSummary summary;
-  TallyGameMenu hud;
+  HeadlessLifeHud hud;
+  CountingAchievementEvents storefront;
   RandomSource stageRandom(options.seed ^ kStageStream);
   Autopilot pilot(options.seed);
+  pilot.SetAims(Autopilot::AimsFor(&objectives));
   bool playerDied = false;
   bool lightning = false;
   bool playerGrave = false;
   {
     engine::EngineContext engine;
     engine::EngineLoop loop(engine);
+    // A headless life is silent: no audio device is opened, nor tried again.
+    engine::AudioSystem::Options audio;
+    audio.openDevice = false;
+    engine::AudioSystem::Install(engine, audio);
     auto& object = engine.CreateGameObject("GameController");
     auto& controller = object.AddComponent<GameController>(life, game, hud, stageRandom);
     controller.SetControlSource(&pilot);
+    // The autopilot answers the first-life pop-ups at once.
+    ImmediatePopupHost popups;
+    controller.SetPopups(&popups);
+    controller.SetStorefront(storefront);
+    hud.Attach(&controller);
     controller.SetObjectives(&objectives);
     StageListeners& listeners = controller.Listeners();
     listeners.onCharacterArrived = [&](CharacterData& record) {
@@ -120,14 +133,17 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
     summary.rockPaperScissorsPlayed = controller.RockPaperScissorsPlayed();
     summary.hatsWon = controller.RockPaperScissorsWon();
     summary.counterReactions = controller.CounterReactionsAnswered();
+    summary.romanceWalks = static_cast<int>(driver.RomanceWalks());
+    summary.petWalks = static_cast<int>(driver.PetWalks());
+    hud.Attach(nullptr);
     controller.Reset();
     loop.Step(options.frameTime, false);
   }
   summary.yearsLived = life.zevovaData->ageYears;
+  summary.waits = pilot.Waits();
   if (playerDied) {
-    summary.death = lightning                                                      ? "lightning"
-                    : life.zevovaData->ageYears >= life.zevovaData->lifeExpectancy ? "age"
-                                                                                   : "mole";
+    summary.death = lightning ? "lightning" : life.diedByTopota ? "mole" : "age";
+    HeadlessLifeHud::SettleGameOver(game, life, objectives, storefront);
   } else {
     summary.death = "alive";
   }
@@ -138,8 +154,14 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
   summary.interactionsKo = life.interactionsTotalKo;
   NoteRelationships(summary, life);
   summary.children = life.totalSons;
-  for (const ObjectiveData& objective : objectives)
-    summary.objectivesAchieved += objective.isAchieved ? 1 : 0;
+  for (const ObjectiveData& objective : objectives) {
+    if (!objective.isAchieved) continue;
+    ++summary.objectivesAchieved;
+    summary.objectivesMet.emplace_back(ToString(objective.type));
+  }
+  for (Achievements achievement : storefront.Unlocked())
+    summary.achievementsUnlocked.emplace_back(ToString(achievement));
+  for (const auto& [stat, reported] : storefront.Stats()) summary.statistics[stat] = reported.value;
   if (options.inspect) options.inspect(life, game);
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   summary.framesPerSecond =
@@ -164,8 +186,13 @@ std::string SummaryJson(const LifeSummary& summary, bool withTimes) {
   json["counterReactions"] = summary.counterReactions;
   json["rockPaperScissors"] = summary.rockPaperScissorsPlayed;
   json["hatsWon"] = summary.hatsWon;
+  json["walks"] = {{"romance", summary.romanceWalks}, {"pet", summary.petWalks}};
+  json["waits"] = summary.waits;
   json["relationshipsReached"] = summary.relationshipsReached;
   json["children"] = summary.children;
+  json["objectivesMet"] = summary.objectivesMet;
+  json["achievements"] = summary.achievementsUnlocked;
+  json["statistics"] = summary.statistics;
 
   json["frames"] = summary.frames;
   if (withTimes) {

@@ -39,7 +39,8 @@ struct HeadlessLifeOptions {
 
 struct LifeSummary {
   float yearsLived = 0;
-  std::string death;  // "age", "lightning", "mole" or "alive" when a limit ended the run
+  // "age" (its years ran out), "lightning", "mole", or "alive" when a limit ended the run.
+  std::string death;
   int charactersArrived = 0;
   int graves = 0;
   int blocksRecycled = 0;
@@ -52,10 +53,16 @@ struct LifeSummary {
   int interactionsKo = 0;
   int counterReactions = 0;  // answers to the panel after a failure
   int rockPaperScissorsPlayed = 0;
-  int hatsWon = 0;  // games of rock-paper-scissors won
+  int hatsWon = 0;       // games of rock-paper-scissors won
+  int romanceWalks = 0;  // walks hand in hand started towards a romance
+  int petWalks = 0;      // walks on the leash started towards a pet
+  long waits = 0;        // times the autopilot stood still on purpose
   // The best relationship each turnip reached with the player at the end, by name, with counts.
   std::map<std::string, int> relationshipsReached;
   int children = 0;
+  std::vector<std::string> objectivesMet;          // the mission's objective kinds achieved, in order
+  std::vector<std::string> achievementsUnlocked;   // in order of first unlock
+  std::map<std::string, std::int32_t> statistics;  // each reported total's last value
   std::int64_t frames = 0;
   double wallSeconds = 0;
   double framesPerSecond = 0;

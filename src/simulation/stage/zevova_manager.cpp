@@ -266,7 +266,12 @@ void ZevovaManager::DoDie(bool lightning) {
     WalkOutHand();
   }
   if (outcome.cancelInteraction) c.CancelInteraction();
-  if (outcome.saveGame) c.SaveGame();
+  if (outcome.saveGame) {
+    if (const GameData* game = c.Game())
+      c.Storefront().UpdateStat("totalDiesFromLightning", game->totalDiesFromLightning);
+    c.SaveGame();
+  }
+  if (outcome.electricAchievement) c.Storefront().UnlockAchievement(Achievements::L10_ElectricTurnip);
   c.Sound().PlayDie(Voice(), _data->Age());
   Play(CharacterAnim::Death);
   c.OnCharacterDied(*this, lightning);

@@ -1,0 +1,147 @@
+// The autopilot on stage with the headless HUD: it plays a hat wearer for its hat and the hat is
+// kept, it walks hand in hand with a friend of its age until a romance starts, and the stage's
+// achievements and totals reach the storefront.
+
+#include "simulation/achievement_events.hpp"
+#include "simulation/autopilot.hpp"
+#include "simulation/stage/autopilot_driver.hpp"
+#include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/headless_life_hud.hpp"
+#include "simulation/stage/stage_fixture.hpp"
+#include "simulation/stage/zevova_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace sprigel::testing {
+namespace {
+
+// A started life of a turnip aged `ageYears` with nobody else on stage, the autopilot at the keys and
+// the headless HUD keeping the records.
+class PilotStage {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  explicit PilotStage(float ageYears, std::uint64_t seed = 17) : random(seed), pilot(seed), driver(pilot) {
+    Random::setSeed(static_cast<std::int64_t>(seed));
+    RandomSource::Engine().Seed(seed);
+    game.tuto1 = true;
+    life.CreateLife(GameMode::FreeLife, nullptr, game);
+    life.zevovaData->name = "Sprout";
+    life.zevovaData->born = true;
+    life.zevovaData->ageYears = ageYears;
+    life.zevovaData->lifeExpectancy = 90;
+    for (auto& record : life.zevovaList) {
+      record->active = false;
+      record->timeActivation = 1000;
+    }
+    for (auto& item : life.collectableItemList) {
+      item.active = false;
+      item.timeActivation = 1000;
+    }
+    auto& object = engine.CreateGameObject("GameController");
+    controller = &object.AddComponent<GameController>(life, game, hud, random);
+    controller->SetControlSource(&pilot);
+    controller->SetStorefront(storefront);
+    hud.Attach(controller);
+    controller->InitScenarios();
+    controller->PrepareGame(nullptr);
+    Seconds(GameController::kPrepareDelay + 0.05);
+    controller->InitGame(nullptr);
+    Seconds(GameController::kStartDelay + 0.1);
+  }
+  ~PilotStage() { hud.Attach(nullptr); }
+
+  ZevovaManager& AddTurnip(RelationshipType relation, float age, float x, Hats hat, bool canMove) {
+    life.AddZevova(0, relation, age, 60, true, x, hat);
+    auto& turnip = static_cast<ZevovaManager&>(*controller->AddZevovaFromData(*life.zevovaList.back()));
+    turnip.Zevova().canMove = canMove;
+    return turnip;
+  }
+
+  // Frames with the autopilot's hands until `done` holds or `seconds` have passed; whether it held.
+  template <typename Done>
+  bool PlayUntil(double seconds, Done done) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+      loop.Step(kFrame, false);
+      driver.Step(*controller, static_cast<float>(kFrame));
+      if (done()) return true;
+    }
+    return false;
+  }
+  void Seconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1; ++i) loop.Step(kFrame, false);
+  }
+  bool Unlocked(Achievements a) const {
+    const auto& list = storefront.Unlocked();
+    return std::find(list.begin(), list.end(), a) != list.end();
+  }
+
+  GameData game;
+  LifeData life;
+  HeadlessLifeHud hud;
+  CountingAchievementEvents storefront;
+  RandomSource random;
+  Autopilot pilot;
+  AutopilotDriver driver;
+  engine::EngineContext engine;
+  engine::EngineLoop loop{engine};
+  GameController* controller = nullptr;
+};
+
+TEST(AutopilotStage, PlaysAHatWearerForItsHatWhichIsThenKeptAndNoLongerPlayedFor) {
+  PilotStage s(20);
+  ZevovaManager& wearer = s.AddTurnip(RelationshipType::Strangers, 25, 3, Hats::HAT_40_Mushroom, false);
+  ASSERT_TRUE(s.PlayUntil(240, [&] { return s.controller->RockPaperScissorsWon() > 0; }));
+  EXPECT_TRUE(s.game.IsHatUnlocked(Hats::HAT_40_Mushroom));
+  EXPECT_EQ(s.life.totalHatsWon, 1);
+  EXPECT_TRUE(s.Unlocked(Achievements::L04_Miseta));
+  EXPECT_FALSE(wearer.Zevova().isRockPaperScissors);
+  // Once the hat is won the wearer is met like anyone else.
+  const int games = s.controller->RockPaperScissorsPlayed();
+  const int played = s.controller->InteractionsPlayed();
+  ASSERT_TRUE(s.PlayUntil(120, [&] { return s.controller->InteractionsPlayed() > played; }));
+  EXPECT_EQ(s.controller->RockPaperScissorsPlayed(), games);
+}
+
+// Keeping pace, the walk does not come apart: a friend with well-kept bars becomes a romance within
+// two picked walks for every seed tried (left to its modes the pilot needs about five).
+TEST(AutopilotStage, WalksHandInHandWithAFriendOfItsAgeUntilTheyAreARomance) {
+  for (const std::uint64_t seed : {17u, 4u, 29u}) {
+    PilotStage s(20, seed);
+    ZevovaManager& friendTurnip = s.AddTurnip(RelationshipType::BestFriends, 21, 3, Hats::NO_HAT, true);
+    for (CharacterData* d : {static_cast<CharacterData*>(s.life.zevovaData.get()), &friendTurnip.Data()}) {
+      d->physicalContact = d->intimacy = d->belonging = 90;
+    }
+    const bool romance = s.PlayUntil(
+        600, [&] { return friendTurnip.Zevova().relationshipType == RelationshipType::Romantic; });
+    ASSERT_TRUE(romance) << "seed " << seed << ", walks started: " << s.driver.RomanceWalks();
+    // A picked walk may still be turned down; one that comes apart has to be picked again.
+    EXPECT_LE(s.driver.RomanceWalks(), 2) << "seed " << seed;
+    EXPECT_EQ(s.life.totalRomances, 1);
+  }
+}
+
+TEST(AutopilotStage, TheStageTellsTheStorefrontOfTheSowerAndTheElectricTurnip) {
+  {
+    PilotStage s(30);
+    s.game.totalSons = 24;
+    ZevovaManager& partner = s.AddTurnip(RelationshipType::Partner, 30, 2, Hats::NO_HAT, true);
+    s.controller->CreateSon(partner);
+    ASSERT_TRUE(s.PlayUntil(60, [&] { return !s.controller->CreatingSon(); }));
+    EXPECT_EQ(s.storefront.Stats().at("totalSons").value, 25);
+    EXPECT_TRUE(s.Unlocked(Achievements::L09_TurnipSower));
+  }
+  for (const int before : {3, 4}) {
+    PilotStage s(30);
+    s.game.totalDiesFromLightning = before;
+    s.controller->Player()->DoDie(true);
+    EXPECT_EQ(s.storefront.Stats().at("totalDiesFromLightning").value, before + 1);
+    // Only the fifth death by lightning unlocks it.
+    EXPECT_EQ(s.Unlocked(Achievements::L10_ElectricTurnip), before == 4);
+  }
+}
+
+}  // namespace
+}  // namespace sprigel::testing
