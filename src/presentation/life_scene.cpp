@@ -8,6 +8,8 @@
 #include "input/sprigel_input_manager.hpp"
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
+#include "presentation/sound/sound_bank.hpp"
+#include "presentation/sound/sound_manager.hpp"
 #include "presentation/stage_look.hpp"
 #include "simulation/autopilot.hpp"
 #include "simulation/stage/game_controller.hpp"
@@ -78,16 +80,22 @@ class LifeStarter : public engine::Component {
 }  // namespace
 
 void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& options) {
-  engine.scenes().RegisterScene(std::string(kLifeScene), [options](engine::Scene&, engine::EngineContext& e) {
+  // The clips are synthesised on first use and kept for every later load of the scene.
+  auto sounds = std::make_shared<const SoundBank>();
+  engine.scenes().RegisterScene(std::string(kLifeScene), [options, sounds](engine::Scene&,
+                                                                           engine::EngineContext& e) {
     auto& cameraObject = e.CreateGameObject("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(5.4f);
     auto& root = e.CreateGameObject("Life");
     auto& holder = root.AddComponent<LifeHolder>(e, options);
+    auto& sound =
+        e.CreateGameObject("SoundManager", &root.transform()).AddComponent<SoundManager>(holder.game, sounds);
     auto& object = e.CreateGameObject("GameController", &root.transform());
     auto& controller =
         object.AddComponent<GameController>(holder.life, holder.game, holder.hud, holder.random);
     controller.SetControlSource(holder.controls.get());
+    controller.SetSound(sound);
     object.AddComponent<StageLook>(controller);
     object.AddComponent<LifeStarter>(controller);
   });

@@ -1,0 +1,203 @@
+#include "presentation/sound/sound_bank.hpp"
+
+#include "presentation/sound/synth_effects.hpp"
+#include "presentation/sound/synth_music.hpp"
+#include "presentation/sound/synth_utterances.hpp"
+
+namespace sprigel::presentation {
+
+namespace {
+
+using synth::Effect;
+using synth::Piece;
+using synth::Utterance;
+
+std::function<synth::Wave()> EffectMaker(Effect effect, int variant = 0) {
+  return [effect, variant] { return synth::RenderEffect(effect, variant); };
+}
+
+std::function<synth::Wave()> PieceMaker(Piece piece) {
+  return [piece] {
+    synth::NoteCache notes;  // only while the piece is rendered
+    return synth::RenderPiece(piece, notes);
+  };
+}
+
+}  // namespace
+
+const LazyClip* SoundBank::Add(std::string name, std::function<synth::Wave()> make) {
+  return &_clips.emplace_back(std::move(name), std::move(make));
+}
+
+SoundsAge SoundBank::MakeAge(Age age, const std::string& prefix) {
+  SoundsAge set;
+  auto array = [&](ClipArray& clips, Utterance what, const char* name) {
+    for (int v = 0; v < synth::kVoiceVariants; ++v) {
+      clips.push_back(Add(prefix + "/" + name + "/" + std::to_string(v + 1),
+                          [age, what, v] { return synth::RenderUtterance(age, what, v); }));
+    }
+  };
+  array(set.sndAfraidReaction, Utterance::AfraidReaction, "sndAfraidReaction");
+  array(set.sndAngerReaction, Utterance::AngerReaction, "sndAngerReaction");
+  array(set.sndDenialReaction, Utterance::DenialReaction, "sndDenialReaction");
+  array(set.sndGratitudeReaction, Utterance::GratitudeReaction, "sndGratitudeReaction");
+  array(set.sndHappyReaction, Utterance::HappyReaction, "sndHappyReaction");
+  array(set.sndSadReaction, Utterance::SadReaction, "sndSadReaction");
+  array(set.sndCry, Utterance::Cry, "sndCry");
+  array(set.sndHi, Utterance::Hi, "sndHi");
+  array(set.sndHiFriend, Utterance::HiFriend, "sndHiFriend");
+  array(set.sndHug, Utterance::Hug, "sndHug");
+  array(set.sndTalk, Utterance::Talk, "sndTalk");
+  array(set.sndTalkHappy, Utterance::TalkHappy, "sndTalkHappy");
+  array(set.sndTalkSad, Utterance::TalkSad, "sndTalkSad");
+  array(set.sndWhistle, Utterance::Whistle, "sndWhistle");
+  array(set.sndCaress, Utterance::Caress, "sndCaress");
+  array(set.sndPeekaboo, Utterance::Peekaboo, "sndPeekaboo");
+  array(set.sndWaiting, Utterance::Waiting, "sndWaiting");
+  array(set.sndDie, Utterance::Die, "sndDie");
+  array(set.sndKiss, Utterance::Kiss, "sndKiss");
+  array(set.sndSlap, Utterance::Slap, "sndSlap");
+  array(set.sndRockPaperScissor, Utterance::RockPaperScissor, "sndRockPaperScissor");
+  array(set.sndCounterReactionOffend, Utterance::CounterReactionOffend, "sndCounterReactionOffend");
+  array(set.sndCounterReactionIndiference, Utterance::CounterReactionIndiference,
+        "sndCounterReactionIndiference");
+  array(set.sndCounterReactionSorry, Utterance::CounterReactionSorry, "sndCounterReactionSorry");
+  return set;
+}
+
+SoundBank::SoundBank()
+    : sndClick(Add("sndClick", EffectMaker(Effect::Click))),
+      sndPolaroid(Add("sndPolaroid", EffectMaker(Effect::Polaroid))),
+      sndBorn(Add("sndBorn", EffectMaker(Effect::Born))),
+      sndBocadilloIn(Add("sndBocadilloIn", EffectMaker(Effect::BocadilloIn))),
+      sndBocadilloOut(Add("sndBocadilloOut", EffectMaker(Effect::BocadilloOut))),
+      sndRelacionMinus(Add("sndRelacionMinus", EffectMaker(Effect::RelacionMinus))),
+      sndRelacionPlus(Add("sndRelacionPlus", EffectMaker(Effect::RelacionPlus))),
+      sndLateralIn(Add("sndLateralIn", EffectMaker(Effect::LateralIn))),
+      sndLateralOut(Add("sndLateralOut", EffectMaker(Effect::LateralOut))),
+      sndStageOk(Add("sndStageOk", EffectMaker(Effect::StageOk))),
+      sndStageKo(Add("sndStageKo", EffectMaker(Effect::StageKo))),
+      sndLifeGoal(Add("sndLifeGoal", EffectMaker(Effect::LifeGoal))),
+      sndHat(Add("sndHat", EffectMaker(Effect::Hat))),
+      sndPetDie(nullptr),
+      sndTopotaLoop(Add("sndTopotaLoop", EffectMaker(Effect::TopotaLoop))),
+      sndTopotaAttack(Add("sndTopotaAttack", EffectMaker(Effect::TopotaAttack))),
+      sndAlarm(Add("sndAlarm", EffectMaker(Effect::Alarm))),
+      sndFloorObjectBad(Add("sndFloorObjectBad", EffectMaker(Effect::FloorObjectBad))),
+      sndFloorObjectGood(Add("sndFloorObjectGood", EffectMaker(Effect::FloorObjectGood))),
+      sndFloorObjectNeutral(Add("sndFloorObjectNeutral", EffectMaker(Effect::FloorObjectNeutral))),
+      sndMusic_0_12(Add("sndMusic_0_12", PieceMaker(Piece::Childhood))),
+      sndMusic_0_12_run(Add("sndMusic_0_12_run", PieceMaker(Piece::ChildhoodRun))),
+      sndMusic_12_21(Add("sndMusic_12_21", PieceMaker(Piece::Youth))),
+      sndMusic_12_21_run(Add("sndMusic_12_21_run", PieceMaker(Piece::YouthRun))),
+      sndMusic_21_60(Add("sndMusic_21_60", PieceMaker(Piece::Adulthood))),
+      sndMusic_21_60_run(Add("sndMusic_21_60_run", PieceMaker(Piece::AdulthoodRun))),
+      sndMusic_60(Add("sndMusic_60", PieceMaker(Piece::Old))),
+      sndMusic_60_run(Add("sndMusic_60_run", PieceMaker(Piece::OldRun))),
+      sndMusicBorn(Add("sndMusicBorn", PieceMaker(Piece::Born))),
+      sndMusicMenu(Add("sndMusicMenu", PieceMaker(Piece::Menu))) {
+  for (int v = 0; v < synth::kPetVariants; ++v) {
+    const std::string n = std::to_string(v + 1);
+    sndsPetsHappy.push_back(Add("sndsPetsHappy/" + n, EffectMaker(Effect::PetHappy, v)));
+    sndsPetsAngry.push_back(Add("sndsPetsAngry/" + n, EffectMaker(Effect::PetAngry, v)));
+  }
+  sndPetDie = Add("sndPetDie", EffectMaker(Effect::PetDie));
+  soundsBaby = MakeAge(Age::Baby, "soundsBaby");
+  soundsChild = MakeAge(Age::Child, "soundsChild");
+  soundsTeenager = MakeAge(Age::Teenager, "soundsTeenager");
+  soundsAdult = MakeAge(Age::Adult, "soundsAdult");
+  soundsOld = MakeAge(Age::Senior, "soundsOld");
+}
+
+const LazyClip* SoundBank::Fx(SoundFx clip) const {
+  switch (clip) {
+    case SoundFx::Click:
+      return sndClick;
+    case SoundFx::Polaroid:
+      return sndPolaroid;
+    case SoundFx::Born:
+      return sndBorn;
+    case SoundFx::BocadilloIn:
+      return sndBocadilloIn;
+    case SoundFx::BocadilloOut:
+      return sndBocadilloOut;
+    case SoundFx::RelacionMinus:
+      return sndRelacionMinus;
+    case SoundFx::RelacionPlus:
+      return sndRelacionPlus;
+    case SoundFx::LateralIn:
+      return sndLateralIn;
+    case SoundFx::LateralOut:
+      return sndLateralOut;
+    case SoundFx::StageOk:
+      return sndStageOk;
+    case SoundFx::StageKo:
+      return sndStageKo;
+    case SoundFx::LifeGoal:
+      return sndLifeGoal;
+    case SoundFx::Hat:
+      return sndHat;
+    case SoundFx::TopotaLoop:
+      return sndTopotaLoop;
+    case SoundFx::TopotaAttack:
+      return sndTopotaAttack;
+    case SoundFx::Alarm:
+      return sndAlarm;
+    case SoundFx::FloorObjectBad:
+      return sndFloorObjectBad;
+    case SoundFx::FloorObjectGood:
+      return sndFloorObjectGood;
+    case SoundFx::FloorObjectNeutral:
+      return sndFloorObjectNeutral;
+  }
+  return nullptr;
+}
+
+const LazyClip* SoundBank::Music(MusicClip clip) const {
+  switch (clip) {
+    case MusicClip::Music_0_12:
+      return sndMusic_0_12;
+    case MusicClip::Music_12_21:
+      return sndMusic_12_21;
+    case MusicClip::Music_21_60:
+      return sndMusic_21_60;
+    case MusicClip::Music_60:
+      return sndMusic_60;
+    case MusicClip::MusicBorn:
+      return sndMusicBorn;
+    case MusicClip::MusicMenu:
+      return sndMusicMenu;
+  }
+  return nullptr;
+}
+
+const LazyClip* SoundBank::Run(MusicClip clip) const {
+  switch (clip) {
+    case MusicClip::Music_0_12:
+      return sndMusic_0_12_run;
+    case MusicClip::Music_12_21:
+      return sndMusic_12_21_run;
+    case MusicClip::Music_21_60:
+      return sndMusic_21_60_run;
+    case MusicClip::Music_60:
+      return sndMusic_60_run;
+    case MusicClip::MusicBorn:
+    case MusicClip::MusicMenu:
+      break;
+  }
+  return nullptr;
+}
+
+void SoundBank::SynthesiseAll() const {
+  for (const LazyClip& clip : _clips) clip.Get();
+}
+
+std::size_t SoundBank::byteSize() const {
+  std::size_t bytes = 0;
+  for (const LazyClip& clip : _clips) {
+    if (clip.ready()) bytes += clip.Get()->byteSize();
+  }
+  return bytes;
+}
+
+}  // namespace sprigel::presentation
