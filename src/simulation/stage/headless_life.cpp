@@ -32,6 +32,8 @@ namespace {
 
 // The stage's own draws and the autopilot's are kept apart, each from the seed.
 constexpr std::uint64_t kStageStream = 0x9e3779b97f4a7c15ULL;
+// Seconds the stage runs on once the player's grave stands.
+constexpr double kSettleSeconds = 3.0;
 
 void NoteHat(LifeSummary& summary, Hats hat) {
   if (hat == Hats::NO_HAT) return;
@@ -129,6 +131,13 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
       }
       if (options.maxYears > 0 && life.timeYears >= options.maxYears) break;
     }
+    // What the death set going ends after the grave stands (the mole's attack figure, for one).
+    if (playerGrave) {
+      for (int i = 0; i < static_cast<int>(kSettleSeconds / options.frameTime); ++i) {
+        loop.Step(options.frameTime, false);
+        ++summary.frames;
+      }
+    }
     summary.interactionsPlayed = controller.InteractionsPlayed();
     summary.rockPaperScissorsPlayed = controller.RockPaperScissorsPlayed();
     summary.hatsWon = controller.RockPaperScissorsWon();
@@ -147,7 +156,6 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
   } else {
     summary.death = "alive";
   }
-  (void)playerGrave;
   summary.relationshipChanges = static_cast<int>(hud.Tally().relationshipChanges);
   summary.interactionsOk = life.interactionsTotalOk;
   summary.interactionsNeutral = life.interactionsTotalNeutral;

@@ -143,5 +143,27 @@ TEST(AutopilotStage, TheStageTellsTheStorefrontOfTheSowerAndTheElectricTurnip) {
   }
 }
 
+// The headless HUD keeps the game record as the game's does: a friend, a partner and a pet count
+// the first time they are reached, not when reached again.
+TEST(AutopilotStage, TheHudCountsEachFriendPartnerAndPetOnce) {
+  PilotStage s(20);
+  ZevovaManager& turnip = s.AddTurnip(RelationshipType::Known, 20, 3, Hats::NO_HAT, true);
+  const CharacterData& record = turnip.Data();
+  s.hud.OnRelationshipChanged(record, RelationshipType::Known, RelationshipType::Friends);
+  s.hud.OnRelationshipChanged(record, RelationshipType::Friends, RelationshipType::Known);
+  s.hud.OnRelationshipChanged(record, RelationshipType::Known, RelationshipType::Friends);
+  s.hud.OnRelationshipChanged(record, RelationshipType::Romantic, RelationshipType::Partner);
+  s.hud.OnRelationshipChanged(record, RelationshipType::Partner, RelationshipType::Partner);
+  EXPECT_EQ(s.game.totalFriends, 1);
+  EXPECT_EQ(s.game.totalPartners, 1);
+  EXPECT_EQ(s.storefront.Stats().at("totalFriends").reports, 1);
+  s.life.zevovaList.push_back(s.life.CreatePet(0));
+  CharacterManager& pet = *s.controller->AddZevovaFromData(*s.life.zevovaList.back());
+  for (int i = 0; i < 2; ++i)
+    s.hud.OnRelationshipChanged(pet.Data(), RelationshipTypePet::Known, RelationshipTypePet::Pet);
+  EXPECT_EQ(s.game.totalPets, 1);
+  EXPECT_EQ(s.storefront.Stats().at("totalPets").value, 1);
+}
+
 }  // namespace
 }  // namespace sprigel::testing

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace sprigel {
 namespace {
 
@@ -47,6 +49,33 @@ TEST(HeadlessLife, AWholeLifeEndsInThePlayersGraveNoYoungerThanTwelve) {
   EXPECT_GT(summary.charactersArrived, 0);
   EXPECT_GT(summary.blocksRecycled, 0);
   EXPECT_LT(summary.frames, options.maxFrames);
+}
+
+// What a headless life hands the storefront matches how it ended: one more life and its whole years,
+// the mole's achievement exactly when the mole ate the player, a death by lightning counted.
+TEST(HeadlessLife, TheStorefrontHearsOfTheLifeAsItEnded) {
+  struct Case {
+    GameMode mode;
+    int mission;
+    std::uint64_t seed;
+  };
+  for (const Case& c :
+       {Case{GameMode::FreeLife, 1, 1}, Case{GameMode::Mission, 4, 5}, Case{GameMode::Mission, 25, 26}}) {
+    HeadlessLifeOptions options;
+    options.mode = c.mode;
+    options.mission = c.mission;
+    options.seed = c.seed;
+    options.interactions = true;
+    const LifeSummary s = RunHeadlessLife(options);
+    ASSERT_NE(s.death, "alive");
+    EXPECT_EQ(s.statistics.at("totalDifferentLifes"), 1);
+    EXPECT_EQ(s.statistics.at("totalYears"), static_cast<std::int32_t>(s.yearsLived));
+    const bool mole = std::find(s.achievementsUnlocked.begin(), s.achievementsUnlocked.end(),
+                                "L11_MoleFood") != s.achievementsUnlocked.end();
+    EXPECT_EQ(mole, s.death == "mole") << s.death;
+    EXPECT_EQ(s.statistics.count("totalDiesFromLightning") == 1, s.death == "lightning");
+    EXPECT_EQ(s.statistics.count("totalSons") == 1, s.children > 0);
+  }
 }
 
 }  // namespace

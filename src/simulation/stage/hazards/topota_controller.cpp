@@ -134,7 +134,7 @@ void TopotaController::OnEndAttack() {
   _attacking = false;
   c.Life().diedByTopota = true;
   if (ZevovaManager* player = c.Player()) c.Hud().OnZevovaDied(player->Data());
-  spdlog::info("[TopotaController] UnlockAchievement {}", ToString(Achievements::L11_MoleFood));
+  c.Storefront().UnlockAchievement(Achievements::L11_MoleFood);
 }
 
 void TopotaController::StopTopota() {
