@@ -13,6 +13,7 @@
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
 #include "presentation/life_scene.hpp"
+#include "presentation/sound/sound_bank.hpp"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -108,6 +109,8 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
     engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
   };
   options.menuActions.quit = [&engine] { engine.Quit(); };
+  // Synthesised on first use; the life scene has its own.
+  options.sounds = std::make_shared<const sprigel::presentation::SoundBank>();
   return options;
 }
 

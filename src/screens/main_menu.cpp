@@ -87,6 +87,7 @@ void MainMenu::SlidePanel(float toY, bool entering, std::function<void()> then) 
 }
 
 void MainMenu::InitAnim() {
+  if (actions.playMusic) actions.playMusic();
   engine::Handle<MainMenu> self(this);
   SlidePanel(0.0f, true, [self] {
     if (MainMenu* me = self.get()) me->EnableButtons();

@@ -26,6 +26,8 @@ class MainMenu : public HMScreen {
     // Opens a new free life (called once the loader covers the screen).
     std::function<void()> startFreeLife;
     std::function<void()> quit;
+    // The menu's music, when the game has sound.
+    std::function<void()> playMusic;
   };
 
   static constexpr float kPanelSeconds = 0.35f;

@@ -8,8 +8,10 @@
 #include "engine/ui/canvas_group.hpp"
 #include "input/hm_button.hpp"
 #include "lib/textos.hpp"
+#include "presentation/sound/sound_manager.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/menu_templates.hpp"
+#include "screens/overlay_popup_ok_ko.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -28,7 +30,14 @@ Main* MainStartup::main() const {
 
 void MainStartup::Awake() {
   instance_ = this;
-  RegisterMenuTemplates(engine().resources(), _options.menuActions);
+  MainMenu::Actions actions = _options.menuActions;
+  if (_options.sounds && !actions.playMusic) {
+    actions.playMusic = [] {
+      if (auto* sound = presentation::SoundManager::Instance())
+        sound->PlayMusic(MusicClip::MusicMenu, true, true);
+    };
+  }
+  RegisterMenuTemplates(engine().resources(), std::move(actions));
 }
 
 void MainStartup::OnDestroy() {
@@ -83,7 +92,15 @@ void MainStartup::Init() {
     PrepareGlobals(_options.startup);
   }
   LoadDeviceTexts();
-  if (_options.playClick) HMButton::playClickAction = _options.playClick;
+  if (_options.sounds) {
+    HMButton::playClickAction = [] {
+      if (auto* sound = presentation::SoundManager::Instance()) sound->PlayClick();
+    };
+    OverlayPopupOkKo::playSpeechBubble = [] {
+      if (auto* sound = presentation::SoundManager::Instance())
+        sound->PlaySoundFx(SoundFx::BocadilloIn, nullptr);
+    };
+  }
 
   ShowLoaderAtOnce();
 
@@ -101,10 +118,22 @@ void MainStartup::Init() {
   });
 }
 
+void MainStartup::StartSound() {
+  if (!_options.sounds || !Global::GameData) return;
+  // The component reads the volumes of the record, which lives as long as the process.
+  auto* sound = presentation::SoundManager::Instance();
+  if (sound == nullptr) {
+    sound = &engine()
+                 .CreateGameObject("SoundManager", &transform())
+                 .AddComponent<presentation::SoundManager>(*Global::GameData, _options.sounds);
+  }
+  sound->UpdateMixer();
+}
+
 void MainStartup::OnGlobalsReady() {
   const Resolution current = _options.currentResolution ? _options.currentResolution() : Resolution{};
   spdlog::info("Current Resolution ->{}x{}", current.width, current.height);
-  if (_options.updateMixer) _options.updateMixer();
+  StartSound();
   _state = StartupState::MenuRequested;
   if (Main* manager = main()) manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds);
 }

@@ -17,6 +17,10 @@
 #include <memory>
 #include <vector>
 
+namespace sprigel::presentation {
+class SoundBank;
+}  // namespace sprigel::presentation
+
 namespace sprigel {
 
 class Main;
@@ -30,9 +34,9 @@ struct MainStartupOptions {
   std::function<Resolution()> currentResolution;
   // The device's language; the environment's locale when unset.
   std::function<SystemLanguage()> systemLanguage;
-  // The click of every button, and the stored volumes applied to the mixer (sound, when present).
-  std::function<void()> playClick;
-  std::function<void()> updateMixer;
+  // The game's sounds: with them the root gets the sound component once the record is loaded (the
+  // stored volumes, the buttons' click, the pop-up's bubble, the menu music); silent without.
+  std::shared_ptr<const presentation::SoundBank> sounds;
   MainMenu::Actions menuActions;
 };
 
@@ -61,6 +65,7 @@ class MainStartup : public engine::Component {
   // The device's table, for the dialogs of a first run, unless a table is loaded already.
   void LoadDeviceTexts();
   void ShowLoaderAtOnce();
+  void StartSound();
 
   MainStartupOptions _options;
   StartupState _state = StartupState::NotStarted;

@@ -16,6 +16,8 @@
 #include "engine/ui/text.hpp"
 #include "lib/textos.hpp"
 #include "port/port_test_support.hpp"
+#include "presentation/sound/sound_bank.hpp"
+#include "presentation/sound/sound_manager.hpp"
 #include "screens/main_menu.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/overlay_popup_ok_ko.hpp"
@@ -51,6 +53,7 @@ class GameSceneRun : public ::testing::Test {
     options.startup.saveDirOverride = saves().string();
     options.systemLanguage = [this] { return device; };
     options.createPortLayer = portFactory;
+    options.sounds = sounds;
     options.menuActions.startFreeLife = [this] { ++freeLives; };
     options.menuActions.quit = [this] { ++quits; };
     RegisterGameScene(*engine, std::move(options));
@@ -104,6 +107,7 @@ class GameSceneRun : public ::testing::Test {
   std::unique_ptr<engine::EngineLoop> loop;
   SystemLanguage device = SystemLanguage::English;
   std::function<std::unique_ptr<Porting>()> portFactory;
+  std::shared_ptr<const presentation::SoundBank> sounds;
   int freeLives = 0;
   int quits = 0;
 };
@@ -144,12 +148,16 @@ TEST_F(GameSceneRun, AStoredLanguageWinsOverTheDeviceOnTheNextRun) {
   Global::ResetState();
   Textos::Reset();
   device = SystemLanguage::Spanish;
+  sounds = std::make_shared<const presentation::SoundBank>();
   Boot();
   MainMenu* menu = RunToMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Global::GameData->lang, "en");
   EXPECT_EQ(Caption(menu->txtBtNewLife), "New life");
   EXPECT_EQ(StoredLang(), "en");
+  // With sounds, the root's sound component plays the menu's music.
+  ASSERT_NE(presentation::SoundManager::Instance(), nullptr);
+  EXPECT_EQ(presentation::SoundManager::Instance()->CurrentMusic(), sounds->sndMusicMenu);
 }
 
 TEST_F(GameSceneRun, AFailedSaveAsksThroughThePopUpAndTheMenuOpensUnsaved) {
