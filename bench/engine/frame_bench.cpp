@@ -15,7 +15,9 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 
@@ -26,6 +28,13 @@ using engine::EngineContext;
 using engine::EngineLoop;
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// CPU seconds of every thread of the process (the GL driver's rasteriser threads included).
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 struct Busy {
   EngineContext engine;
@@ -73,6 +82,8 @@ void BM_EngineFrameDrawnSdlWindow(benchmark::State& state) {
     return;
   }
   Busy b;
+  // Argument 0 draws without occlusion culling, for comparison.
+  b.engine.renderWorld().SetOcclusionCulling(state.range(0) != 0);
   std::unique_ptr<engine::SdlPlatform> platform;
   try {
     engine::SdlOptions options;
@@ -89,19 +100,28 @@ void BM_EngineFrameDrawnSdlWindow(benchmark::State& state) {
     b.loop.Step(kFrame, true);
     platform->EndFrame(b.engine);
   }
+  const double cpu0 = ProcessCpuSeconds();
   for (auto _ : state) {
     platform->renderer().ResetStats();
+    b.engine.renderWorld().ResetStats();
     platform->PumpEvents(b.engine);
     b.loop.Step(kFrame, true);
     platform->EndFrame(b.engine);
   }
+  const double cpu = ProcessCpuSeconds() - cpu0;
+  // Milliseconds of CPU per frame over all threads: steadier than wall time on a loaded machine.
+  state.counters["cpu_ms"] =
+      1e3 * cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["triangles"] = static_cast<double>(platform->renderer().stats().triangles);
   const engine::IntSize out = platform->renderer().outputSize();
   state.counters["width"] = out.width;
   state.counters["height"] = out.height;
   state.counters["batches"] = static_cast<double>(platform->renderer().stats().batches);
+  state.counters["hidden"] = static_cast<double>(b.engine.renderWorld().stats().hidden);
+  state.counters["cut"] = static_cast<double>(b.engine.renderWorld().stats().cut);
   b.engine.SetRenderer(nullptr);
 }
-BENCHMARK(BM_EngineFrameDrawnSdlWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineFrameDrawnSdlWindow)->ArgName("culling")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The floor under the drawn frame: clearing and presenting an empty 1920 x 1080 window.
 void BM_SdlWindowClearAndPresent(benchmark::State& state) {

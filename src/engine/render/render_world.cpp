@@ -59,14 +59,13 @@ void RenderWorld::CollectInto(const Camera& camera, std::vector<RendererComponen
   for (const auto& [key, r] : keyed_) out.push_back(r);
 }
 
-void RenderWorld::ClearCameraRect(const Camera& camera, Renderer& renderer) {
+void RenderWorld::ClearCameraRect(const Camera& camera, Renderer& renderer, Color bg) {
   const IntRect& pr = camera.pixelRect();
   const IntSize ts = renderer.targetSize();
   if (pr.x == 0 && pr.y == 0 && pr.width == ts.width && pr.height == ts.height) {
-    renderer.Clear(camera.backgroundColor());
+    renderer.Clear(bg);
     return;
   }
-  const Color bg = camera.backgroundColor();
   const float x0 = static_cast<float>(pr.x), y0 = static_cast<float>(pr.y);
   const float x1 = x0 + static_cast<float>(pr.width), y1 = y0 + static_cast<float>(pr.height);
   const Vertex quad[6] = {{{x0, y0}, bg, {}}, {{x1, y0}, bg, {}}, {{x1, y1}, bg, {}},
@@ -82,12 +81,43 @@ void RenderWorld::RenderCamera(Camera& camera, Renderer& renderer) {
   } else {
     camera.SetScreenViewport(renderer.viewport());
   }
-  if (camera.clearFlags() == CameraClearFlags::SolidColor) ClearCameraRect(camera, renderer);
   CollectInto(camera, sorted_);
-  batch_.Begin(renderer);
-  DrawContext context{renderer, camera, camera.worldToTargetPixels(), scratch_, scratchIndices_, batch_};
-  for (RendererComponent* r : sorted_) r->Draw(context);
-  batch_.Flush();
+  const Affine2 toPixels = camera.worldToTargetPixels();
+  if (!occlusionCulling_) {
+    if (camera.clearFlags() == CameraClearFlags::SolidColor)
+      ClearCameraRect(camera, renderer, camera.backgroundColor());
+    batch_.Begin(renderer);
+    DrawContext context{renderer, camera, toPixels, scratch_, scratchIndices_, batch_};
+    for (RendererComponent* r : sorted_) r->Draw(context);
+    batch_.Flush();
+    stats_.drawn += sorted_.size();
+  } else {
+    // Everything is recorded first, so what lies hidden can be left out.
+    batch_.BeginRecording(renderer);
+    BatchingRenderer recorder(renderer, batch_);
+    DrawContext context{recorder, camera, toPixels, scratch_, scratchIndices_, batch_};
+    for (RendererComponent* r : sorted_) {
+      batch_.BeginItem();
+      r->Draw(context);
+    }
+    batch_.EndItems();
+    const IntRect& pr = camera.pixelRect();
+    const IntSize ts = renderer.targetSize();
+    // Only a camera over the whole target clears exactly what a quad over the target fills.
+    const bool wholeTarget = pr.x == 0 && pr.y == 0 && pr.width == ts.width && pr.height == ts.height;
+    const CullResult cull =
+        culler_.Cull(batch_, {ts, wholeTarget, renderer.CutsQuadsExactly()}, opacity_, hidden_);
+    if (cull.clearWith) {
+      renderer.Clear(*cull.clearWith);
+    } else if (camera.clearFlags() == CameraClearFlags::SolidColor) {
+      ClearCameraRect(camera, renderer, camera.backgroundColor());
+    }
+    batch_.Replay(hidden_, culler_.replacements(), culler_.pool());
+    stats_.cut += culler_.replacements().size();
+    const std::size_t hidden = static_cast<std::size_t>(std::count(hidden_.begin(), hidden_.end(), 1));
+    stats_.hidden += hidden;
+    stats_.drawn += sorted_.size() - hidden;
+  }
   if (target != nullptr) {
     if (target->readBack()) {
       // Copy-assigned so the texture keeps its id (and caches stay valid).
@@ -99,6 +129,7 @@ void RenderWorld::RenderCamera(Camera& camera, Renderer& renderer) {
 }
 
 void RenderWorld::Render(Renderer& renderer) {
+  opacity_.NextFrame();
   renderer.SetTarget(nullptr);
   renderer.Clear(letterboxColor);
   UpdateScreenCameras(renderer.viewport());

@@ -6,9 +6,16 @@
 // layer, then order in layer, then creation); last come the overlays (the
 // screen-space interface) over the game viewport. Draws that share a texture
 // page go to the backend together.
+//
+// A camera's draws are recorded first; those wholly behind opaque quads in
+// front of them are left out, and a backmost opaque untextured quad over the
+// whole target becomes the camera's clear (see OcclusionCuller). The picture
+// stays the same; occlusion culling can be switched off to compare.
 
 #include "engine/core/math.hpp"
 #include "engine/render/draw_batcher.hpp"
+#include "engine/render/occlusion_culler.hpp"
+#include "engine/render/opacity_cache.hpp"
 #include "engine/render/renderer.hpp"
 
 #include <cstdint>
@@ -54,8 +61,19 @@ class RenderWorld {
 
   Color letterboxColor{0.0f, 0.0f, 0.0f, 1.0f};
 
+  bool occlusionCulling() const { return occlusionCulling_; }
+  void SetOcclusionCulling(bool on) { occlusionCulling_ = on; }
+  // Of the cameras drawn since the last ResetStats: renderers drawn and left out as hidden.
+  struct Stats {
+    std::uint64_t drawn = 0;
+    std::uint64_t hidden = 0;
+    std::uint64_t cut = 0;  // drawn only in the parts that can show
+  };
+  const Stats& stats() const { return stats_; }
+  void ResetStats() { stats_ = {}; }
+
  private:
-  void ClearCameraRect(const Camera& camera, Renderer& renderer);
+  void ClearCameraRect(const Camera& camera, Renderer& renderer, Color color);
 
   std::vector<RendererComponent*> renderers_;
   std::vector<Camera*> cameras_;
@@ -66,6 +84,11 @@ class RenderWorld {
   std::vector<Camera*> cameraOrder_;
   mutable std::vector<std::pair<std::uint64_t, RendererComponent*>> keyed_;
   DrawBatcher batch_;
+  OpacityCache opacity_;
+  OcclusionCuller culler_;
+  std::vector<char> hidden_;
+  bool occlusionCulling_ = true;
+  Stats stats_;
 };
 
 }  // namespace sprigel::engine

@@ -54,6 +54,10 @@ class Renderer {
   virtual Image ReadPixels(const IntRect* area = nullptr) = 0;
   // Shows the finished frame.
   virtual void Present() = 0;
+  // Whether an axis-aligned quad drawn as pieces (texture coordinates
+  // interpolated at the cuts) looks as the whole quad does, up to rounding: true for a GPU
+  // that interpolates and filters; a backend that blits rects would not.
+  virtual bool CutsQuadsExactly() const { return false; }
 
   const RenderStats& stats() const { return stats_; }
   void ResetStats() { stats_ = {}; }

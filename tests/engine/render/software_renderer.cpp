@@ -52,6 +52,7 @@ IntSize SoftwareRenderer::targetSize() const {
 }
 
 void SoftwareRenderer::Clear(Color color) {
+  ++clears;
   Current().Fill(Image::Pack(color));
 }
 

@@ -32,12 +32,16 @@ class SoftwareRenderer final : public Renderer {
                      std::span<const int> indices) override;
   Image ReadPixels(const IntRect* area = nullptr) override;
   void Present() override { ++presents; }
+  bool CutsQuadsExactly() const override { return cutsQuads; }
 
   const Image& screen() const { return screen_; }
   // Every DrawTriangles since the last ClearCalls.
   std::vector<Call> calls;
   void ClearCalls() { calls.clear(); }
   int presents = 0;
+  int clears = 0;
+  // Lets the render world cut partly hidden quads (exact here for textures of one colour).
+  bool cutsQuads = false;
 
  private:
   Image& Current();

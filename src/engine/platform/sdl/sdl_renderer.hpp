@@ -40,6 +40,8 @@ class SdlRenderer final : public Renderer {
                      std::span<const int> indices) override;
   Image ReadPixels(const IntRect* area = nullptr) override;
   void Present() override;
+  // The GPU path interpolates and filters; the software path blits rects.
+  bool CutsQuadsExactly() const override { return style_ == AlphaStyle::Premultiplied; }
 
   AlphaStyle alphaStyle() const { return style_; }
   IntSize logicalSize() const { return logical_; }
