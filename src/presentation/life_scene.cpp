@@ -80,8 +80,10 @@ class LifeStarter : public engine::Component {
 }  // namespace
 
 void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& options) {
-  // The clips are synthesised on first use and kept for every later load of the scene.
-  auto sounds = std::make_shared<const SoundBank>();
+  // The clips are synthesised on first use, the music ahead on a worker, and kept for every later load.
+  auto bank = std::make_shared<SoundBank>();
+  bank->PrefetchMusic();
+  std::shared_ptr<const SoundBank> sounds = std::move(bank);
   engine.scenes().RegisterScene(std::string(kLifeScene), [options, sounds](engine::Scene&,
                                                                            engine::EngineContext& e) {
     auto& cameraObject = e.CreateGameObject("Main Camera");
@@ -96,6 +98,7 @@ void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& op
         object.AddComponent<GameController>(holder.life, holder.game, holder.hud, holder.random);
     controller.SetControlSource(holder.controls.get());
     controller.SetSound(sound);
+    if (options.storefront != nullptr) controller.SetStorefront(*options.storefront);
     object.AddComponent<StageLook>(controller);
     object.AddComponent<LifeStarter>(controller);
   });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 namespace sprigel::presentation {
@@ -30,8 +31,9 @@ TEST(Synth, EveryClipIsFiniteAudibleAndWithinRange) {
             29u + 3u * 2u + 1u + 5u * 24u * static_cast<std::size_t>(synth::kVoiceVariants));
 }
 
-TEST(Synth, RunLayersKeepInStepWithTheirTunes) {
-  const SoundBank& bank = *TestSoundBank();
+TEST(Synth, RunLayersKeepInStepWithTheirTunesAlsoWhenMadeAhead) {
+  SoundBank bank;
+  bank.PrefetchMusic();
   for (MusicClip band :
        {MusicClip::Music_0_12, MusicClip::Music_12_21, MusicClip::Music_21_60, MusicClip::Music_60}) {
     const auto& tune = bank.Music(band)->Get();
@@ -41,6 +43,13 @@ TEST(Synth, RunLayersKeepInStepWithTheirTunes) {
   }
   EXPECT_NEAR(bank.sndMusicBorn->Get()->length(), synth::kBornSeconds, 1e-3);
   EXPECT_EQ(bank.Run(MusicClip::MusicMenu), nullptr);
+  // The worker's samples are the ones made on the spot.
+  const synth::Wave menu = bank.sndMusicMenu->Render();
+  ASSERT_EQ(bank.sndMusicMenu->Get()->samples(), menu.size());
+  const auto* pcm = static_cast<const std::int16_t*>(bank.sndMusicMenu->Get()->data());
+  EXPECT_EQ(pcm[menu.size() / 3], static_cast<std::int16_t>(std::lround(menu[menu.size() / 3] * 32767.0f)));
+  SoundBank leftAtOnce;  // going before its worker is done waits for it
+  leftAtOnce.PrefetchMusic();
 }
 
 TEST(Synth, TheSameClipComesOutTheSameEveryTime) {

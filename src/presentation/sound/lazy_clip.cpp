@@ -9,7 +9,8 @@ namespace sprigel::presentation {
 
 const std::shared_ptr<engine::AudioClip>& LazyClip::Get() const {
   if (!_clip) {
-    const synth::Wave wave = _make();
+    const synth::Wave wave = _pending.valid() ? _pending.get() : _make();
+    _pending = {};
     std::vector<std::int16_t> pcm(wave.size());
     for (std::size_t i = 0; i < wave.size(); ++i) {
       const float s = std::isfinite(wave[i]) ? std::clamp(wave[i], -1.0f, 1.0f) : 0.0f;

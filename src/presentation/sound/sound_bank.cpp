@@ -4,6 +4,9 @@
 #include "presentation/sound/synth_music.hpp"
 #include "presentation/sound/synth_utterances.hpp"
 
+#include <future>
+#include <utility>
+
 namespace sprigel::presentation {
 
 namespace {
@@ -186,6 +189,33 @@ const LazyClip* SoundBank::Run(MusicClip clip) const {
       break;
   }
   return nullptr;
+}
+
+SoundBank::~SoundBank() {
+  if (_worker.joinable()) {
+    _worker.request_stop();
+    _worker.join();
+  }
+}
+
+void SoundBank::PrefetchMusic() {
+  if (_worker.joinable()) return;
+  const LazyClip* order[] = {sndMusicBorn,   sndMusic_0_12,      sndMusic_0_12_run, sndMusicMenu,
+                             sndMusic_12_21, sndMusic_12_21_run, sndMusic_21_60,    sndMusic_21_60_run,
+                             sndMusic_60,    sndMusic_60_run};
+  std::vector<std::pair<const LazyClip*, std::promise<synth::Wave>>> jobs;
+  for (const LazyClip* clip : order) {
+    if (clip->ready()) continue;
+    std::promise<synth::Wave> promise;
+    clip->SetPending(promise.get_future().share());
+    jobs.emplace_back(clip, std::move(promise));
+  }
+  // The worker only renders (each clip's maker is a pure function) and hands the samples over.
+  _worker = std::jthread([jobs = std::move(jobs)](std::stop_token stop) mutable {
+    for (auto& [clip, promise] : jobs) {
+      promise.set_value(stop.stop_requested() ? synth::Wave{} : clip->Render());
+    }
+  });
 }
 
 void SoundBank::SynthesiseAll() const {

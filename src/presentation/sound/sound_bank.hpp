@@ -2,7 +2,8 @@
 
 // Every clip of the game, synthesised by the game's own code: the interface and event sounds, the
 // pets', the hazards' and items', the music with its run layers, and one voice set per age. Clips are
-// made on first use (SynthesiseAll makes them all at once).
+// made on first use (SynthesiseAll makes them all at once); the music, the longest to make, can be
+// made ahead on a worker thread.
 
 #include "presentation/sound/lazy_clip.hpp"
 #include "simulation/sound_events.hpp"
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace sprigel::presentation {
@@ -29,6 +31,7 @@ class SoundBank {
 
  public:
   SoundBank();
+  ~SoundBank();
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
 
@@ -49,12 +52,17 @@ class SoundBank {
 
   const std::deque<LazyClip>& All() const { return _clips; }
   void SynthesiseAll() const;
+  // Renders the music on one worker thread, the birth music first, then the tunes from childhood on.
+  // Clips asked for before their turn wait for it. Once only; the bank waits for the worker when it goes.
+  void PrefetchMusic();
   // Bytes of the samples made so far.
   std::size_t byteSize() const;
 
  private:
   const LazyClip* Add(std::string name, std::function<synth::Wave()> make);
   SoundsAge MakeAge(Age age, const std::string& prefix);
+
+  std::jthread _worker;
 };
 
 }  // namespace sprigel::presentation

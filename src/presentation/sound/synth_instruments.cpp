@@ -11,12 +11,19 @@ namespace {
 Wave MusicBox(double hz, double seconds) {
   const double ring = std::clamp(seconds * 1.5, 0.6, 1.8);
   Wave w(Frames(seconds + ring));
+  const std::size_t attack = Frames(0.002);
+  const double indexFall = DecayFactor(0.08);
+  const double envFall = DecayFactor(ring * 0.35);
+  const double step = kTwoPi * hz / kRate;
+  double index = 1.6;
+  double env = 1.0;
   for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = Seconds(i);
-    const double index = 1.6 * std::exp(-t / 0.08);
-    const double phase = kTwoPi * hz * t;
-    const double s = std::sin(phase + index * std::sin(3.0 * phase)) + 0.15 * std::sin(2.0 * phase);
-    w[i] = static_cast<float>(Perc(t, 0.002, ring * 0.35) * s);
+    const double phase = step * static_cast<double>(i);
+    const double s = FastSin(phase + index * FastSin(3.0 * phase)) + 0.15 * FastSin(2.0 * phase);
+    const double a = i < attack ? static_cast<double>(i) / static_cast<double>(attack) : 1.0;
+    w[i] = static_cast<float>(a * env * s);
+    index *= indexFall;
+    if (i >= attack) env *= envFall;
   }
   return w;
 }
@@ -25,12 +32,18 @@ Wave MusicBox(double hz, double seconds) {
 Wave Pluck(double hz, double seconds) {
   const double decay = std::clamp(seconds * 0.6, 0.12, 0.7);
   Wave w(Frames(seconds + decay * 2.5));
+  const std::size_t attack = Frames(0.004);
+  const double f1 = DecayFactor(decay), f2 = DecayFactor(decay * 0.5), f3 = DecayFactor(decay * 0.3);
+  const double step = kTwoPi * hz / kRate;
+  double e1 = 1.0, e2 = 0.35, e3 = 0.12;
   for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = Seconds(i);
-    const double phase = kTwoPi * hz * t;
-    const double s = std::sin(phase) + 0.35 * std::exp(-t / (decay * 0.5)) * std::sin(2.0 * phase) +
-                     0.12 * std::exp(-t / (decay * 0.3)) * std::sin(3.0 * phase);
-    w[i] = static_cast<float>(Perc(t, 0.004, decay) * s);
+    const double phase = step * static_cast<double>(i);
+    const double s = FastSin(phase) + e2 * FastSin(2.0 * phase) + e3 * FastSin(3.0 * phase);
+    const double a = i < attack ? static_cast<double>(i) / static_cast<double>(attack) : 1.0;
+    w[i] = static_cast<float>(a * e1 * s);
+    if (i >= attack) e1 *= f1;
+    e2 *= f2;
+    e3 *= f3;
   }
   return w;
 }
@@ -40,17 +53,18 @@ Wave Pad(double hz, double seconds) {
   const double release = 0.4;
   Wave w(Frames(seconds + release));
   const double attack = std::min(0.25, seconds * 0.3);
-  const double detune[3] = {0.997, 1.0, 1.003};
+  const double steps[3] = {0.997 * hz / kRate, hz / kRate, 1.003 * hz / kRate};
+  double phases[3] = {0.0, 0.33, 0.66};
   OnePole lp;
   lp.SetCutoff(hz * 3.0);
   for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = Seconds(i);
     double s = 0.0;
-    for (double d : detune) {
-      const double p = std::fmod(hz * d * t, 1.0);
-      s += 4.0 * std::fabs(p - 0.5) - 1.0;
+    for (int k = 0; k < 3; ++k) {
+      phases[k] += steps[k];
+      if (phases[k] >= 1.0) phases[k] -= 1.0;
+      s += 4.0 * std::fabs(phases[k] - 0.5) - 1.0;
     }
-    w[i] = lp.LowPass(static_cast<float>(Ahr(t, attack, release, seconds + release) * s / 3.0));
+    w[i] = lp.LowPass(static_cast<float>(Ahr(Seconds(i), attack, release, seconds + release) * s / 3.0));
   }
   return w;
 }
@@ -59,10 +73,11 @@ Wave Pad(double hz, double seconds) {
 Wave Bass(double hz, double seconds) {
   const double decay = std::clamp(seconds * 0.8, 0.1, 0.6);
   Wave w(Frames(seconds + 0.15));
+  const double step = kTwoPi * hz / kRate;
   for (std::size_t i = 0; i < w.size(); ++i) {
     const double t = Seconds(i);
-    const double phase = kTwoPi * hz * t;
-    const double s = std::tanh(1.5 * (std::sin(phase) + 0.3 * std::sin(2.0 * phase)));
+    const double phase = step * static_cast<double>(i);
+    const double s = SoftClip(1.5 * (FastSin(phase) + 0.3 * FastSin(2.0 * phase)));
     const double release = t > seconds ? std::max(0.0, 1.0 - (t - seconds) / 0.15) : 1.0;
     w[i] = static_cast<float>(Perc(t, 0.005, decay) * release * s);
   }

@@ -109,7 +109,7 @@ class Voice {
     // Pitch: the syllable's glide, the profile's wobble and a little wandering.
     _jitter = _jitterFilter.LowPass(_noise.Next());
     const double glide = s.pitchFrom + (s.pitchTo - s.pitchFrom) * k;
-    const double wobble = 1.0 + _p.tremolo * std::sin(kTwoPi * 5.5 * (_clock += 1.0 / kRate));
+    const double wobble = 1.0 + _p.tremolo * FastSin(kTwoPi * 5.5 * (_clock += 1.0 / kRate));
     const double hz = _p.pitch * glide * wobble * (1.0 + 4.0 * _p.jitter * _jitter);
     const double dt = std::clamp(hz / kRate, 1e-5, 0.45);
     _phase += dt;
@@ -132,7 +132,7 @@ class Voice {
     } else {
       _nasal.LowPass(saw);
     }
-    if (_p.roughness > 0.0) env *= 1.0 - _p.roughness * (0.5 + 0.5 * std::sin(kTwoPi * 32.0 * v));
+    if (_p.roughness > 0.0) env *= 1.0 - _p.roughness * (0.5 + 0.5 * FastSin(kTwoPi * 32.0 * v));
     return static_cast<float>(env * s.loudness) * y;
   }
 

@@ -5,6 +5,16 @@
 
 namespace sprigel::presentation::synth {
 
+double SoftClip(double x) {
+  if (x <= -3.0) return -1.0;
+  if (x >= 3.0) return 1.0;
+  return x * (27.0 + x * x) / (27.0 + 9.0 * x * x);
+}
+
+double DecayFactor(double seconds) {
+  return std::exp(-1.0 / (std::max(seconds, 1e-6) * kRate));
+}
+
 std::size_t Frames(double seconds) {
   return seconds > 0.0 ? static_cast<std::size_t>(std::llround(seconds * kRate)) : 0;
 }

@@ -15,6 +15,20 @@ inline constexpr double kTwoPi = 6.283185307179586;
 
 using Wave = std::vector<float>;
 
+// sin(x) within about 0.001 of the true value (far below what the ear hears in these sounds), a
+// good deal cheaper than std::sin.
+inline double FastSin(double x) {
+  constexpr double kPi = 3.141592653589793;
+  const double turns = x * (1.0 / 6.283185307179586) + 0.5;
+  const double r = x - 6.283185307179586 * static_cast<double>(static_cast<long long>(turns) - (turns < 0.0));
+  const double y = (4.0 / kPi) * r - (4.0 / (kPi * kPi)) * r * (r < 0.0 ? -r : r);
+  return 0.225 * (y * (y < 0.0 ? -y : y) - y) + y;
+}
+// A smooth clip to [-1, 1], like tanh.
+double SoftClip(double x);
+// The per-sample factor of an exponential fall with time constant `seconds`.
+double DecayFactor(double seconds);
+
 std::size_t Frames(double seconds);
 double Seconds(std::size_t frames);
 double MidiToHz(double midi);
