@@ -3,6 +3,7 @@
 #include "app/demo/demo_scene.hpp"
 #include "app/root/display_modes.hpp"
 #include "app/root/game_scene.hpp"
+#include "app/root/porting_achievements.hpp"
 #include "engine/anim/renderer_bindings.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine_context.hpp"
@@ -137,6 +138,7 @@ void RunWindow(sprigel::engine::EngineLoop& loop, sprigel::engine::SdlPlatform& 
 
 int Run(const Options& o, const Presses& presses) {
   using namespace sprigel::engine;
+  sprigel::PortingAchievements storefront;  // outlives the engine and its scenes
   EngineContext engine;
   EngineLoop loop(engine);
   InstallTweens(engine, loop);
@@ -153,6 +155,7 @@ int Run(const Options& o, const Presses& presses) {
   life.mission = o.mission;
   life.seed = static_cast<std::uint64_t>(o.seed.value_or(1));
   life.autopilot = o.autopilot;
+  life.storefront = &storefront;
   sprigel::presentation::RegisterLifeScene(engine, life);
   sprigel::demo::RegisterDemoScene(engine);
   sprigel::RegisterGameScene(engine, GameOptions(engine, o));

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace sprigel {
+class AchievementEvents;
+}
+
 namespace sprigel::engine {
 class EngineContext;
 }
@@ -22,6 +26,8 @@ struct LifeSceneOptions {
   int mission = 1;
   std::uint64_t seed = 1;
   bool autopilot = false;
+  // Where the life's achievements and statistics go (none: nowhere); it outlives the scene.
+  AchievementEvents* storefront = nullptr;
 };
 
 void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& options);
