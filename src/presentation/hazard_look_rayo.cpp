@@ -6,6 +6,7 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "presentation/hazard_look_animator_data.hpp"
+#include "presentation/hazard_looks.hpp"
 #include "presentation/look_parts.hpp"
 #include "simulation/stage/hazards/rayo_controller.hpp"
 
@@ -22,8 +23,8 @@ void RayoLook::Awake() {
     if (child->gameObject().name() == "Bolt") bolt = child;
   }
   if (bolt == nullptr) return;
-  AddPart(e, *bolt, "cloud", "rayo_nube", {3.0f, 1.2f}, {0.35f, 0.36f, 0.42f, 1}, {0, kCloudHeight + 0.4f, 0},
-          kOrder);
+  ShowArt(AddPart(e, *bolt, "cloud", "rayo_nube", {3.0f, 1.2f}, {0.35f, 0.36f, 0.42f, 1},
+                  {0, kCloudHeight + 0.4f, 0}, kOrder));
   AddPart(e, *bolt, "flash", "", {1.4f, 0.5f}, {1, 0.97f, 0.7f, 1}, {0, 0.1f, 0}, kOrder + 2);
   // The bolt hangs from the cloud: scaling it in y lets it grow down to the floor.
   auto& boltObject = e.CreateGameObject("bolt", bolt);

@@ -4,12 +4,20 @@
 // they appear. Added next to the stage's look; a stage without it plays the same hazards.
 
 #include "engine/core/component.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace sprigel {
 class GameController;
 }
 
 namespace sprigel::presentation {
+
+// A part drawn from the art keeps the drawing's own colours; the flat stand-in keeps its tint.
+inline engine::SpriteRenderer& ShowArt(engine::SpriteRenderer& part) {
+  if (part.sprite() && part.sprite()->name != "quad") part.SetColor({1, 1, 1, 1});
+  return part;
+}
 
 class HazardLooks : public engine::Component {
  public:
