@@ -276,5 +276,20 @@ TEST(StageHazards, ResetStopsTheMoleTheMothsAndTheLightning) {
   EXPECT_EQ(f.hud.warnings.size(), warnings);
 }
 
+TEST(StageHazards, EachHazardHasOneControllerAndASecondOneRemovesItself) {
+  StageFixture f;
+  f.life.lightning = true;
+  GameController& c = f.PrepareEmptyStage(30);
+  RayoController* first = RayoController::Instance();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(FindHazards(c).rayo, first);
+  auto& object = f.engine.CreateGameObject("Rayo2");
+  const engine::Handle<RayoController> extra(&object.AddComponent<RayoController>(c));
+  f.Frames(1);
+  EXPECT_EQ(RayoController::Instance(), first);
+  EXPECT_FALSE(extra.alive());
+  EXPECT_EQ(EnsureHazards(c).rayo, first);
+}
+
 }  // namespace
 }  // namespace sprigel::testing

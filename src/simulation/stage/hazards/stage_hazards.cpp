@@ -11,6 +11,8 @@ namespace sprigel {
 
 namespace {
 
+constexpr const char* kHazards = "Hazards";
+
 template <typename T>
 T* OnStage(const GameController& controller) {
   T* instance = T::Instance();
@@ -18,10 +20,17 @@ T* OnStage(const GameController& controller) {
   return &instance->engine() == &controller.engine() ? instance : nullptr;
 }
 
+// True when a controller of this kind may be made: none exists anywhere (one on its way out still
+// holds the instance until it is gone).
+template <typename T>
+bool Missing() {
+  return T::Instance() == nullptr;
+}
+
 template <typename T>
 T* Make(GameController& controller, engine::Transform& parent, const char* name) {
   if (T* existing = OnStage<T>(controller)) return existing;
-  if (T::Instance() != nullptr && !T::Instance()->pendingDestroy()) return nullptr;
+  if (!Missing<T>()) return nullptr;
   auto& object = controller.engine().CreateGameObject(name, &parent);
   return &object.AddComponent<T>(controller);
 }
@@ -36,12 +45,14 @@ StageHazards FindHazards(const GameController& controller) {
 StageHazards EnsureHazards(GameController& controller) {
   StageHazards found = FindHazards(controller);
   if (found.topota != nullptr && found.moths != nullptr && found.rayo != nullptr) return found;
+  // Another stage holds the instances that are not ours: nothing to make.
+  if (!Missing<TopotaController>() && !Missing<MothsController>() && !Missing<RayoController>()) return found;
   engine::Transform* parent = nullptr;
   for (engine::Transform* child : controller.transform().children()) {
-    if (child->gameObject().name() == "Hazards") parent = child;
+    if (child->gameObject().name() == kHazards) parent = child;
   }
   if (parent == nullptr)
-    parent = &controller.engine().CreateGameObject("Hazards", &controller.transform()).transform();
+    parent = &controller.engine().CreateGameObject(kHazards, &controller.transform()).transform();
   StageHazards made;
   made.topota = Make<TopotaController>(controller, *parent, "Topota");
   // The mole shows only once it starts.
