@@ -270,5 +270,26 @@ TEST(StageSound, AnAnswerADeathAndAPickUpAreHeard) {
   EXPECT_EQ(fx[0].value, static_cast<int>(SoundFx::FloorObjectGood));
 }
 
+TEST(StageSound, AnEnemysOffenceIsVoicedAndThePlayerAnswersInAnger) {
+  StageFixture f;
+  RecordingSound sound;
+  GameController& c = ResumedLifeWithSound(f, sound, 30);
+  f.life.AddZevova(0, RelationshipType::Enemies, 70, 70, true, 10.4f, Hats::NO_HAT);
+  auto& enemy = static_cast<ZevovaManager&>(*c.AddZevovaFromData(*f.life.zevovaList.back()));
+  for (int i = 0; i < 60 * 10 && enemy.Anim() != CharacterAnim::Offend; ++i) f.Frames(1);
+  ASSERT_EQ(enemy.Anim(), CharacterAnim::Offend);
+  const auto offence = sound.Of("PlayCounterReaction");
+  ASSERT_EQ(offence.size(), 1u);
+  EXPECT_EQ(offence[0].source, enemy.Voice());
+  EXPECT_EQ(offence[0].value, static_cast<int>(CounterReaction::Offend));
+  EXPECT_EQ(offence[0].age, Age::Senior);
+  f.Seconds(CharacterClipLengths::kOffend + 0.1);
+  const auto anger = sound.Of("PlayReaction");
+  ASSERT_EQ(anger.size(), 1u);
+  EXPECT_EQ(anger[0].source, c.Player()->Voice());
+  EXPECT_EQ(anger[0].value, static_cast<int>(Reactions::Anger));
+  EXPECT_EQ(anger[0].age, Age::Adult);
+}
+
 }  // namespace
 }  // namespace sprigel::testing
