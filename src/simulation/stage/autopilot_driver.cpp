@@ -59,7 +59,8 @@ void AutopilotDriver::KeepPace(GameController& controller) {
   _pilot->Escort(partner->PositionX() - player->PositionX());
 }
 
-Autopilot::Prospect AutopilotDriver::ProspectOf(GameController& controller, CharacterManager& other) const {
+Autopilot::Prospect AutopilotDriver::ProspectOf(const GameController& controller,
+                                                const CharacterManager& other) const {
   using P = Autopilot::Prospect;
   const ZevovaData& player = controller.Player()->Zevova();
   if (other.IsPet()) {
@@ -69,12 +70,9 @@ Autopilot::Prospect AutopilotDriver::ProspectOf(GameController& controller, Char
                ? P::PetWalk
                : P::Other;
   }
-  ZevovaData& turnip = static_cast<ZevovaManager&>(other).Zevova();
+  const ZevovaData& turnip = static_cast<const ZevovaManager&>(other).Zevova();
   const GameData* game = controller.Game();
-  // The panel offers the game to a turnip wearing a hat that is not won yet, and to no one else.
-  turnip.isRockPaperScissors =
-      turnip.hat != Hats::NO_HAT && game != nullptr && !game->IsHatUnlocked(turnip.hat);
-  if (turnip.isRockPaperScissors) return P::HatGame;
+  if (turnip.hat != Hats::NO_HAT && game != nullptr && !game->IsHatUnlocked(turnip.hat)) return P::HatGame;
   const RelationshipType relation = turnip.relationshipType;
   if (relation == RelationshipType::Romantic || relation == RelationshipType::Partner) return P::Courting;
   if (TurnipLife::CanWalkTowardsRomance(player, turnip) &&
@@ -99,6 +97,11 @@ void AutopilotDriver::PickSomeone(GameController& controller) {
   CharacterManager& other = *inRange[*pick];
   const Autopilot::Prospect prospect = prospects[*pick];
   ++_picks;
+  // Like the panel, the game is offered to the turnip picked when it wears a hat not won yet, and
+  // taken away from it otherwise.
+  if (!other.IsPet())
+    static_cast<ZevovaManager&>(other).Zevova().isRockPaperScissors =
+        prospect == Autopilot::Prospect::HatGame;
   switch (prospect) {
     case Autopilot::Prospect::HatGame:
       controller.PrepareInteractionRockPaperScissors(static_cast<ZevovaManager&>(other),

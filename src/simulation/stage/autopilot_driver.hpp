@@ -32,7 +32,7 @@ class AutopilotDriver {
   // The mole chases the player and is about to come on screen.
   static bool MoleClose(const GameController& controller);
   void PickSomeone(GameController& controller);
-  Autopilot::Prospect ProspectOf(GameController& controller, CharacterManager& other) const;
+  Autopilot::Prospect ProspectOf(const GameController& controller, const CharacterManager& other) const;
 
   Autopilot* _pilot;
   bool _interactions = true;

@@ -18,6 +18,8 @@
 #include "simulation/stage/autopilot_driver.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/hazards/moth_controller.hpp"
+#include "simulation/stage/hazards/moths_controller.hpp"
 #include "simulation/stage/headless_life_hud.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
@@ -58,6 +60,18 @@ void NoteRelationships(LifeSummary& summary, const LifeData& life) {
   }
 }
 
+// Whether any moth clings to `character`.
+bool MothsOn(const CharacterManager& character) {
+  const MothsController* moths = MothsController::Instance();
+  if (moths == nullptr) return false;
+  for (const MothController* moth : moths->ActiveMoths()) {
+    if (moth->TargetCharacter() == &character &&
+        moth->CurrentStatus() == MothController::Status::AttachedToTarget)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
@@ -85,6 +99,7 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
   pilot.SetAims(Autopilot::AimsFor(&objectives));
   bool playerDied = false;
   bool lightning = false;
+  bool mothsClinging = false;  // moths were eating at the player's life when it ran out
   bool playerGrave = false;
   {
     engine::EngineContext engine;
@@ -112,6 +127,7 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
       if (!character.IsPlayer()) return;
       playerDied = true;
       lightning = byLightning;
+      mothsClinging = MothsOn(character);
     };
     listeners.onGraveAdded = [&](GraveController&) { ++summary.graves; };
     listeners.onBlockRecycled = [&](int) { ++summary.blocksRecycled; };
@@ -151,7 +167,7 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
   summary.yearsLived = life.zevovaData->ageYears;
   summary.waits = pilot.Waits();
   if (playerDied) {
-    summary.death = lightning ? "lightning" : life.diedByTopota ? "mole" : "age";
+    summary.death = lightning ? "lightning" : life.diedByTopota ? "mole" : mothsClinging ? "moths" : "age";
     HeadlessLifeHud::SettleGameOver(game, life, objectives, storefront);
   } else {
     summary.death = "alive";

@@ -39,7 +39,8 @@ struct HeadlessLifeOptions {
 
 struct LifeSummary {
   float yearsLived = 0;
-  // "age" (its years ran out), "lightning", "mole", or "alive" when a limit ended the run.
+  // "age" (its years ran out), "moths" (ran out with moths clinging), "lightning", "mole", or "alive"
+  // when a limit ended the run.
   std::string death;
   int charactersArrived = 0;
   int graves = 0;

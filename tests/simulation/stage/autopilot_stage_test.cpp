@@ -2,6 +2,7 @@
 // kept, it walks hand in hand with a friend of its age until a romance starts, and the stage's
 // achievements and totals reach the storefront.
 
+#include "data/pet_data.hpp"
 #include "simulation/achievement_events.hpp"
 #include "simulation/autopilot.hpp"
 #include "simulation/stage/autopilot_driver.hpp"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace sprigel::testing {
 namespace {
@@ -121,6 +123,24 @@ TEST(AutopilotStage, WalksHandInHandWithAFriendOfItsAgeUntilTheyAreARomance) {
     EXPECT_LE(s.driver.RomanceWalks(), 2) << "seed " << seed;
     EXPECT_EQ(s.life.totalRomances, 1);
   }
+}
+
+TEST(AutopilotStage, WalksAKnownPetOnTheLeashUntilItIsThePlayersPet) {
+  PilotStage s(20, 5);
+  std::unique_ptr<PetData> record = s.life.CreatePet(0);
+  record->relationshipType = RelationshipTypePet::Known;
+  record->posX = 3;
+  record->active = true;
+  record->born = true;
+  record->canMove = true;
+  record->physicalContact = record->intimacy = record->belonging = 90;
+  PetData& pet = *record;
+  s.life.zevovaList.push_back(std::move(record));
+  ASSERT_NE(s.controller->AddZevovaFromData(pet), nullptr);
+  ASSERT_TRUE(s.PlayUntil(600, [&] { return pet.relationshipType == RelationshipTypePet::Pet; }))
+      << "walks started: " << s.driver.PetWalks();
+  EXPECT_LE(s.driver.PetWalks(), 2);
+  EXPECT_EQ(s.game.totalPets, 1);
 }
 
 TEST(AutopilotStage, TheStageTellsTheStorefrontOfTheSowerAndTheElectricTurnip) {
