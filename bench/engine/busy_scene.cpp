@@ -137,7 +137,7 @@ void AddParticles(EngineContext& engine, Vec3 at, float rate, std::uint32_t seed
 
 }  // namespace
 
-BusySceneCounts BuildBusyScene(EngineContext& engine) {
+BusySceneCounts BuildBusyScene(EngineContext& engine, bool skySprite) {
   engine::InstallAnimationBindings(engine);
   GameObject& cam = engine.CreateGameObject("Main Camera");
   cam.SetTag("MainCamera");
@@ -145,6 +145,14 @@ BusySceneCounts BuildBusyScene(EngineContext& engine) {
   static const Atlas atlas;  // pages outlive every scene that draws them
   const auto controller = MakeController();
   BusySceneCounts counts;
+  counts.skySprite = skySprite;
+  if (skySprite) {
+    auto sky = std::make_shared<engine::Sprite>();  // no page: a flat quad of the sky colour
+    sky->rect = {0.0f, 0.0f, 1920.0f, 1080.0f};
+    auto& r = engine.CreateGameObject("sky").AddComponent<engine::SpriteRenderer>(sky);
+    r.SetColor(Color::FromRgb(0x8CCBF9));
+    r.SetSortingOrder(-1000);
+  }
   for (int i = 0; i < counts.scenery; ++i) {
     GameObject& o = engine.CreateGameObject("scenery");
     o.transform().SetPosition(

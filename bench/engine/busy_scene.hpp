@@ -13,9 +13,11 @@ struct BusySceneCounts {
   int partsPerCharacter = 15;
   int scenery = 400;
   int particleSystems = 2;
+  // A full-screen flat sky sprite behind everything, as the life's landscape has.
+  bool skySprite = false;
 };
 
 // Builds the scene into `engine` (in its active scene).
-BusySceneCounts BuildBusyScene(engine::EngineContext& engine);
+BusySceneCounts BuildBusyScene(engine::EngineContext& engine, bool skySprite = false);
 
 }  // namespace sprigel::enginebench

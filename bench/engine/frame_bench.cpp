@@ -39,9 +39,9 @@ double ProcessCpuSeconds() {
 struct Busy {
   EngineContext engine;
   EngineLoop loop{engine};
-  Busy() {
+  explicit Busy(bool sky = false) {
     spdlog::set_level(spdlog::level::warn);
-    BuildBusyScene(engine);
+    BuildBusyScene(engine, sky);
     for (int i = 0; i < 120; ++i) loop.Step(kFrame, false);  // particles in the air, animators running
   }
 };
@@ -81,8 +81,8 @@ void BM_EngineFrameDrawnSdlWindow(benchmark::State& state) {
     state.SkipWithError("no display: run under xvfb-run");
     return;
   }
-  Busy b;
-  // Argument 0 draws without occlusion culling, for comparison.
+  Busy b(state.range(1) != 0);
+  // Culling 0 draws without occlusion culling, for comparison.
   b.engine.renderWorld().SetOcclusionCulling(state.range(0) != 0);
   std::unique_ptr<engine::SdlPlatform> platform;
   try {
@@ -121,7 +121,13 @@ void BM_EngineFrameDrawnSdlWindow(benchmark::State& state) {
   state.counters["cut"] = static_cast<double>(b.engine.renderWorld().stats().cut);
   b.engine.SetRenderer(nullptr);
 }
-BENCHMARK(BM_EngineFrameDrawnSdlWindow)->ArgName("culling")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineFrameDrawnSdlWindow)
+    ->ArgNames({"culling", "sky"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The floor under the drawn frame: clearing and presenting an empty 1920 x 1080 window.
 void BM_SdlWindowClearAndPresent(benchmark::State& state) {

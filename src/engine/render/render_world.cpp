@@ -87,7 +87,9 @@ void RenderWorld::RenderCamera(Camera& camera, Renderer& renderer) {
     if (camera.clearFlags() == CameraClearFlags::SolidColor)
       ClearCameraRect(camera, renderer, camera.backgroundColor());
     batch_.Begin(renderer);
-    DrawContext context{renderer, camera, toPixels, scratch_, scratchIndices_, batch_};
+    // Triangles sent straight to the renderer join the batch, so they keep their place.
+    BatchingRenderer batching(renderer, batch_);
+    DrawContext context{batching, camera, toPixels, scratch_, scratchIndices_, batch_};
     for (RendererComponent* r : sorted_) r->Draw(context);
     batch_.Flush();
     stats_.drawn += sorted_.size();

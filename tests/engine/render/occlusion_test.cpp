@@ -79,6 +79,23 @@ TEST(OpacityTest, LargestOpaqueRectAndItsCache) {
   EXPECT_EQ(cache.OpaqueRect(page, {0, 0, 24, 24}), (IntRect{0, 0, 24, 24}));
 }
 
+// Draws a flat quad straight through the context's renderer, not its batch.
+class DirectQuad : public RendererComponent {
+ public:
+  Color color = Color::White();
+  void Draw(DrawContext& context) override {
+    const Vec3 p = transform().position();
+    auto at = [&](float x, float y) { return context.worldToPixels.Apply({p.x + x, p.y + y}); };
+    const Vertex list[6] = {{at(-1, -1), color, {}}, {at(1, -1), color, {}}, {at(1, 1), color, {}},
+                            {at(-1, -1), color, {}}, {at(1, 1), color, {}},  {at(-1, 1), color, {}}};
+    context.renderer.DrawTriangles(nullptr, list, {});
+  }
+  Rect worldBounds() const override {
+    const Vec3 p = transform().position();
+    return {p.x - 1, p.y - 1, 2, 2};
+  }
+};
+
 class OcclusionTest : public RenderFixture {
  protected:
   SpriteRenderer& Add(std::shared_ptr<const Sprite> s, Vec3 pos, int order) {
@@ -150,6 +167,20 @@ TEST_F(OcclusionTest, RandomScenesLookTheSameWithHiddenSpritesLeftOut) {
     }
     EXPECT_GE(leftOut, 12u * 4u) << (cut ? "cut" : "hidden");
   }
+}
+
+TEST_F(OcclusionTest, DrawsStraightToTheRendererKeepTheirPlaceInTheOrder) {
+  Add(SolidSprite(30, 30, Color::Red()), {0, 0, 0}, 0);
+  GameObject& o = engine.CreateGameObject("direct");
+  auto& direct = o.AddComponent<DirectQuad>();
+  direct.color = Color{0, 0, 1, 0.5f};
+  direct.SetSortingOrder(1);
+  Add(SolidSprite(10, 10, Color::Green()), {0.5f, 0, 0}, 2);
+  const Image drawnAll = Picture(false);
+  const Image culled = Picture(true);
+  EXPECT_EQ(Differences(drawnAll, culled), 0u);
+  EXPECT_TRUE(NearColor(ScreenAt(96 - 8, 54), Color{0.5f, 0, 0.5f, 1}));  // half blue over red
+  EXPECT_TRUE(NearColor(ScreenAt(96 + 5, 54), Color::Green()));           // green over both
 }
 
 TEST_F(OcclusionTest, AnOpaqueSkyOverTheWholeScreenBecomesTheClear) {

@@ -21,6 +21,9 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_IN
 SdlPlatform::SdlPlatform(SdlOptions options) : options_(std::move(options)) {
   if (SDL_InitSubSystem(kSubsystems) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Default priority: the environment's SDL_RENDER_DRIVER still wins.
+  if (!options_.renderDriver.empty())
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, options_.renderDriver.c_str(), SDL_HINT_DEFAULT);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

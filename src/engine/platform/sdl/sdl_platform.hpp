@@ -25,6 +25,10 @@ struct SdlOptions {
   IntSize logicalSize{1920, 1080};
   bool fullscreen = false;
   bool vsync = true;
+  // SDL render driver tried first ("opengl", "opengles2", "software"); the
+  // SDL_RENDER_DRIVER environment variable overrides it. Measured on a
+  // CPU-only GL (llvmpipe), "opengl" draws a busy frame with the least work.
+  std::string renderDriver = "opengl";
   std::filesystem::path screenshotDir;  // F12 writes here; empty: no screenshots
 };
 
