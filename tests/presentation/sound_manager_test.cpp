@@ -146,7 +146,7 @@ TEST_F(SoundManagerTest, MusicAndRunLayerFollowTheAgeBands) {
   EXPECT_TRUE(run->loop());
   EXPECT_FLOAT_EQ(run->volume(), 0.25f);
   Frames(10);
-  sound_->CheckPlayRun(15.0f);  // the same layer goes on from where it is
+  sound_->CheckPlayRun(15.0f);             // the same layer goes on from where it is
   EXPECT_NEAR(run->time(), 0.18f, 1e-3f);  // the frame it started in does not count
   sound_->SetRunVolume(2.0f);
   EXPECT_FLOAT_EQ(run->volume(), 1.0f);
@@ -175,6 +175,22 @@ TEST_F(SoundManagerTest, VoicesComeFromTheSetOfTheSpeakersAge) {
   // No source of its own: the interface source speaks.
   sound_->PlayDie(nullptr, Age::Child);
   EXPECT_TRUE(sound_->AudioSourceFx()->isPlaying());
+}
+
+TEST_F(SoundManagerTest, EffectsPlayOnceAndTheMolesDigLoops) {
+  sound_->PlaySoundFx(SoundFx::Alarm, nullptr);
+  engine::AudioSource* fx = sound_->AudioSourceFx();
+  EXPECT_TRUE(fx->isPlaying());
+  const double alarm = bank().sndAlarm->Get()->length();
+  Frames(static_cast<int>(alarm / 0.02) + 2);
+  EXPECT_FALSE(fx->isPlaying());
+
+  sound_->PlayLoop(SoundFx::TopotaLoop, *speaker_);
+  Frames(static_cast<int>(bank().sndTopotaLoop->Get()->length() / 0.02) + 10);
+  EXPECT_TRUE(speaker_->isPlaying());
+  EXPECT_EQ(speaker_->clip(), bank().sndTopotaLoop->Get());
+  speaker_->Stop();
+  EXPECT_FALSE(speaker_->isPlaying());
 }
 
 TEST(VoiceChoice, ArraysByInteractionMoodReactionAndCounterReaction) {

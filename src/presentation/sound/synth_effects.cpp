@@ -196,7 +196,7 @@ Wave Make(Effect effect, int variant) {
       break;
   }
   Declick(w);
-  Normalise(w, 0.6f);
+  Normalise(w, 0.55f);
   return w;
 }
 

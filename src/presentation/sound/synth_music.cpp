@@ -136,8 +136,8 @@ Wave Render(const Score& s, NoteCache& cache, float peak) {
   return out;
 }
 
-constexpr float kMusicPeak = 0.5f;
-constexpr float kRunPeak = 0.4f;
+constexpr float kMusicPeak = 0.42f;
+constexpr float kRunPeak = 0.32f;
 
 Score Childhood(bool run) {
   Score s{120.0, 4, 8};

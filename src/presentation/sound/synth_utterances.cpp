@@ -213,7 +213,7 @@ Wave RenderUtterance(Age age, Utterance what, int variant) {
     }
   }
   Declick(w);
-  Normalise(w, 0.6f);
+  Normalise(w, 0.55f);
   return w;
 }
 
