@@ -209,17 +209,24 @@ TEST(VoiceChoice, ArraysByInteractionMoodReactionAndCounterReaction) {
   EXPECT_EQ(PetReactionArray(*TestSoundBank(), Reactions::Happy), nullptr);
 }
 
-TEST(SoundManagerInstance, IsTheLiveManagerOnly) {
+TEST(SoundManagerInstance, IsTheNewestLiveManager) {
   engine::EngineContext engine;
   engine::AudioSystem::Options options;
   options.openDevice = false;
   engine::AudioSystem::Install(engine, options);
-  GameData game;
-  engine::GameObject& object = engine.CreateGameObject("SoundManager");
-  SoundManager& sound = object.AddComponent<SoundManager>(game, TestSoundBank());
-  EXPECT_EQ(SoundManager::Instance(), &sound);
-  engine.Destroy(object);
   engine::EngineLoop loop(engine);
+  GameData game;
+  engine::GameObject& menu = engine.CreateGameObject("menu's SoundManager");
+  SoundManager& first = menu.AddComponent<SoundManager>(game, TestSoundBank());
+  EXPECT_EQ(SoundManager::Instance(), &first);
+  // A scene with its own manager comes and goes: the one before it speaks again.
+  engine::GameObject& life = engine.CreateGameObject("life's SoundManager");
+  SoundManager& second = life.AddComponent<SoundManager>(game, TestSoundBank());
+  EXPECT_EQ(SoundManager::Instance(), &second);
+  engine.Destroy(life);
+  loop.Step(0.02, false);
+  EXPECT_EQ(SoundManager::Instance(), &first);
+  engine.Destroy(menu);
   loop.Step(0.02, false);
   EXPECT_EQ(SoundManager::Instance(), nullptr);
 }

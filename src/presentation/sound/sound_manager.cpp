@@ -31,12 +31,12 @@ engine::AudioSource& MakeSource(engine::EngineContext& engine, engine::Transform
 }  // namespace
 
 SoundManager::SoundManager(const GameData& gameData, std::shared_ptr<const SoundBank> bank)
-    : _gameData(&gameData), _bank(std::move(bank)) {
+    : _gameData(&gameData), _bank(std::move(bank)), _previous(g_instance) {
   g_instance = this;
 }
 
 SoundManager::~SoundManager() {
-  if (g_instance == this) g_instance = nullptr;
+  if (g_instance == this) g_instance = _previous.get();
 }
 
 SoundManager* SoundManager::Instance() {

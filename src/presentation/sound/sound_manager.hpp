@@ -5,6 +5,7 @@
 // interface sounds and the voices of turnips and pets by age. Fades run on real time.
 
 #include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/core/scheduler.hpp"
 #include "presentation/sound/sound_bank.hpp"
 #include "simulation/sound_events.hpp"
@@ -31,7 +32,7 @@ class SoundManager final : public engine::Component, public SoundEvents {
   SoundManager(const GameData& gameData, std::shared_ptr<const SoundBank> bank);
   ~SoundManager() override;
 
-  // The live manager, or null.
+  // The newest live manager (one that goes hands back to the one it replaced, if still there), or null.
   static SoundManager* Instance();
 
   // Makes the four sources and sets the mixer.
@@ -87,6 +88,7 @@ class SoundManager final : public engine::Component, public SoundEvents {
 
   const GameData* _gameData;
   std::shared_ptr<const SoundBank> _bank;
+  engine::Handle<SoundManager> _previous;
 
   engine::AudioMixer* audioMixer = nullptr;
   engine::AudioSource* audioSourceMusic_1 = nullptr;
