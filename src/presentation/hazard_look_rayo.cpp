@@ -49,15 +49,14 @@ void RayoLook::Awake() {
                               [this](const engine::AnimationEvent&) { _rayo->OnLightningTouchesFloor(); });
   _animator->AddEventListener("OnLightningEnd",
                               [this](const engine::AnimationEvent&) { _rayo->OnLightningEnd(); });
-  _shownRays = _rayo->Rays();
+  // The animator steps after the controller in the frame the bolt is fired, so the clip keeps the
+  // times of the rules.
+  _listener =
+      _rayo->OnTriggerRay.AddListener([this] { _animator->SetTrigger(RayoController::HashTriggerRay); });
 }
 
-void RayoLook::LateUpdate() {
-  if (_animator == nullptr) return;
-  const int rays = _rayo->Rays();
-  if (rays == _shownRays) return;
-  _shownRays = rays;
-  _animator->SetTrigger(RayoController::HashTriggerRay);
+void RayoLook::OnDestroy() {
+  if (_rayo != nullptr) _rayo->OnTriggerRay.RemoveListener(_listener);
 }
 
 }  // namespace sprigel::presentation

@@ -22,12 +22,12 @@ class RayoLook : public engine::Component {
   static constexpr float kCloudHeight = 8;
 
   void Awake() override;
-  void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   RayoController* _rayo = nullptr;
   engine::Animator* _animator = nullptr;
-  int _shownRays = 0;
+  int _listener = 0;
 };
 
 }  // namespace sprigel::presentation

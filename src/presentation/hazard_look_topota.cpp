@@ -30,17 +30,18 @@ void TopotaLook::Awake() {
                               [this](const engine::AnimationEvent&) { _topota->AttackFigure().OnEat(); });
   _animator->AddEventListener(
       "OnEndAttack", [this](const engine::AnimationEvent&) { _topota->AttackFigure().OnEndAttack(); });
-  _shownAttacks = figure.Attacks();
+  // The animator steps after the chase in the frame of the attack, so the clip keeps the rules' times.
+  _listener = figure.OnTriggerAttack.AddListener(
+      [this] { _animator->SetTrigger(TopotaAnimationController::HashAttack); });
+}
+
+void TopotaLook::OnDestroy() {
+  if (_topota != nullptr) _topota->AttackFigure().OnTriggerAttack.RemoveListener(_listener);
 }
 
 void TopotaLook::LateUpdate() {
   if (_topota == nullptr) return;
   _mound->SetActive(_topota->ParticlesPlaying());
-  const int attacks = _topota->AttackFigure().Attacks();
-  if (attacks != _shownAttacks) {
-    _shownAttacks = attacks;
-    _animator->SetTrigger(TopotaAnimationController::HashAttack);
-  }
 }
 
 }  // namespace sprigel::presentation

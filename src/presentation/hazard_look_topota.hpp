@@ -23,12 +23,13 @@ class TopotaLook : public engine::Component {
 
   void Awake() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   TopotaController* _topota = nullptr;
   engine::Animator* _animator = nullptr;
   engine::GameObject* _mound = nullptr;
-  int _shownAttacks = 0;
+  int _listener = 0;
 };
 
 }  // namespace sprigel::presentation

@@ -75,6 +75,7 @@ void RayoController::Update() {
 
 void RayoController::FireRay() {
   ++_rays;
+  OnTriggerRay.Invoke();
   if (_lookDriven) return;
   const engine::Handle<engine::Tracked> self(this);
   const int ray = _rays;

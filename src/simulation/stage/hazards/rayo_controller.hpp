@@ -7,6 +7,7 @@
 
 #include "engine/core/component.hpp"
 #include "simulation/hazard_cycles.hpp"
+#include "simulation/stage/hazards/hazard_event.hpp"
 
 namespace sprigel {
 
@@ -42,7 +43,9 @@ class RayoController : public engine::Component {
   bool LightningStarted() const { return _cycle.LightningStarted(); }
   LightningCycle::Phase Phase() const { return _cycle.CurrentPhase(); }
   float StrikeX() const { return _cycle.X(); }
-  // How many times "triggerRay" fired: a look fires its trigger when this grows.
+  // "triggerRay" fired: a look starts the bolt's clip at once, in the same frame.
+  HazardEvent OnTriggerRay;
+  // How many times it fired.
   int Rays() const { return _rays; }
   bool BoltShown() const;
   void SetLookDriven(bool driven) { _lookDriven = driven; }

@@ -7,6 +7,7 @@ namespace sprigel {
 
 void TopotaAnimationController::DoAttack() {
   ++_attacks;
+  OnTriggerAttack.Invoke();
   if (_lookDriven) return;
   const engine::Handle<engine::Tracked> self(this);
   const int attack = _attacks;

@@ -24,8 +24,10 @@ class TopotaAnimationController : public engine::Component {
 
   HazardEvent OnEatCallback;
   HazardEvent OnEndAttackCallback;
+  // "triggerAttack" fired: a look starts the attack clip at once, in the same frame.
+  HazardEvent OnTriggerAttack;
 
-  // How many attacks were fired: a look fires its trigger when this grows.
+  // How many attacks were fired.
   int Attacks() const { return _attacks; }
   void SetLookDriven(bool driven) { _lookDriven = driven; }
   bool LookDriven() const { return _lookDriven; }
