@@ -2,9 +2,11 @@
 
 #include "app/demo/demo_scene.hpp"
 #include "app/root/display_modes.hpp"
+#include "app/root/game_art.hpp"
 #include "app/root/game_scene.hpp"
 #include "app/root/porting_achievements.hpp"
 #include "engine/anim/renderer_bindings.hpp"
+#include "engine/assets/sprite_library.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
@@ -100,9 +102,10 @@ fs::path FindAssetsDir() {
   return candidates.back();
 }
 
-sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, const Options& o) {
+sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, const Options& o,
+                                        const fs::path& assetsDir) {
   sprigel::MainStartupOptions options;
-  options.startup.assetsDir = FindAssetsDir();
+  options.startup.assetsDir = assetsDir;
   options.startup.saveDirOverride = o.saveDir;
   options.reportedResolutions = sprigel::ReportedDisplayModes;
   options.currentResolution = sprigel::CurrentDisplayMode;
@@ -113,6 +116,16 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
   // Synthesised on first use; the life scene has its own.
   options.sounds = std::make_shared<const sprigel::presentation::SoundBank>();
   return options;
+}
+
+// The drawings at the pixel scale of the screen the game draws on; before the first frame builds a scene.
+void InstallArt(sprigel::engine::EngineContext& engine, const Options& o, const fs::path& assetsDir) {
+  const sprigel::engine::IntSize pixels = engine.renderer()->outputSize();
+  sprigel::GameArtOptions art;
+  art.assetsDir = assetsDir;
+  art.cacheDir = sprigel::ArtCacheFolder(o.saveDir);
+  art.scale = sprigel::engine::SpriteLibrary::PixelScaleFor(pixels.width, pixels.height);
+  sprigel::InstallGameArt(engine, art);
 }
 
 void PushKey(SDL_Scancode key, bool down) {
@@ -158,7 +171,8 @@ int Run(const Options& o, const Presses& presses) {
   life.storefront = &storefront;
   sprigel::presentation::RegisterLifeScene(engine, life);
   sprigel::demo::RegisterDemoScene(engine);
-  sprigel::RegisterGameScene(engine, GameOptions(engine, o));
+  const fs::path assetsDir = FindAssetsDir();
+  sprigel::RegisterGameScene(engine, GameOptions(engine, o, assetsDir));
   if (o.scene == "life") {
     engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
   } else if (o.scene == "demo") {
@@ -170,6 +184,7 @@ int Run(const Options& o, const Presses& presses) {
   if (o.headless) {
     HeadlessPlatform platform;
     engine.SetRenderer(&platform.renderer());
+    InstallArt(engine, o, assetsDir);
     for (const auto& [frame, key] : presses) platform.script().KeyPress(frame, key);
     // The in-house generator's clock seeds come from the virtual clock.
     const std::int64_t base = o.seed.value_or(0);
@@ -194,6 +209,7 @@ int Run(const Options& o, const Presses& presses) {
   window.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
   SdlPlatform platform(window);
   engine.SetRenderer(&platform.renderer());
+  InstallArt(engine, o, assetsDir);
   RunWindow(loop, platform, o, presses);
   engine.SetRenderer(nullptr);
   return 0;

@@ -1,6 +1,7 @@
 #include "presentation/landscape_look.hpp"
 
 #include "data/constants.hpp"
+#include "engine/assets/sprite_library.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -8,6 +9,8 @@
 #include "simulation/stage/game_controller.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace sprigel::presentation {
 
@@ -15,7 +18,10 @@ namespace {
 constexpr int kSkyOrder = -1000;
 constexpr int kCloudOrder = -900;
 constexpr int kGroundOrder = -100;
-constexpr float kGroundHeight = 1.5f;
+constexpr float kGroundHeight = LandscapeLook::GroundTop();
+// How far down the ground drawing its grass line runs, as a share of its height.
+constexpr float kGrassLine = 30.0f / 220.0f;
+constexpr std::string_view kGroundArt = "suelo_verano";
 
 engine::Color SkyOf(Season season) {
   switch (season) {
@@ -32,13 +38,37 @@ engine::Color SkyOf(Season season) {
 }
 }  // namespace
 
+engine::Vec3 LandscapeLook::TopLeftAt(const engine::Sprite& sprite, engine::Vec2 topLeft) {
+  const engine::Rect bounds = sprite.bounds();
+  return {topLeft.x - bounds.x, topLeft.y - (bounds.y + bounds.height), 0};
+}
+
+void LandscapeLook::BuildGround(engine::Transform& block) {
+  auto& e = engine();
+  auto* library = e.service<engine::SpriteLibrary>();
+  if (library == nullptr || !library->Has(kGroundArt)) {
+    AddPart(e, block, "ground", "", {Constants::scenarioWidth, kGroundHeight}, {0.45f, 0.7f, 0.3f, 1},
+            {Constants::scenarioWidth / 2, kGroundHeight / 2, 0}, kGroundOrder);
+    return;
+  }
+  // The drawing is narrower than a block: tiles side by side, the grass line at the characters' feet.
+  const auto sprite = library->GetSprite(kGroundArt);
+  const engine::Vec2 size = sprite->size();
+  const int tiles = static_cast<int>(std::ceil(Constants::scenarioWidth / size.x - 1e-3f));
+  const float top = kGroundHeight + kGrassLine * size.y;
+  for (int i = 0; i < tiles; ++i) {
+    auto& tile =
+        AddPart(e, block, "ground" + std::to_string(i), kGroundArt, size, {1, 1, 1, 1}, {}, kGroundOrder);
+    tile.transform().SetLocalPosition(TopLeftAt(*sprite, {static_cast<float>(i) * size.x, top}));
+  }
+}
+
 void LandscapeLook::Build() {
   auto& e = engine();
   const auto blocks = _controller->Scenarios();
   if (blocks.empty() || _controller->Sky() == nullptr) return;
   for (engine::GameObject* block : blocks) {
-    AddPart(e, block->transform(), "ground", "suelo_verano", {Constants::scenarioWidth, kGroundHeight},
-            {0.45f, 0.7f, 0.3f, 1}, {Constants::scenarioWidth / 2, kGroundHeight / 2, 0}, kGroundOrder);
+    BuildGround(block->transform());
     _grounds.push_back(block);
   }
   engine::Transform& sky = _controller->Sky()->transform();

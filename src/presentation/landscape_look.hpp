@@ -5,6 +5,7 @@
 // leave the screen.
 
 #include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
 
 #include <vector>
 
@@ -14,6 +15,8 @@ class GameController;
 namespace sprigel::engine {
 class GameObject;
 class SpriteRenderer;
+class Transform;
+struct Sprite;
 }  // namespace sprigel::engine
 
 namespace sprigel::presentation {
@@ -27,9 +30,14 @@ class LandscapeLook : public engine::Component {
   void LateUpdate() override;
 
   const std::vector<engine::GameObject*>& Clouds() const { return _clouds; }
+  // The ground's top, in a scenario block's space: where the characters' feet are.
+  static constexpr float GroundTop() { return 1.5f; }
+  // The local position that puts `sprite`'s top-left corner at `topLeft`, whatever its pivot.
+  static engine::Vec3 TopLeftAt(const engine::Sprite& sprite, engine::Vec2 topLeft);
 
  private:
   void Build();
+  void BuildGround(engine::Transform& block);
 
   GameController* _controller;
   std::vector<engine::GameObject*> _grounds;

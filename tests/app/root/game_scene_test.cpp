@@ -4,6 +4,7 @@
 #include "app/root/game_scene.hpp"
 
 #include "app/global.hpp"
+#include "app/root/game_art.hpp"
 #include "app/startup_fixture.hpp"
 #include "data/json_fields.hpp"
 #include "engine/core/engine_context.hpp"
@@ -49,7 +50,7 @@ class GameSceneRun : public ::testing::Test {
     loop = std::make_unique<engine::EngineLoop>(*engine);
     engine::InstallTweens(*engine, *loop);
     MainStartupOptions options;
-    options.startup.assetsDir = fs::path(SPRIGEL_SOURCE_DIR) / "assets";
+    options.startup.assetsDir = assetsDir;
     options.startup.saveDirOverride = saves().string();
     options.systemLanguage = [this] { return device; };
     options.createPortLayer = portFactory;
@@ -103,6 +104,7 @@ class GameSceneRun : public ::testing::Test {
   }
 
   testing::TempFolder folder;
+  fs::path assetsDir = fs::path(SPRIGEL_SOURCE_DIR) / "assets";
   std::unique_ptr<engine::EngineContext> engine;
   std::unique_ptr<engine::EngineLoop> loop;
   SystemLanguage device = SystemLanguage::English;
@@ -192,6 +194,24 @@ TEST_F(GameSceneRun, AFailedSaveAsksThroughThePopUpAndTheMenuOpensUnsaved) {
   EXPECT_EQ(scripted->resets, 0);
   ASSERT_NE(Global::GameData, nullptr);
   EXPECT_FALSE(fs::exists(saves() / "data.dta"));
+}
+
+TEST_F(GameSceneRun, StartUpWithNoArtFolderStillReachesTheMenu) {
+  // The game's texts and settings, but no drawings.
+  assetsDir = folder.path() / "assets";
+  fs::create_directories(assetsDir);
+  for (const char* part : {"texts", "settings"}) {
+    fs::create_directory_symlink(fs::path(SPRIGEL_SOURCE_DIR) / "assets" / part, assetsDir / part);
+  }
+  Boot();
+  GameArtOptions art;
+  art.assetsDir = assetsDir;
+  const GameArtResult installed = InstallGameArt(*engine, art);
+  EXPECT_FALSE(installed.sprites);
+  EXPECT_FALSE(installed.controls);
+  MainMenu* menu = RunToMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Caption(menu->txtBtNewLife), "New life");
 }
 
 }  // namespace
