@@ -10,16 +10,6 @@
 
 namespace sprigel {
 
-// The picture of one control for one kind of controller.
-struct ControlImage {
-  ControlType controlType = ControlType::None;
-  Controls control = Controls::SelectRight;
-  // Sprite name of the image.
-  std::string image;
-
-  bool operator==(const ControlImage&) const = default;
-};
-
 struct Constants {
   // Bars and their decay.
   static constexpr float BARS_MODIFIER = 1.5f;
