@@ -2,11 +2,13 @@
 
 #include "data/zevova_data.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/assets/sprite_library.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "presentation/character_animator_data.hpp"
+#include "presentation/hazard_looks.hpp"
 #include "presentation/look_parts.hpp"
 #include "simulation/stage/game_controller.hpp"
 
@@ -19,6 +21,14 @@ namespace sprigel::presentation {
 namespace {
 // Limbs are redrawn only near the screen.
 constexpr float kRedrawMargin = 2;
+
+// A part drawn from the art stands by its drawing's pivot at `at` in its own colours; the flat
+// stand-in keeps its place and tint.
+void Dress(engine::SpriteRenderer& part, engine::Vec3 at) {
+  if (!part.sprite() || part.sprite()->name == "quad") return;
+  ShowArt(part);
+  part.transform().SetLocalPosition(at);
+}
 }  // namespace
 
 void CharacterLook::Awake() {
@@ -51,12 +61,20 @@ void CharacterLook::Build() {
                      {0.35f, 0.65f, 0}, order + kFace);
     _hair = &AddPart(e, body.transform(), "tail", "cola1_gato", {0.4f, 0.12f}, {0.7f, 0.45f, 0.25f, 1},
                      {-0.55f, 0.45f, 0}, order + kHair);
+    // The drawings stand on their feet: the body's bottom on the legs' hip.
+    Dress(*_body, {0, 0.05f, 0});
+    Dress(*_face, {0.45f, 0.45f, 0});
+    Dress(*_hair, {-0.5f, 0.35f, 0});
   } else {
     const auto& turnip = static_cast<const ZevovaData&>(data);
+    const std::string face = std::to_string(std::clamp(turnip.caraType, 1, 4));
     _body = &AddPart(e, body.transform(), "trunk", "nabo_cuerpo", {0.9f, 1.1f}, {0.92f, 0.88f, 0.95f, 1},
                      {0, 0.55f, 0}, order + kBody);
+    // The drawn face is the composite of its shape, its wrinkles and its gesture.
+    const bool drawnFace = e.service<engine::SpriteLibrary>() != nullptr &&
+                           e.service<engine::SpriteLibrary>()->Has("cara_" + face + "_1_neutral");
     _face = &AddPart(e, body.transform(), "face",
-                     "cara_forma_" + std::to_string(std::clamp(turnip.caraType, 1, 4)), {0.6f, 0.45f},
+                     drawnFace ? "cara_" + face + "_1_neutral" : "cara_forma_" + face, {0.6f, 0.45f},
                      {0.98f, 0.9f, 0.85f, 1}, {0, 0.6f, 0}, order + kFace);
     _hair =
         &AddPart(e, body.transform(), "hair", "hojas_" + std::to_string(std::clamp(turnip.pelosType, 1, 3)),
@@ -64,6 +82,11 @@ void CharacterLook::Build() {
     _hat = &AddPart(e, body.transform(), "hat", "gorro" + std::to_string(ToInt(turnip.hat)), {0.6f, 0.3f},
                     {0.35f, 0.25f, 0.5f, 1}, {0, 1.25f, 0}, order + kHat);
     _hat->gameObject().SetActive(turnip.hat != Hats::NO_HAT);
+    // The bulb's bottom on the legs' hip, the leaves and the hat on its top.
+    Dress(*_body, {0, 0.22f, 0});
+    Dress(*_face, {0, 0.85f, 0});
+    Dress(*_hair, {0, 1.5f, 0});
+    Dress(*_hat, {0, 1.52f, 0});
   }
   const float hip = pet ? 0.15f : 0.2f;
   _limbs[0] = &AddLimb(e, body.transform(), "legL", {-0.15f, hip}, {-0.2f, 0}, order + kLimbs);
