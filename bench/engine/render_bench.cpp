@@ -34,6 +34,8 @@ class CountingRenderer final : public Renderer {
   }
   Image ReadPixels(const IntRect*) override { return Image(); }
   void Present() override {}
+  bool CutsQuadsExactly() const override { return cuts; }
+  bool cuts = false;  // as the GPU backend: partly hidden quads are cut down
 };
 
 std::shared_ptr<Sprite> PageSprite(const std::shared_ptr<const Image>& page, float x, float y) {
@@ -131,6 +133,8 @@ struct BusyScene {
 
 void BM_RenderBusyFrame(benchmark::State& state) {
   BusyScene scene;
+  scene.engine.renderWorld().SetOcclusionCulling(state.range(0) > 0);
+  scene.renderer.cuts = state.range(0) > 1;
   int frame = 0;
   for (auto _ : state) {
     state.PauseTiming();  // moving the scene is the game's work, not drawing
@@ -142,7 +146,8 @@ void BM_RenderBusyFrame(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(scene.renderer.stats().triangles);
   state.counters["batches"] = static_cast<double>(scene.renderer.stats().batches);
 }
-BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMicrosecond);
+// 0: every renderer drawn; 1: hidden ones left out; 2: partly hidden quads cut down too.
+BENCHMARK(BM_RenderBusyFrame)->ArgName("culling")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_ParticlesAdvanceTwoSystems(benchmark::State& state) {
   BusyScene scene;

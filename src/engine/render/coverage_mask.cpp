@@ -24,6 +24,7 @@ void CoverageMask::Reset(IntSize size) {
   blocksY_ = (std::max(0, size.height) + kBlock - 1) >> kShift;
   words_ = (blocksX_ + 63) / 64;
   bits_.assign(static_cast<std::size_t>(words_) * static_cast<std::size_t>(blocksY_), 0);
+  covered_ = {};
 }
 
 void CoverageMask::Cover(const IntRect& p) {
@@ -35,6 +36,15 @@ void CoverageMask::Cover(const IntRect& p) {
   const int bx1 = x1 >= size_.width ? blocksX_ : x1 >> kShift;
   const int by1 = y1 >= size_.height ? blocksY_ : y1 >> kShift;
   if (bx1 <= bx0 || by1 <= by0) return;
+  const IntRect blocks{bx0 << kShift, by0 << kShift, (bx1 - bx0) << kShift, (by1 - by0) << kShift};
+  if (covered_.width <= 0) {
+    covered_ = blocks;
+  } else {
+    const int l = std::min(covered_.x, blocks.x), t = std::min(covered_.y, blocks.y);
+    const int r = std::max(covered_.x + covered_.width, blocks.x + blocks.width);
+    const int b = std::max(covered_.y + covered_.height, blocks.y + blocks.height);
+    covered_ = {l, t, r - l, b - t};
+  }
   const int w0 = bx0 / 64, w1 = (bx1 - 1) / 64;
   for (int by = by0; by < by1; ++by) {
     std::uint64_t* row = bits_.data() + static_cast<std::size_t>(by) * static_cast<std::size_t>(words_);

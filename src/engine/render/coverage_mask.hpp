@@ -24,6 +24,12 @@ class CoverageMask {
   // Whether every pixel of `pixels` is covered (false for an empty rect or one
   // reaching outside the target).
   bool Covers(const IntRect& pixels) const;
+  // Whether anything inside `pixels` is covered at all (a quick test).
+  bool Touches(const IntRect& pixels) const {
+    return covered_.width > 0 && pixels.x < covered_.x + covered_.width &&
+           covered_.x < pixels.x + pixels.width && pixels.y < covered_.y + covered_.height &&
+           covered_.y < pixels.y + pixels.height;
+  }
   bool Full() const { return Covers({0, 0, size_.width, size_.height}); }
   // The parts of `pixels` (clipped to the target) not covered, as at most
   // out.size() disjoint rects in bands of rows; returns how many. Together
@@ -36,6 +42,7 @@ class CoverageMask {
   int blocksY_ = 0;
   int words_ = 0;  // 64-bit words per row of blocks
   std::vector<std::uint64_t> bits_;
+  IntRect covered_;  // pixels around everything covered
 };
 
 }  // namespace sprigel::engine

@@ -222,8 +222,9 @@ CullResult OcclusionCuller::Cull(const DrawBatcher& batch, const CullOptions& op
     const int bx0 = Floor(lo.x - kMargin), by0 = Floor(lo.y - kMargin);
     const int bx1 = Ceil(hi.x + kMargin), by1 = Ceil(hi.y + kMargin);
     const IntRect box{bx0, by0, bx1 - bx0, by1 - by0};
-    bool gone = boxed && mask_.Covers(box);
-    if (!gone && boxed && options.splitQuads) Cut(batch, static_cast<std::uint32_t>(i), box, target, gone);
+    const bool behind = boxed && mask_.Touches(box);
+    bool gone = behind && mask_.Covers(box);
+    if (!gone && behind && options.splitQuads) Cut(batch, static_cast<std::uint32_t>(i), box, target, gone);
     if (gone) {
       if (!replacements_.empty() && replacements_.back().item == i) replacements_.pop_back();
       hidden[i] = 1;

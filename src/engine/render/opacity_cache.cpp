@@ -50,12 +50,23 @@ std::size_t OpacityCache::KeyHash::operator()(const Key& k) const {
 void OpacityCache::NextFrame() {
   ++frame_;
   budget_ = kTexelsPerFrame;
-  if (entries_.size() > kMaxEntries) entries_.clear();
+  if (entries_.size() > kMaxEntries) {
+    entries_.clear();
+    last_ = nullptr;
+  }
 }
 
 std::optional<IntRect> OpacityCache::OpaqueRect(const Image& page, IntRect area) {
-  auto [it, added] = entries_.try_emplace(Key{page.id(), area});
-  Entry& e = it->second;
+  const Key key{page.id(), area};
+  bool added = false;
+  if (last_ == nullptr || !(lastKey_ == key)) {
+    // Elements keep their address in the map, rehashing included.
+    auto [it, inserted] = entries_.try_emplace(key);
+    added = inserted;
+    lastKey_ = key;
+    last_ = &it->second;
+  }
+  Entry& e = *last_;
   if (added || e.generation != page.generation()) {
     e = Entry{page.generation(), frame_, false, {}};
     return std::nullopt;

@@ -51,6 +51,9 @@ class OpacityCache {
   };
 
   std::unordered_map<Key, Entry, KeyHash> entries_;
+  // The last area asked for: neighbours in drawing order often share it.
+  Key lastKey_{0, {}};
+  Entry* last_ = nullptr;
   std::vector<int> scratch_;
   std::uint64_t frame_ = 1;
   std::int64_t budget_ = kTexelsPerFrame;
