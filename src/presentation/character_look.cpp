@@ -62,9 +62,9 @@ void CharacterLook::Build() {
     _hair = &AddPart(e, body.transform(), "tail", "cola1_gato", {0.4f, 0.12f}, {0.7f, 0.45f, 0.25f, 1},
                      {-0.55f, 0.45f, 0}, order + kHair);
     // The drawings stand on their feet: the body's bottom on the legs' hip.
-    Dress(*_body, {0, 0.05f, 0});
-    Dress(*_face, {0.45f, 0.45f, 0});
-    Dress(*_hair, {-0.5f, 0.35f, 0});
+    Dress(*_body, {0, 0.2f, 0});
+    Dress(*_face, {0.5f, 0.68f, 0});
+    Dress(*_hair, {-0.5f, 0.55f, 0});
   } else {
     const auto& turnip = static_cast<const ZevovaData&>(data);
     const std::string face = std::to_string(std::clamp(turnip.caraType, 1, 4));

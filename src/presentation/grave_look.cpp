@@ -2,6 +2,7 @@
 
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "presentation/look_parts.hpp"
 #include "simulation/stage/grave_controller.hpp"
@@ -23,9 +24,11 @@ void GraveLook::Awake() {
   if (GhostCharacterManager* ghost = _grave->Ghost()) {
     const bool pet = ghost->IsPet();
     // Parts of an inactive object: they draw once the ghost is shown.
-    AddPart(e, ghost->transform(), "ghostBody", pet ? "cuerpo_gato" : "nabo_cuerpo",
-            pet ? engine::Vec2{0.9f, 0.6f} : engine::Vec2{0.9f, 1.1f}, {0.9f, 0.95f, 1, 0.5f}, {0, 1.4f, 0},
-            ghost->Order());
+    auto& body = AddPart(e, ghost->transform(), "ghostBody", pet ? "cuerpo_gato" : "nabo_cuerpo",
+                         pet ? engine::Vec2{0.9f, 0.6f} : engine::Vec2{0.9f, 1.1f}, {0.9f, 0.95f, 1, 0.5f},
+                         {0, 1.4f, 0}, ghost->Order());
+    // A drawing stands by its pivot, near its bottom: just over the stone like the stand-in.
+    if (body.sprite() && body.sprite()->name != "quad") body.transform().SetLocalPosition({0, 0.95f, 0});
   }
   LateUpdate();
 }

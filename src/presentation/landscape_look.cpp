@@ -60,6 +60,8 @@ void LandscapeLook::BuildGround(engine::Transform& block) {
     auto& tile =
         AddPart(e, block, "ground" + std::to_string(i), kGroundArt, size, {1, 1, 1, 1}, {}, kGroundOrder);
     tile.transform().SetLocalPosition(TopLeftAt(*sprite, {static_cast<float>(i) * size.x, top}));
+    // Two pixels wider, over the next tile's edge, so that no seam of sky shows between them.
+    tile.transform().SetLocalScale({1 + 2 / (size.x * sprite->pixelsPerUnit), 1, 1});
   }
 }
 

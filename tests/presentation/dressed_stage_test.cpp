@@ -95,7 +95,8 @@ TEST_F(DressedStage, TheGroundDrawingCoversEachBlockUnderTheCharactersFeet) {
     std::sort(tiles.begin(), tiles.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
     EXPECT_NEAR(tiles.front().x, origin.x, 1e-3f);
     for (std::size_t i = 1; i < tiles.size(); ++i) {
-      EXPECT_NEAR(tiles[i].x, tiles[i - 1].x + tiles[i - 1].width, 1e-3f) << "no gap between tiles";
+      EXPECT_NEAR(tiles[i].x, tiles[i - 1].x + ground->size().x, 1e-3f);
+      EXPECT_GT(tiles[i - 1].x + tiles[i - 1].width, tiles[i].x) << "tiles overlap, leaving no seam";
     }
     EXPECT_GE(tiles.back().x + tiles.back().width, origin.x + Constants::scenarioWidth - 1e-3f);
     for (const engine::Rect& tile : tiles) {
