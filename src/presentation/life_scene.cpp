@@ -99,7 +99,6 @@ void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& op
     controller.SetControlSource(holder.controls.get());
     controller.SetSound(sound);
     if (options.storefront != nullptr) controller.SetStorefront(*options.storefront);
-    if (options.storefront != nullptr) controller.SetStorefront(*options.storefront);
     object.AddComponent<StageLook>(controller);
     object.AddComponent<LifeStarter>(controller);
   });
