@@ -12,28 +12,15 @@
 
 namespace sprigel {
 
-namespace {
-MothsController* gInstance = nullptr;
-}  // namespace
-
-MothsController::~MothsController() {
-  if (gInstance == this) gInstance = nullptr;
-}
-
-MothsController* MothsController::Instance() {
-  return gInstance;
-}
-
 void MothsController::Awake() {
-  if (gInstance != nullptr && gInstance != this) {
+  if (!Claim(*this)) {
     engine().Destroy(*this);
     return;
   }
-  gInstance = this;
 }
 
 void MothsController::OnDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Release();
 }
 
 MothController& MothsController::CreateMoth() {

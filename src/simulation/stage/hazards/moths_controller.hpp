@@ -5,6 +5,7 @@
 // front and go back to it. One per scene, reached through Instance().
 
 #include "engine/core/component.hpp"
+#include "engine/core/single_instance.hpp"
 #include "simulation/hazard_rules.hpp"
 
 #include <vector>
@@ -15,12 +16,11 @@ class CharacterManager;
 class GameController;
 class MothController;
 
-class MothsController : public engine::Component {
+class MothsController : public engine::Component, public engine::SingleInstance<MothsController> {
  public:
   explicit MothsController(GameController& controller) : _controller(&controller) {}
-  ~MothsController() override;
 
-  static MothsController* Instance();
+  using SingleInstance::Instance;
 
   void Awake() override;
   void Update() override;

@@ -14,32 +14,22 @@
 namespace sprigel {
 
 namespace {
-RayoController* gInstance = nullptr;
 
 constexpr float kProbeFrom = 2;
 constexpr float kProbeLength = 10;
 }  // namespace
 
-RayoController::~RayoController() {
-  if (gInstance == this) gInstance = nullptr;
-}
-
-RayoController* RayoController::Instance() {
-  return gInstance;
-}
-
 void RayoController::Awake() {
-  if (gInstance != nullptr && gInstance != this) {
+  if (!Claim(*this)) {
     engine().Destroy(*this);
     return;
   }
-  gInstance = this;
   _bolt = &engine().CreateGameObject("Bolt", &transform());
   _bolt->SetActive(false);
 }
 
 void RayoController::OnDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Release();
 }
 
 bool RayoController::BoltShown() const {

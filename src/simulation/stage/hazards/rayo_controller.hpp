@@ -6,6 +6,7 @@
 // Instance().
 
 #include "engine/core/component.hpp"
+#include "engine/core/single_instance.hpp"
 #include "simulation/hazard_cycles.hpp"
 #include "simulation/stage/hazards/hazard_event.hpp"
 
@@ -13,7 +14,7 @@ namespace sprigel {
 
 class GameController;
 
-class RayoController : public engine::Component {
+class RayoController : public engine::Component, public engine::SingleInstance<RayoController> {
  public:
   static constexpr const char* HashTriggerRay = "triggerRay";
   // The bolt's clip, in seconds of game time: it touches the floor, then fades.
@@ -21,9 +22,8 @@ class RayoController : public engine::Component {
   static constexpr float kRayLength = 1.0f;
 
   explicit RayoController(GameController& controller) : _controller(&controller) {}
-  ~RayoController() override;
 
-  static RayoController* Instance();
+  using SingleInstance::Instance;
 
   void Awake() override;
   void Update() override;

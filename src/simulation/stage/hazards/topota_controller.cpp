@@ -16,26 +16,16 @@
 namespace sprigel {
 
 namespace {
-TopotaController* gInstance = nullptr;
 
 constexpr float kProbeAbove = 2;
 constexpr float kProbeLength = 10;
 }  // namespace
 
-TopotaController::~TopotaController() {
-  if (gInstance == this) gInstance = nullptr;
-}
-
-TopotaController* TopotaController::Instance() {
-  return gInstance;
-}
-
 void TopotaController::Awake() {
-  if (gInstance != nullptr && gInstance != this) {
+  if (!Claim(*this)) {
     engine().Destroy(*this);
     return;
   }
-  gInstance = this;
   auto& e = engine();
   trParticles = &e.CreateGameObject("DirtTrail", &transform()).transform();
   auto& figure = e.CreateGameObject("AttackFigure", &transform());
@@ -45,7 +35,7 @@ void TopotaController::Awake() {
 }
 
 void TopotaController::OnDestroy() {
-  if (gInstance == this) gInstance = nullptr;
+  Release();
 }
 
 void TopotaController::StartTopota() {

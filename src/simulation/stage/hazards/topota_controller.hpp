@@ -5,6 +5,7 @@
 // point where the player stands. One per scene, reached through Instance().
 
 #include "engine/core/component.hpp"
+#include "engine/core/single_instance.hpp"
 #include "simulation/hazard_rules.hpp"
 #include "simulation/stage/hazards/hazard_event.hpp"
 
@@ -18,12 +19,11 @@ class AudioSource;
 class Transform;
 }  // namespace engine
 
-class TopotaController : public engine::Component {
+class TopotaController : public engine::Component, public engine::SingleInstance<TopotaController> {
  public:
   explicit TopotaController(GameController& controller) : _controller(&controller) {}
-  ~TopotaController() override;
 
-  static TopotaController* Instance();
+  using SingleInstance::Instance;
 
   void Awake() override;
   void OnDestroy() override;
