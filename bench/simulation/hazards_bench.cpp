@@ -1,6 +1,7 @@
 // The hazards' cost: one engine frame of a life with its full cast on stage, the mole chasing, 20
 // moths out (flying to their targets and clinging to them) and a lightning strike placed and warned of.
 
+#include "full_cast.hpp"
 #include "null_game_menu.hpp"
 
 #include "data/game_data.hpp"
@@ -42,21 +43,9 @@ class HazardStage {
     RandomSource::Engine().Seed(42);
     _game.tuto1 = true;
     _life.CreateLife(GameMode::Mission, _game.GetMissionData(22), _game);
-    _life.zevovaData->name = "Sprout";
-    _life.zevovaData->born = true;
-    _life.zevovaData->ageYears = 20;
-    _life.zevovaData->lifeExpectancy = 1000;
     _life.topota = _life.moths = _life.lightning = true;
     _life.timeYears = 0.3f;  // in the rains
-    while (_life.zevovaList.size() < count) {
-      _life.AddZevova(0, RelationshipType::Strangers, 5, 80, true,
-                      static_cast<float>(_life.zevovaList.size() % 20), Hats::NO_HAT);
-    }
-    for (auto& record : _life.zevovaList) {
-      record->active = true;
-      record->timeActivation = 0;
-      record->lifeExpectancy = 1000;
-    }
+    bench::PutFullCast(_life, count, 20);
     auto& object = _engine.CreateGameObject("GameController");
     _controller = &object.AddComponent<GameController>(_life, _game, _hud, _random);
 #ifdef SPRIGEL_BENCH_LOOKS

@@ -1,6 +1,7 @@
 // The stage's cost: one engine frame of a life with its full cast on stage (controller, characters'
 // steps, graves and items as scene components), and a whole free life with the autopilot headless.
 
+#include "full_cast.hpp"
 #include "null_game_menu.hpp"
 
 #include "data/game_data.hpp"
@@ -36,19 +37,7 @@ class FullStage {
     RandomSource::Engine().Seed(42);
     _game.tuto1 = true;
     _life.CreateLife(GameMode::FreeLife, nullptr, _game);
-    _life.zevovaData->name = "Sprout";
-    _life.zevovaData->born = true;
-    _life.zevovaData->ageYears = 20;
-    _life.zevovaData->lifeExpectancy = 1000;
-    while (_life.zevovaList.size() < count) {
-      _life.AddZevova(0, RelationshipType::Strangers, 5, 80, true,
-                      static_cast<float>(_life.zevovaList.size() % 40), Hats::NO_HAT);
-    }
-    for (auto& record : _life.zevovaList) {
-      record->active = true;
-      record->timeActivation = 0;
-      record->lifeExpectancy = 1000;
-    }
+    bench::PutFullCast(_life, count, 40);
     auto& object = _engine.CreateGameObject("GameController");
     _controller = &object.AddComponent<GameController>(_life, _game, _hud, _random);
     _controller->SetControlSource(&_pilot);
