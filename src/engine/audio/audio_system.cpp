@@ -40,7 +40,8 @@ bool AudioSystem::Open() {
   const bool ok =
       device_->Open(options_.frequency, options_.channels, options_.reservedChannels, failedOpens_ == 0);
   failedOpens_ = ok ? 0 : failedOpens_ + 1;
-  reopenTimer_ = options_.reopenInterval;
+  const int backoff = std::min(1 << std::min(std::max(failedOpens_ - 1, 0), 5), kMaxReopenBackoff);
+  reopenTimer_ = options_.reopenInterval * backoff;
   mixerRevision_ = ~std::uint64_t{0};
   return ok;
 }

@@ -27,9 +27,12 @@ class AudioSystem {
     bool openDevice = true;
     int frequency = 48000;
     int channels = 32;
-    int reservedChannels = 4;     // for music sources
-    double reopenInterval = 2.0;  // seconds between tries after a device is lost
+    int reservedChannels = 4;  // for music sources
+    // Seconds before the first try after a device is lost or missing; each failed try doubles the
+    // wait, up to kMaxReopenBackoff times (opening a missing device can stall the frame).
+    double reopenInterval = 2.0;
   };
+  static constexpr int kMaxReopenBackoff = 32;
 
   AudioSystem();
   explicit AudioSystem(Options options);
@@ -59,7 +62,7 @@ class AudioSystem {
   bool paused() const { return pauseReasons_ != 0; }
 
   // From the platform's device events. A lost output device closes ours; it is reopened when a device
-  // is added or, failing that, every `reopenInterval` seconds.
+  // is added or, failing that, after `reopenInterval` seconds and ever longer waits.
   void OnDeviceRemoved();
   void OnDeviceAdded();
   // The platform hands every SDL event here; output-device arrivals and removals are acted on, the rest
@@ -67,6 +70,8 @@ class AudioSystem {
   bool HandleEvent(const SDL_Event& event);
 
   std::size_t voiceCount() const { return entries_.size(); }
+  // Tries to open the device that failed since it was last open.
+  int failedOpens() const { return failedOpens_; }
   // Voices the device is sounding right now (0 without a device).
   std::size_t soundingCount() const;
 

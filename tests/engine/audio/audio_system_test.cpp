@@ -163,6 +163,27 @@ TEST(AudioSystemDeviceTest, RetriesWithoutAudioWarnOnce) {
   EXPECT_EQ(ring->last_formatted().size(), 1u);
 }
 
+TEST(AudioSystemDeviceTest, TriesWithoutAudioBackOffUpToACap) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  AudioSystem::Options options;
+  options.reopenInterval = 1.0;
+  AudioSystem system(options);
+  EXPECT_EQ(system.failedOpens(), 1);
+  auto run = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.5) system.Update(0.5);
+  };
+  run(1 + 2 + 4 + 8 + 16 + 32);  // waits double after each failure
+  EXPECT_EQ(system.failedOpens(), 7);
+  run(31.5);
+  EXPECT_EQ(system.failedOpens(), 7);
+  run(0.5);  // then every 32 intervals
+  EXPECT_EQ(system.failedOpens(), 8);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  system.OnDeviceAdded();  // a device plugged in is tried at once
+  EXPECT_TRUE(system.deviceOpen());
+  EXPECT_EQ(system.failedOpens(), 0);
+}
+
 TEST(AudioClipTest, ShapeAndLength) {
   auto clip = AudioClip::FromFloat("stereo", 48000, 2, std::vector<float>(48001, 0.0f));
   ASSERT_TRUE(clip);
