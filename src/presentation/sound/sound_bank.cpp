@@ -11,12 +11,16 @@ namespace sprigel::presentation {
 
 namespace {
 
-using synth::Effect;
+using synth::PetCall;
 using synth::Piece;
 using synth::Utterance;
 
-std::function<synth::Wave()> EffectMaker(Effect effect, int variant = 0) {
-  return [effect, variant] { return synth::RenderEffect(effect, variant); };
+std::function<synth::Wave()> EffectMaker(SoundFx effect) {
+  return [effect] { return synth::RenderEffect(effect); };
+}
+
+std::function<synth::Wave()> PetCallMaker(PetCall call, int variant = 0) {
+  return [call, variant] { return synth::RenderPetCall(call, variant); };
 }
 
 std::function<synth::Wave()> PieceMaker(Piece piece) {
@@ -69,26 +73,26 @@ SoundsAge SoundBank::MakeAge(Age age, const std::string& prefix) {
 }
 
 SoundBank::SoundBank()
-    : sndClick(Add("sndClick", EffectMaker(Effect::Click))),
-      sndPolaroid(Add("sndPolaroid", EffectMaker(Effect::Polaroid))),
-      sndBorn(Add("sndBorn", EffectMaker(Effect::Born))),
-      sndBocadilloIn(Add("sndBocadilloIn", EffectMaker(Effect::BocadilloIn))),
-      sndBocadilloOut(Add("sndBocadilloOut", EffectMaker(Effect::BocadilloOut))),
-      sndRelacionMinus(Add("sndRelacionMinus", EffectMaker(Effect::RelacionMinus))),
-      sndRelacionPlus(Add("sndRelacionPlus", EffectMaker(Effect::RelacionPlus))),
-      sndLateralIn(Add("sndLateralIn", EffectMaker(Effect::LateralIn))),
-      sndLateralOut(Add("sndLateralOut", EffectMaker(Effect::LateralOut))),
-      sndStageOk(Add("sndStageOk", EffectMaker(Effect::StageOk))),
-      sndStageKo(Add("sndStageKo", EffectMaker(Effect::StageKo))),
-      sndLifeGoal(Add("sndLifeGoal", EffectMaker(Effect::LifeGoal))),
-      sndHat(Add("sndHat", EffectMaker(Effect::Hat))),
+    : sndClick(Add("sndClick", EffectMaker(SoundFx::Click))),
+      sndPolaroid(Add("sndPolaroid", EffectMaker(SoundFx::Polaroid))),
+      sndBorn(Add("sndBorn", EffectMaker(SoundFx::Born))),
+      sndBocadilloIn(Add("sndBocadilloIn", EffectMaker(SoundFx::BocadilloIn))),
+      sndBocadilloOut(Add("sndBocadilloOut", EffectMaker(SoundFx::BocadilloOut))),
+      sndRelacionMinus(Add("sndRelacionMinus", EffectMaker(SoundFx::RelacionMinus))),
+      sndRelacionPlus(Add("sndRelacionPlus", EffectMaker(SoundFx::RelacionPlus))),
+      sndLateralIn(Add("sndLateralIn", EffectMaker(SoundFx::LateralIn))),
+      sndLateralOut(Add("sndLateralOut", EffectMaker(SoundFx::LateralOut))),
+      sndStageOk(Add("sndStageOk", EffectMaker(SoundFx::StageOk))),
+      sndStageKo(Add("sndStageKo", EffectMaker(SoundFx::StageKo))),
+      sndLifeGoal(Add("sndLifeGoal", EffectMaker(SoundFx::LifeGoal))),
+      sndHat(Add("sndHat", EffectMaker(SoundFx::Hat))),
       sndPetDie(nullptr),
-      sndTopotaLoop(Add("sndTopotaLoop", EffectMaker(Effect::TopotaLoop))),
-      sndTopotaAttack(Add("sndTopotaAttack", EffectMaker(Effect::TopotaAttack))),
-      sndAlarm(Add("sndAlarm", EffectMaker(Effect::Alarm))),
-      sndFloorObjectBad(Add("sndFloorObjectBad", EffectMaker(Effect::FloorObjectBad))),
-      sndFloorObjectGood(Add("sndFloorObjectGood", EffectMaker(Effect::FloorObjectGood))),
-      sndFloorObjectNeutral(Add("sndFloorObjectNeutral", EffectMaker(Effect::FloorObjectNeutral))),
+      sndTopotaLoop(Add("sndTopotaLoop", EffectMaker(SoundFx::TopotaLoop))),
+      sndTopotaAttack(Add("sndTopotaAttack", EffectMaker(SoundFx::TopotaAttack))),
+      sndAlarm(Add("sndAlarm", EffectMaker(SoundFx::Alarm))),
+      sndFloorObjectBad(Add("sndFloorObjectBad", EffectMaker(SoundFx::FloorObjectBad))),
+      sndFloorObjectGood(Add("sndFloorObjectGood", EffectMaker(SoundFx::FloorObjectGood))),
+      sndFloorObjectNeutral(Add("sndFloorObjectNeutral", EffectMaker(SoundFx::FloorObjectNeutral))),
       sndMusic_0_12(Add("sndMusic_0_12", PieceMaker(Piece::Childhood))),
       sndMusic_0_12_run(Add("sndMusic_0_12_run", PieceMaker(Piece::ChildhoodRun))),
       sndMusic_12_21(Add("sndMusic_12_21", PieceMaker(Piece::Youth))),
@@ -101,10 +105,10 @@ SoundBank::SoundBank()
       sndMusicMenu(Add("sndMusicMenu", PieceMaker(Piece::Menu))) {
   for (int v = 0; v < synth::kPetVariants; ++v) {
     const std::string n = std::to_string(v + 1);
-    sndsPetsHappy.push_back(Add("sndsPetsHappy/" + n, EffectMaker(Effect::PetHappy, v)));
-    sndsPetsAngry.push_back(Add("sndsPetsAngry/" + n, EffectMaker(Effect::PetAngry, v)));
+    sndsPetsHappy.push_back(Add("sndsPetsHappy/" + n, PetCallMaker(PetCall::Happy, v)));
+    sndsPetsAngry.push_back(Add("sndsPetsAngry/" + n, PetCallMaker(PetCall::Angry, v)));
   }
-  sndPetDie = Add("sndPetDie", EffectMaker(Effect::PetDie));
+  sndPetDie = Add("sndPetDie", PetCallMaker(PetCall::Die));
   soundsBaby = MakeAge(Age::Baby, "soundsBaby");
   soundsChild = MakeAge(Age::Child, "soundsChild");
   soundsTeenager = MakeAge(Age::Teenager, "soundsTeenager");

@@ -69,11 +69,11 @@ Wave Buzz(double seconds, double from, double to, double cutoff) {
   return w;
 }
 
-Wave Pet(Effect effect, int variant) {
-  if (effect == Effect::PetDie) {
+Wave Pet(PetCall call, int variant) {
+  if (call == PetCall::Die) {
     return Speak({650.0, 1.5, 0.05, 0.01, 0.05, 1.0, 0.0}, {{'-', 'i', 0.9, 1.0, 0.45, 1.0}}, 41);
   }
-  if (effect == Effect::PetHappy) {
+  if (call == PetCall::Happy) {
     if (variant == 0)
       return Speak({620.0, 1.6, 0.0, 0.01, 0.03, 1.0, 0.0},
                    {{'m', 'i', 0.12, 1.0, 1.2, 1.0}, {'-', 'u', 0.18, 1.2, 0.9, 0.8}}, 43, 0.0);
@@ -96,66 +96,66 @@ Wave Pet(Effect effect, int variant) {
   return w;
 }
 
-Wave Make(Effect effect, int variant) {
+Wave Make(SoundFx effect) {
   Wave w;
   switch (effect) {
-    case Effect::Click:
+    case SoundFx::Click:
       w.assign(Frames(0.05), 0.0f);
       Chirp(w, 0.0, 0.04, 1900.0, 1500.0, 0.006, 0.8f);
       Burst(w, 0.0, 4000.0, 1.0, 0.003, 0.6f, 3);
       break;
-    case Effect::Polaroid:
+    case SoundFx::Polaroid:
       w.assign(Frames(0.6), 0.0f);
       Burst(w, 0.0, 3000.0, 1.2, 0.004, 1.0f, 5);
       Whoosh(w, 0.02, 0.1, 1500.0, 4500.0, 0.5f, 7);
       Burst(w, 0.11, 2200.0, 1.2, 0.006, 0.9f, 11);
       MixInto(w, Buzz(0.4, 110.0, 140.0, 900.0), Frames(0.17), 0.25f, false);
       break;
-    case Effect::Born:
+    case SoundFx::Born:
       w.assign(Frames(1.6), 0.0f);
       Notes(w, Instrument::MusicBox, {84, 88, 91, 96}, 0.09, 0.5, 0.5f);
       break;
-    case Effect::BocadilloIn:
-    case Effect::BocadilloOut:
+    case SoundFx::BocadilloIn:
+    case SoundFx::BocadilloOut:
       w.assign(Frames(0.14), 0.0f);
-      Chirp(w, 0.0, 0.12, effect == Effect::BocadilloIn ? 400.0 : 900.0,
-            effect == Effect::BocadilloIn ? 950.0 : 350.0, 0.04, 1.0f);
+      Chirp(w, 0.0, 0.12, effect == SoundFx::BocadilloIn ? 400.0 : 900.0,
+            effect == SoundFx::BocadilloIn ? 950.0 : 350.0, 0.04, 1.0f);
       break;
-    case Effect::RelacionPlus:
+    case SoundFx::RelacionPlus:
       w.assign(Frames(0.9), 0.0f);
       Notes(w, Instrument::Pluck, {76, 81}, 0.08, 0.25, 0.6f);
       Notes(w, Instrument::MusicBox, {0, 88}, 0.08, 0.25, 0.3f);
       break;
-    case Effect::RelacionMinus:
+    case SoundFx::RelacionMinus:
       w.assign(Frames(0.9), 0.0f);
       Notes(w, Instrument::Pluck, {69, 64}, 0.12, 0.3, 0.6f);
       break;
-    case Effect::LateralIn:
-    case Effect::LateralOut:
+    case SoundFx::LateralIn:
+    case SoundFx::LateralOut:
       w.assign(Frames(0.32), 0.0f);
-      Whoosh(w, 0.0, 0.32, effect == Effect::LateralIn ? 600.0 : 2500.0,
-             effect == Effect::LateralIn ? 2500.0 : 600.0, 1.0f, 13);
+      Whoosh(w, 0.0, 0.32, effect == SoundFx::LateralIn ? 600.0 : 2500.0,
+             effect == SoundFx::LateralIn ? 2500.0 : 600.0, 1.0f, 13);
       break;
-    case Effect::StageOk:
+    case SoundFx::StageOk:
       w.assign(Frames(1.3), 0.0f);
       Notes(w, Instrument::MusicBox, {72, 76, 79, 84}, 0.07, 0.4, 0.5f);
       break;
-    case Effect::StageKo:
+    case SoundFx::StageKo:
       w.assign(Frames(1.2), 0.0f);
       Notes(w, Instrument::Pluck, {67, 63, 60}, 0.15, 0.35, 0.6f);
       break;
-    case Effect::LifeGoal:
+    case SoundFx::LifeGoal:
       w.assign(Frames(1.8), 0.0f);
       Notes(w, Instrument::Pluck, {67, 72, 76}, 0.1, 0.12, 0.5f);
       for (double m : {72.0, 76.0, 79.0, 84.0})
         MixInto(w, RenderNote(Instrument::MusicBox, m, 0.6), Frames(0.3), 0.35f, false);
       MixInto(w, RenderNote(Instrument::Pad, 60, 0.7), Frames(0.3), 0.3f, false);
       break;
-    case Effect::Hat:
+    case SoundFx::Hat:
       w.assign(Frames(1.4), 0.0f);
       Notes(w, Instrument::MusicBox, {84, 86, 88, 91, 93, 96, 98, 100}, 0.04, 0.25, 0.35f);
       break;
-    case Effect::TopotaLoop:
+    case SoundFx::TopotaLoop:
       w.assign(Frames(1.2), 0.0f);
       for (int i = 0; i < 3; ++i) {
         const double at = 0.4 * i;
@@ -165,36 +165,35 @@ Wave Make(Effect effect, int variant) {
       }
       Normalise(w, 0.5f);
       return w;  // a loop: no fades at its ends
-    case Effect::TopotaAttack:
+    case SoundFx::TopotaAttack:
       w.assign(Frames(0.6), 0.0f);
       Chirp(w, 0.0, 0.3, 180.0, 520.0, 0.15, 0.8f);
       Burst(w, 0.0, 900.0, 0.8, 0.04, 1.0f, 29);
       Burst(w, 0.05, 400.0, 0.8, 0.05, 0.8f, 31);
       break;
-    case Effect::Alarm:
+    case SoundFx::Alarm:
       w.assign(Frames(0.95), 0.0f);
       for (int i = 0; i < 3; ++i) {
         MixInto(w, RenderNote(Instrument::Pluck, 81, 0.12), Frames(0.3 * i), 0.5f, false);
         MixInto(w, RenderNote(Instrument::Pluck, 76, 0.12), Frames(0.3 * i + 0.14), 0.5f, false);
       }
       break;
-    case Effect::FloorObjectGood:
+    case SoundFx::FloorObjectGood:
       w.assign(Frames(1.0), 0.0f);
       Notes(w, Instrument::MusicBox, {79, 86}, 0.07, 0.35, 0.5f);
       break;
-    case Effect::FloorObjectNeutral:
+    case SoundFx::FloorObjectNeutral:
       w.assign(Frames(0.6), 0.0f);
       Notes(w, Instrument::Pluck, {81}, 0.0, 0.15, 0.6f);
       break;
-    case Effect::FloorObjectBad:
+    case SoundFx::FloorObjectBad:
       w = Buzz(0.4, 220.0, 85.0, 1200.0);
       break;
-    case Effect::PetHappy:
-    case Effect::PetAngry:
-    case Effect::PetDie:
-      w = Pet(effect, variant);
-      break;
   }
+  return w;
+}
+
+Wave Finished(Wave w) {
   Declick(w);
   Normalise(w, 0.55f);
   return w;
@@ -202,12 +201,16 @@ Wave Make(Effect effect, int variant) {
 
 }  // namespace
 
-bool EffectLoops(Effect effect) {
-  return effect == Effect::TopotaLoop;
+bool EffectLoops(SoundFx effect) {
+  return effect == SoundFx::TopotaLoop;
 }
 
-Wave RenderEffect(Effect effect, int variant) {
-  return Make(effect, std::clamp(variant, 0, kPetVariants - 1));
+Wave RenderEffect(SoundFx effect) {
+  return Finished(Make(effect));
+}
+
+Wave RenderPetCall(PetCall call, int variant) {
+  return Finished(Pet(call, std::clamp(variant, 0, kPetVariants - 1)));
 }
 
 }  // namespace sprigel::presentation::synth

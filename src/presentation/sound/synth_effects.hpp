@@ -3,39 +3,20 @@
 // The interface, hazard, item and pet sounds.
 
 #include "presentation/sound/synth_wave.hpp"
+#include "simulation/sound_events.hpp"
 
 namespace sprigel::presentation::synth {
 
-enum class Effect {
-  Click,
-  Polaroid,
-  Born,
-  BocadilloIn,
-  BocadilloOut,
-  RelacionMinus,
-  RelacionPlus,
-  LateralIn,
-  LateralOut,
-  StageOk,
-  StageKo,
-  LifeGoal,
-  Hat,
-  TopotaLoop,
-  TopotaAttack,
-  Alarm,
-  FloorObjectBad,
-  FloorObjectGood,
-  FloorObjectNeutral,
-  PetHappy,
-  PetAngry,
-  PetDie,
-};
+// The pets' calls; each comes in kPetVariants takes.
+enum class PetCall { Happy, Angry, Die };
 
 inline constexpr int kPetVariants = 3;
 
-// Normalised; `variant` tells apart the pet calls (0..kPetVariants-1), the rest have one.
-Wave RenderEffect(Effect effect, int variant = 0);
+// Normalised, one take of each clip the stage names.
+Wave RenderEffect(SoundFx effect);
+// Normalised; `variant` is kept within 0..kPetVariants-1.
+Wave RenderPetCall(PetCall call, int variant);
 // The mole's dig loops seamlessly.
-bool EffectLoops(Effect effect);
+bool EffectLoops(SoundFx effect);
 
 }  // namespace sprigel::presentation::synth
