@@ -1,9 +1,11 @@
 // sprigel: wires the command line, the engine, a backend and the first scene.
 
 #include "app/demo/demo_scene.hpp"
+#include "app/global.hpp"
 #include "app/root/display_modes.hpp"
 #include "app/root/game_art.hpp"
 #include "app/root/game_scene.hpp"
+#include "app/root/life_popups.hpp"
 #include "app/root/porting_achievements.hpp"
 #include "engine/anim/renderer_bindings.hpp"
 #include "engine/assets/sprite_library.hpp"
@@ -169,6 +171,15 @@ int Run(const Options& o, const Presses& presses) {
   life.seed = static_cast<std::uint64_t>(o.seed.value_or(1));
   life.autopilot = o.autopilot;
   life.storefront = &storefront;
+  // A life started from the menu plays with the loaded record and shows its pop-ups; one opened
+  // directly (--scene life) has a fresh record of its own and none.
+  life.gameRecord = [] { return sprigel::Global::GameData.get(); };
+  life.saveGame = [] {
+    if (sprigel::Global::GameData) sprigel::Global::SaveData();
+  };
+  life.popups = [](EngineContext& e) -> sprigel::PopupHost* {
+    return sprigel::Global::GameData ? &sprigel::BuildLifePopups(e) : nullptr;
+  };
   sprigel::presentation::RegisterLifeScene(engine, life);
   sprigel::demo::RegisterDemoScene(engine);
   const fs::path assetsDir = FindAssetsDir();

@@ -42,11 +42,15 @@ class LifeHolder : public engine::Component {
   LifeHolder(engine::EngineContext& engine, const LifeSceneOptions& options) : random(options.seed ^ 0x51ed) {
     Random::setSeed(static_cast<std::int64_t>(options.seed));
     RandomSource::Engine().Seed(options.seed);
-    game.tuto1 = true;
+    if (options.gameRecord) game = options.gameRecord();
+    if (game == nullptr) {
+      game = &ownGame;
+      ownGame.tuto1 = true;  // no HUD to teach the walk
+    }
     if (options.mode == GameMode::Mission) {
-      life.CreateLife(GameMode::Mission, game.GetMissionData(options.mission), game);
+      life.CreateLife(GameMode::Mission, game->GetMissionData(options.mission), *game);
     } else {
-      life.CreateLife(GameMode::FreeLife, nullptr, game);
+      life.CreateLife(GameMode::FreeLife, nullptr, *game);
     }
     if (life.zevovaData->name.empty()) life.zevovaData->name = "Sprout";
     if (options.autopilot) {
@@ -56,7 +60,8 @@ class LifeHolder : public engine::Component {
     }
   }
 
-  GameData game;
+  GameData ownGame;
+  GameData* game = nullptr;
   LifeData life;
   TallyGameMenu hud;
   RandomSource random;
@@ -84,24 +89,26 @@ void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& op
   auto bank = std::make_shared<SoundBank>();
   bank->PrefetchMusic();
   std::shared_ptr<const SoundBank> sounds = std::move(bank);
-  engine.scenes().RegisterScene(std::string(kLifeScene), [options, sounds](engine::Scene&,
-                                                                           engine::EngineContext& e) {
-    auto& cameraObject = e.CreateGameObject("Main Camera");
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(5.4f);
-    auto& root = e.CreateGameObject("Life");
-    auto& holder = root.AddComponent<LifeHolder>(e, options);
-    auto& sound =
-        e.CreateGameObject("SoundManager", &root.transform()).AddComponent<SoundManager>(holder.game, sounds);
-    auto& object = e.CreateGameObject("GameController", &root.transform());
-    auto& controller =
-        object.AddComponent<GameController>(holder.life, holder.game, holder.hud, holder.random);
-    controller.SetControlSource(holder.controls.get());
-    controller.SetSound(sound);
-    if (options.storefront != nullptr) controller.SetStorefront(*options.storefront);
-    object.AddComponent<StageLook>(controller);
-    object.AddComponent<LifeStarter>(controller);
-  });
+  engine.scenes().RegisterScene(
+      std::string(kLifeScene), [options, sounds](engine::Scene&, engine::EngineContext& e) {
+        auto& cameraObject = e.CreateGameObject("Main Camera");
+        auto& camera = cameraObject.AddComponent<engine::Camera>();
+        camera.SetOrthographicSize(5.4f);
+        auto& root = e.CreateGameObject("Life");
+        auto& holder = root.AddComponent<LifeHolder>(e, options);
+        auto& sound = e.CreateGameObject("SoundManager", &root.transform())
+                          .AddComponent<SoundManager>(*holder.game, sounds);
+        auto& object = e.CreateGameObject("GameController", &root.transform());
+        auto& controller =
+            object.AddComponent<GameController>(holder.life, *holder.game, holder.hud, holder.random);
+        controller.SetControlSource(holder.controls.get());
+        controller.SetSound(sound);
+        if (options.storefront != nullptr) controller.SetStorefront(*options.storefront);
+        controller.Listeners().saveGame = options.saveGame;
+        if (options.popups) controller.SetPopups(options.popups(e));
+        object.AddComponent<StageLook>(controller);
+        object.AddComponent<LifeStarter>(controller);
+      });
 }
 
 }  // namespace sprigel::presentation

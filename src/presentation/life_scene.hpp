@@ -7,11 +7,14 @@
 #include "data/enums.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace sprigel {
 class AchievementEvents;
-}
+class GameData;
+class PopupHost;
+}  // namespace sprigel
 
 namespace sprigel::engine {
 class EngineContext;
@@ -28,6 +31,13 @@ struct LifeSceneOptions {
   bool autopilot = false;
   // Where the life's achievements and statistics go (none: nowhere); it outlives the scene.
   AchievementEvents* storefront = nullptr;
+  // The game record the life is played with (its flags, hats and totals), asked for when the scene
+  // loads; none, or a null answer: a fresh record of the scene's own.
+  std::function<GameData*()> gameRecord{};
+  // Saves the game record when the life asks (a pop-up's flag, a death by lightning).
+  std::function<void()> saveGame{};
+  // Builds, in the loading scene, what shows the life's pop-ups; none, or a null answer: no pop-ups.
+  std::function<PopupHost*(engine::EngineContext&)> popups{};
 };
 
 void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& options);
