@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "screens/main_screens.hpp"
+#include "screens/overlay_slide.hpp"
 
 #include <utility>
 
@@ -75,10 +76,7 @@ void OverlayFinalCredits::RegisterTemplate(engine::Resources& resources) {
   resources.RegisterTemplate("Menus/OverlayFinalCredits", [](engine::GameObject& root) {
     engine::EngineContext& engine = root.engine();
     engine::ui::EnsureRectTransform(root).Stretch();
-    engine::GameObject& bg = engine.CreateGameObject("goBackground", &root.transform());
-    engine::ui::EnsureRectTransform(bg).Stretch();
-    bg.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(0x000000));
-    bg.AddComponent<engine::ui::CanvasGroup>();
+    engine::GameObject& bg = AddBackdrop(root, 0x000000);
     engine::GameObject& credits = engine.CreateGameObject("rtCredits", &root.transform());
     engine::ui::EnsureRectTransform(credits).SetSizeDelta({1200.0f, 900.0f});
     engine::ui::Text& text = credits.AddComponent<engine::ui::Text>(kCredits);

@@ -114,10 +114,7 @@ void OverlayPopupOkKo::RegisterTemplate(engine::Resources& resources) {
   resources.RegisterTemplate("Menus/OverlayPopupOkKo", [](engine::GameObject& root) {
     engine::EngineContext& engine = root.engine();
     engine::ui::EnsureRectTransform(root).Stretch();
-    engine::GameObject& bg = engine.CreateGameObject("goBackground", &root.transform());
-    engine::ui::EnsureRectTransform(bg).Stretch();
-    bg.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(0x000000, 0.6f));
-    bg.AddComponent<engine::ui::CanvasGroup>();
+    engine::GameObject& bg = AddBackdrop(root, 0x000000, 0.6f);
 
     engine::GameObject& content = engine.CreateGameObject("goContent", &root.transform());
     engine::ui::EnsureRectTransform(content).SetSizeDelta({900.0f, 500.0f});

@@ -6,6 +6,7 @@
 #include "engine/tween/tween_install.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_tweens.hpp"
 
@@ -16,6 +17,14 @@ namespace sprigel {
 namespace {
 constexpr float kDefaultCanvasHeight = 1080.0f;
 }  // namespace
+
+engine::GameObject& AddBackdrop(engine::GameObject& root, std::uint32_t rgb, float alpha) {
+  engine::GameObject& bg = root.engine().CreateGameObject("goBackground", &root.transform());
+  engine::ui::EnsureRectTransform(bg).Stretch();
+  bg.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(rgb, alpha));
+  bg.AddComponent<engine::ui::CanvasGroup>();
+  return bg;
+}
 
 float BelowCanvasY(const engine::GameObject& overlay) {
   const auto* rect = overlay.GetComponent<engine::ui::RectTransform>();

@@ -47,10 +47,7 @@ void OverlayWaiting::RegisterTemplate(engine::Resources& resources) {
   resources.RegisterTemplate("Menus/OverlayWaiting", [](engine::GameObject& root) {
     engine::EngineContext& engine = root.engine();
     engine::ui::EnsureRectTransform(root).Stretch();
-    engine::GameObject& bg = engine.CreateGameObject("goBackground", &root.transform());
-    engine::ui::EnsureRectTransform(bg).Stretch();
-    bg.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(0x000000));
-    bg.AddComponent<engine::ui::CanvasGroup>();
+    engine::GameObject& bg = AddBackdrop(root, 0x000000);
     engine::GameObject& content = engine.CreateGameObject("goContent", &root.transform());
     engine::ui::EnsureRectTransform(content).SetSizeDelta({800.0f, 300.0f});
     content.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(0xFFF8E7));
