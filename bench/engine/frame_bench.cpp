@@ -16,6 +16,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -101,13 +102,28 @@ void BM_EngineFrameDrawnSdlWindow(benchmark::State& state) {
     platform->EndFrame(b.engine);
   }
   const double cpu0 = ProcessCpuSeconds();
+  // Wall time of the step (update and sending the draws) and of the present
+  // (the driver finishing the picture and showing it), apart.
+  using Clock = std::chrono::steady_clock;
+  Clock::duration step{};
+  Clock::duration present{};
   for (auto _ : state) {
     platform->renderer().ResetStats();
     b.engine.renderWorld().ResetStats();
     platform->PumpEvents(b.engine);
+    const Clock::time_point t0 = Clock::now();
     b.loop.Step(kFrame, true);
+    const Clock::time_point t1 = Clock::now();
     platform->EndFrame(b.engine);
+    step += t1 - t0;
+    present += Clock::now() - t1;
   }
+  const auto perFrameMs = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count() /
+           static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  };
+  state.counters["step_ms"] = perFrameMs(step);
+  state.counters["present_ms"] = perFrameMs(present);
   const double cpu = ProcessCpuSeconds() - cpu0;
   // Milliseconds of CPU per frame over all threads: steadier than wall time on a loaded machine.
   state.counters["cpu_ms"] =

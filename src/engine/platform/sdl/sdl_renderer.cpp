@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace sprigel::engine {
 
@@ -14,7 +16,15 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 300;  // unused textures live this many frames
 
 Uint8 Byte(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  if (!(v > 0.0f)) return 0;  // NaN too
+  if (v >= 1.0f) return 255;
+  return static_cast<Uint8>(v * 255.0f + 0.5f);  // rounds as lround does for these values
+}
+
+bool IsGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+         std::string_view(info.name).starts_with("opengl");
 }
 
 std::uint32_t Unpremultiply(std::uint32_t p) {
@@ -43,6 +53,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, IntSize logicalSize)
     SDL_SetRenderDrawBlendMode(renderer_, blend_);
   }
   SetTarget(nullptr);
+  if (IsGl(renderer_)) {
+    if (void* f = SDL_GL_GetProcAddress("glFlush")) std::memcpy(&glFlush_, &f, sizeof glFlush_);
+  }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -151,9 +164,19 @@ bool SdlRenderer::Geometry(SDL_Texture* texture, std::span<const int> indices) {
     spdlog::warn("[Renderer] Geometry: {}", SDL_GetError());
     return false;
   }
-  stats_.triangles += static_cast<std::uint64_t>((indices.empty() ? vertexCount : indexCount) / 3);
+  const auto triangles = static_cast<std::uint64_t>((indices.empty() ? vertexCount : indexCount) / 3);
+  stats_.triangles += triangles;
   ++stats_.batches;
+  sinceKick_ += triangles;
+  frameTriangles_ += triangles;
+  if (glFlush_ != nullptr && sinceKick_ >= kickEvery_) Kick();
   return true;
+}
+
+void SdlRenderer::Kick() {
+  SDL_RenderFlush(renderer_);  // SDL's own queue first, then the driver's
+  glFlush_();
+  sinceKick_ = 0;
 }
 
 std::optional<SdlRenderer::QuadBlit> SdlRenderer::PlanBlit(const Image& image, const Vertex* q) {
@@ -203,11 +226,7 @@ void SdlRenderer::Blit(SDL_Texture* texture, const QuadBlit& blit) {
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
-void SdlRenderer::DrawTriangles(const Image* texture, std::span<const Vertex> vertices,
-                                std::span<const int> indices) {
-  if (vertices.empty()) return;
-  SDL_Texture* sdlTexture = texture != nullptr ? TextureFor(*texture) : nullptr;
-  if (texture != nullptr && sdlTexture == nullptr) return;
+void SdlRenderer::Convert(std::span<const Vertex> vertices) {
   vertices_.resize(vertices.size());
   const bool premultiply = style_ == AlphaStyle::Premultiplied;
   for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -219,7 +238,33 @@ void SdlRenderer::DrawTriangles(const Image* texture, std::span<const Vertex> ve
                    SDL_Color{Byte(v.color.r * k), Byte(v.color.g * k), Byte(v.color.b * k), Byte(a)},
                    SDL_FPoint{v.uv.x, v.uv.y}};
   }
-  if (premultiply || sdlTexture == nullptr || indices.size() < 6) {
+}
+
+Rect SdlRenderer::ClipBounds() const {
+  // A quarter pixel inside the target: no pixel centre is lost, and no cut
+  // vertex rounds out of the driver's viewport.
+  constexpr float kInset = 0.25f;
+  const IntRect area = target_ != nullptr ? IntRect{0, 0, target_->width(), target_->height()} : viewport();
+  return {static_cast<float>(area.x) + kInset, static_cast<float>(area.y) + kInset,
+          std::max(0.0f, static_cast<float>(area.width) - 2.0f * kInset),
+          std::max(0.0f, static_cast<float>(area.height) - 2.0f * kInset)};
+}
+
+void SdlRenderer::DrawTriangles(const Image* texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices) {
+  if (vertices.empty()) return;
+  SDL_Texture* sdlTexture = texture != nullptr ? TextureFor(*texture) : nullptr;
+  if (texture != nullptr && sdlTexture == nullptr) return;
+  if (style_ == AlphaStyle::Premultiplied) {
+    // GPU path: triangles crossing the edge would send the driver down its slow clipping path.
+    const TriangleClipper::Result clipped = clipper_.Clip(vertices, indices, ClipBounds());
+    if (clipped.vertices.empty()) return;
+    Convert(clipped.vertices);
+    Geometry(sdlTexture, clipped.indices);
+    return;
+  }
+  Convert(vertices);
+  if (sdlTexture == nullptr || indices.size() < 6) {
     Geometry(sdlTexture, indices);
     return;
   }
@@ -271,6 +316,10 @@ Image SdlRenderer::ReadPixels(const IntRect* area) {
 
 void SdlRenderer::Present() {
   SDL_RenderPresent(renderer_);
+  // Kicks at about a third and two thirds of a frame like the last one.
+  kickEvery_ = std::max(kMinKickTriangles, frameTriangles_ / 3);
+  frameTriangles_ = 0;
+  sinceKick_ = 0;
   ++frame_;
   if (frame_ % 60 == 0) CollectUnused();
 }

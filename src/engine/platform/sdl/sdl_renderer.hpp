@@ -9,8 +9,15 @@
 // ONE_MINUS_SRC_ALPHA); the software renderer has none, so there textures are
 // un-premultiplied on upload and blend with straight alpha, which leaves the
 // same premultiplied result in the target.
+//
+// On a GL renderer the driver is told to start drawing ("kicked") twice a
+// frame instead of only at Present. A software GL driver then rasterises the
+// first parts of a frame on its worker threads while the rest is still being
+// sent; a GPU driver just gets a few more submissions a frame. Triangles are
+// also clipped to the target on the way (see TriangleClipper).
 
 #include "engine/render/renderer.hpp"
+#include "engine/render/triangle_clipper.hpp"
 
 #include <SDL.h>
 
@@ -25,6 +32,9 @@ enum class AlphaStyle { Premultiplied, Straight };
 
 class SdlRenderer final : public Renderer {
  public:
+  // Fewer triangles than this between kicks cost more in hand-overs than they gain.
+  static constexpr std::uint64_t kMinKickTriangles = 1000;
+
   // Does not own `renderer`; the game picture keeps the aspect of `logicalSize`.
   SdlRenderer(SDL_Renderer* renderer, IntSize logicalSize);
   ~SdlRenderer() override;
@@ -71,7 +81,14 @@ class SdlRenderer final : public Renderer {
   };
   static std::optional<QuadBlit> PlanBlit(const Image& image, const Vertex* quad);
   void Blit(SDL_Texture* texture, const QuadBlit& blit);
+  // Fills vertices_ from `vertices`, premultiplied where the style wants it.
+  void Convert(std::span<const Vertex> vertices);
+  // Where the GPU path clips triangles to.
+  Rect ClipBounds() const;
+  // Draws vertices_ (indices empty: as consecutive triples).
   bool Geometry(SDL_Texture* texture, std::span<const int> indices);
+  // Hands what has been sent so far to the GL driver to draw.
+  void Kick();
 
   SDL_Renderer* renderer_;
   IntSize logical_;
@@ -80,10 +97,16 @@ class SdlRenderer final : public Renderer {
   RenderTexture* target_ = nullptr;
   std::unordered_map<std::uint64_t, CachedTexture> textures_;
   std::unordered_map<std::uint64_t, CachedTexture> targets_;
+  TriangleClipper clipper_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> pending_;
   std::vector<std::uint32_t> staging_;
   std::uint64_t frame_ = 0;
+  using GlFlush = void (*)();
+  GlFlush glFlush_ = nullptr;  // set on GL renderers only
+  std::uint64_t sinceKick_ = 0;
+  std::uint64_t kickEvery_ = kMinKickTriangles;
+  std::uint64_t frameTriangles_ = 0;
 };
 
 }  // namespace sprigel::engine
