@@ -121,13 +121,16 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
 }
 
 // The drawings at the pixel scale of the screen the game draws on; before the first frame builds a scene.
-void InstallArt(sprigel::engine::EngineContext& engine, const Options& o, const fs::path& assetsDir) {
+// They follow that scale when the window is resized, goes full screen or moves to another display.
+void InstallArt(sprigel::engine::EngineContext& engine, sprigel::engine::EngineLoop& loop, const Options& o,
+                const fs::path& assetsDir) {
   const sprigel::engine::IntSize pixels = engine.renderer()->outputSize();
   sprigel::GameArtOptions art;
   art.assetsDir = assetsDir;
   art.cacheDir = sprigel::ArtCacheFolder(o.saveDir);
   art.scale = sprigel::engine::SpriteLibrary::PixelScaleFor(pixels.width, pixels.height);
   sprigel::InstallGameArt(engine, art);
+  loop.AddFrameHook(sprigel::FollowWindowScale);
 }
 
 void PushKey(SDL_Scancode key, bool down) {
@@ -195,7 +198,7 @@ int Run(const Options& o, const Presses& presses) {
   if (o.headless) {
     HeadlessPlatform platform;
     engine.SetRenderer(&platform.renderer());
-    InstallArt(engine, o, assetsDir);
+    InstallArt(engine, loop, o, assetsDir);
     for (const auto& [frame, key] : presses) platform.script().KeyPress(frame, key);
     // The in-house generator's clock seeds come from the virtual clock.
     const std::int64_t base = o.seed.value_or(0);
@@ -220,7 +223,7 @@ int Run(const Options& o, const Presses& presses) {
   window.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
   SdlPlatform platform(window);
   engine.SetRenderer(&platform.renderer());
-  InstallArt(engine, o, assetsDir);
+  InstallArt(engine, loop, o, assetsDir);
   RunWindow(loop, platform, o, presses);
   engine.SetRenderer(nullptr);
   return 0;

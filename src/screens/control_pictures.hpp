@@ -43,6 +43,9 @@ class ControlPictures {
                                   const engine::SpriteLibrary::Options& options);
 
   engine::SpriteLibrary& library() { return *library_; }
+  // Builds the table again from the library, after its art was rasterised anew: the sprites are the
+  // same objects, updated in place, and drawings added meanwhile join the table.
+  void Refresh() { images_ = Table(*library_); }
   // The sprites belong to the library, which lives as long as this service.
   const std::vector<ControlImage>& images() const { return images_; }
 

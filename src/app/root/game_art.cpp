@@ -1,7 +1,9 @@
 #include "app/root/game_art.hpp"
 
+#include "engine/assets/art_rescaler.hpp"
 #include "engine/assets/sprite_library.hpp"
 #include "engine/core/engine_context.hpp"
+#include "engine/render/renderer.hpp"
 #include "screens/control_pictures.hpp"
 
 #include <spdlog/spdlog.h>
@@ -56,10 +58,16 @@ fs::path ArtCacheFolder(const std::string& saveDirOverride, const EnvironmentLoo
 
 GameArtResult InstallGameArt(engine::EngineContext& engine, const GameArtOptions& options) {
   GameArtResult result;
+  engine::ArtRescaler::Options follow;
+  follow.settleSeconds = options.settleSeconds;
+  follow.background = options.background;
+  // Made first: the libraries it followed before are about to be replaced.
+  auto& rescaler = engine.SetService(std::make_unique<engine::ArtRescaler>(follow));
   const fs::path art = ArtFolderIn(options.assetsDir);
   if (HasDrawings(art)) {
     try {
-      const auto& library = engine::SpriteLibrary::Install(engine, LibraryOptions(art, options));
+      auto& library = engine::SpriteLibrary::Install(engine, LibraryOptions(art, options));
+      rescaler.Add(library, LibraryOptions(art, options));
       spdlog::info("[GameArt] {} sprites at scale {}{}", library.size(), library.scale(),
                    library.loadedFromCache() ? " from the cache" : "");
       result.sprites = true;
@@ -72,7 +80,9 @@ GameArtResult InstallGameArt(engine::EngineContext& engine, const GameArtOptions
   const fs::path controls = ControlPictures::FolderIn(options.assetsDir);
   if (HasDrawings(controls)) {
     try {
-      const auto& pictures = ControlPictures::Install(engine, LibraryOptions(controls, options));
+      auto& pictures = ControlPictures::Install(engine, LibraryOptions(controls, options));
+      rescaler.Add(pictures.library(), LibraryOptions(controls, options),
+                   [&pictures] { pictures.Refresh(); });
       spdlog::info("[GameArt] {} control pictures", pictures.images().size());
       result.controls = true;
     } catch (const std::exception& e) {
@@ -80,6 +90,12 @@ GameArtResult InstallGameArt(engine::EngineContext& engine, const GameArtOptions
     }
   }
   return result;
+}
+
+void FollowWindowScale(engine::EngineContext& engine) {
+  auto* rescaler = engine.service<engine::ArtRescaler>();
+  if (rescaler == nullptr || engine.renderer() == nullptr) return;
+  rescaler->Update(engine.renderer()->outputSize(), engine.time().realtimeSinceStartup());
 }
 
 }  // namespace sprigel

@@ -20,6 +20,8 @@ struct GameArtOptions {
   std::filesystem::path cacheDir;   // empty: rasterise every run
   double scale = 1.0;               // window pixels per reference pixel
   int threads = 0;                  // 0: one per hardware thread
+  double settleSeconds = 0.3;       // real seconds a new window size must hold before the art follows it
+  bool background = true;           // rasterise a new scale on a worker thread
 };
 
 struct GameArtResult {
@@ -41,8 +43,14 @@ inline std::filesystem::path ArtFolderIn(const std::filesystem::path& assetsDir)
   return assetsDir / "art";
 }
 
-// Installs the sprite library and the control pictures as the engine's services. A folder that is
-// missing, unreadable or holds no drawings is logged and left out; nothing here throws.
+// Installs the sprite library and the control pictures as the engine's services, and an
+// engine::ArtRescaler service that follows both. A folder that is missing, unreadable or holds no
+// drawings is logged and left out; nothing here throws.
 GameArtResult InstallGameArt(engine::EngineContext& engine, const GameArtOptions& options);
+
+// Once a frame (a frame hook): the art follows the pixel scale of the renderer's output size, so it
+// stays sharp when the window grows, goes full screen or moves to a denser display, and small when it
+// shrinks. Does nothing without a renderer or installed art.
+void FollowWindowScale(engine::EngineContext& engine);
 
 }  // namespace sprigel

@@ -137,7 +137,12 @@ std::optional<Atlas> AtlasCache::Load(std::uint64_t key) const {
     return std::nullopt;
   }
   auto atlas = Decode(in, size, key);
-  if (!atlas) spdlog::warn("[AtlasCache] {} is damaged or stale; rebuilding", path.string());
+  if (!atlas) {
+    spdlog::warn("[AtlasCache] {} is damaged or stale; rebuilding", path.string());
+    return atlas;
+  }
+  // A file in use counts as new, so pruning removes the ones left unused longest.
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
   return atlas;
 }
 

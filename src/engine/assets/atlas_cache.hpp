@@ -10,10 +10,11 @@ namespace sprigel::engine {
 
 // Atlases kept on disk between runs, one file per content key ("atlas-<key>.bin" in the folder given).
 // A file that is missing, cut short, altered or made for other content reads as a miss, never a crash;
-// storing replaces it. The newest few files are kept, older ones removed.
+// storing replaces it. The few files used most recently are kept (the art and the control pictures at
+// the scales of the last few window sizes), older ones removed.
 class AtlasCache {
  public:
-  explicit AtlasCache(std::filesystem::path folder, std::size_t keep = 4)
+  explicit AtlasCache(std::filesystem::path folder, std::size_t keep = 8)
       : folder_(std::move(folder)), keep_(keep) {}
 
   std::optional<Atlas> Load(std::uint64_t key) const;

@@ -35,12 +35,12 @@ double SpriteLibrary::PixelScaleFor(int pixelWidth, int pixelHeight) {
   return std::clamp(std::ceil(fit * 4.0 - 1e-9) / 4.0, 0.25, 8.0);
 }
 
-std::unique_ptr<SpriteLibrary> SpriteLibrary::Load(const Options& options) {
+SpriteLibrary::Built SpriteLibrary::BuildAtlas(const Options& options) {
   const ArtSet art = ArtSet::LoadFolder(options.artFolder);
   const std::uint64_t key = art.ContentHash(options.scale);
   if (!options.cacheFolder.empty()) {
     AtlasCache cache(options.cacheFolder);
-    if (auto atlas = cache.Load(key)) return std::make_unique<SpriteLibrary>(std::move(*atlas), true);
+    if (auto atlas = cache.Load(key)) return {std::move(*atlas), true};
   }
   AtlasBuilder::Options build;
   build.scale = options.scale;
@@ -50,7 +50,12 @@ std::unique_ptr<SpriteLibrary> SpriteLibrary::Load(const Options& options) {
   spdlog::info("[SpriteLibrary] Rasterised {} sprites onto {} pages at scale {}", atlas.entries.size(),
                atlas.pages.size(), options.scale);
   if (!options.cacheFolder.empty()) AtlasCache(options.cacheFolder).Store(atlas);
-  return std::make_unique<SpriteLibrary>(std::move(atlas), false);
+  return {std::move(atlas), false};
+}
+
+std::unique_ptr<SpriteLibrary> SpriteLibrary::Load(const Options& options) {
+  Built built = BuildAtlas(options);
+  return std::make_unique<SpriteLibrary>(std::move(built.atlas), built.fromCache);
 }
 
 SpriteLibrary& SpriteLibrary::Install(EngineContext& engine, const Options& options) {
@@ -61,16 +66,41 @@ SpriteLibrary& SpriteLibrary::Install(EngineContext& engine, const Options& opti
 
 SpriteLibrary::SpriteLibrary(Atlas atlas, bool fromCache)
     : atlas_(std::move(atlas)), fromCache_(fromCache), placeholderPage_(MakePlaceholder(atlas_.scale)) {
+  UpdateSprites();
+}
+
+void SpriteLibrary::Adopt(Atlas atlas, bool fromCache) {
+  atlas_ = std::move(atlas);
+  fromCache_ = fromCache;
+  placeholderPage_ = MakePlaceholder(atlas_.scale);
+  UpdateSprites();
+}
+
+void SpriteLibrary::UpdateSprites() {
   const float pixelsPerUnit = static_cast<float>(100.0 * atlas_.scale);
   for (const auto& entry : atlas_.entries) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = entry.name;
+    std::shared_ptr<Sprite>& sprite = sprites_[entry.name];
+    if (!sprite) {
+      sprite = std::make_shared<Sprite>();
+      sprite->name = entry.name;
+    }
     sprite->page = atlas_.pages[static_cast<std::size_t>(entry.page)];
     sprite->rect = {static_cast<float>(entry.x), static_cast<float>(entry.y), static_cast<float>(entry.width),
                     static_cast<float>(entry.height)};
     sprite->pivot = {entry.pivotX, entry.pivotY};
     sprite->pixelsPerUnit = pixelsPerUnit;
-    sprites_[entry.name] = std::move(sprite);
+    // A name asked for before its drawing existed now shows the drawing, through the same object.
+    if (auto it = missing_.find(entry.name); it != missing_.end()) {
+      *it->second = *sprite;
+      sprite = it->second;
+      missing_.erase(it);
+    }
+  }
+  const float side = static_cast<float>(placeholderPage_->width());
+  for (auto& [name, sprite] : missing_) {
+    sprite->page = placeholderPage_;
+    sprite->rect = {0.0f, 0.0f, side, side};
+    sprite->pixelsPerUnit = pixelsPerUnit;
   }
 }
 

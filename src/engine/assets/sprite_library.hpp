@@ -31,6 +31,13 @@ class SpriteLibrary {
   // of window size reuse one cached atlas. 1 when the size is not positive.
   static double PixelScaleFor(int pixelWidth, int pixelHeight);
 
+  // An atlas of the art at `options.scale`: from the cache when it holds it, otherwise rasterised (and
+  // cached). Touches nothing but the files, so it may run on any thread.
+  struct Built {
+    Atlas atlas;
+    bool fromCache = false;
+  };
+  static Built BuildAtlas(const Options& options);
   // From the cache when it holds this art at this scale, otherwise rasterised (and cached).
   static std::unique_ptr<SpriteLibrary> Load(const Options& options);
   // Loads the library, makes it the engine's service and answers Resources::Load<Sprite>(name).
@@ -45,6 +52,11 @@ class SpriteLibrary {
   std::size_t size() const { return sprites_.size(); }
   bool IsPlaceholder(const Sprite& sprite) const { return sprite.page == placeholderPage_; }
 
+  // Takes the pages of another atlas of the same art (another scale): every sprite handed out so far is
+  // updated in place (page, rect, pivot and pixels per unit, so its world size stays), placeholders
+  // follow the new scale, and sprites the atlas lacks keep their old look. Main thread only.
+  void Adopt(Atlas atlas, bool fromCache = false);
+
   const Atlas& atlas() const { return atlas_; }
   double scale() const { return atlas_.scale; }
   bool loadedFromCache() const { return fromCache_; }
@@ -53,6 +65,8 @@ class SpriteLibrary {
   Atlas atlas_;
   bool fromCache_;
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
+  void UpdateSprites();
+
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> missing_;
   std::shared_ptr<const Image> placeholderPage_;
 };

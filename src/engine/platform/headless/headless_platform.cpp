@@ -31,6 +31,11 @@ HeadlessPlatform::~HeadlessPlatform() {
 bool HeadlessPlatform::PumpEvents(EngineContext& engine) {
   if (quitAfter_ > 0 && frame_ >= quitAfter_) return false;
   ++frame_;
+  std::erase_if(resizes_, [&](const PendingResize& resize) {
+    if (resize.frame > frame_) return false;
+    Resize(engine, resize.size);
+    return true;
+  });
   script_.ForFrame(frame_, [&](const InputScript::Entry& entry) {
     if (const auto* input = std::get_if<InputEvent>(&entry)) {
       engine.input().Apply(*input);
@@ -62,6 +67,31 @@ void HeadlessPlatform::EndFrame(EngineContext& /*engine*/) {
     return true;
   });
   renderer_->Present();
+}
+
+void HeadlessPlatform::ResizeAt(std::int64_t frame, IntSize size) {
+  resizes_.push_back(PendingResize{frame, size});
+}
+
+void HeadlessPlatform::Resize(EngineContext& engine, IntSize size) {
+  if (size == options_.size) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdlRenderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (sdlRenderer == nullptr) {
+    spdlog::error("[Headless] Cannot resize to {}x{}: {}", size.width, size.height, SDL_GetError());
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    return;
+  }
+  const bool attached = engine.renderer() == renderer_.get();
+  renderer_.reset();
+  SDL_DestroyRenderer(sdlRenderer_);
+  SDL_FreeSurface(surface_);
+  surface_ = surface;
+  sdlRenderer_ = sdlRenderer;
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, options_.logicalSize);
+  options_.size = size;
+  if (attached) engine.SetRenderer(renderer_.get());
 }
 
 Image HeadlessPlatform::Capture() {

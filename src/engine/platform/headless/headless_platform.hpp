@@ -46,6 +46,9 @@ class HeadlessPlatform final : public Platform {
   std::int64_t frame() const { return frame_; }
   double virtualTime() const { return clock_; }
   const HeadlessOptions& options() const { return options_; }
+  // From loop frame `frame` on, the off-screen screen has `size` pixels, as a window resized by the
+  // player would: the renderer is made anew and attached to the engine in its place.
+  void ResizeAt(std::int64_t frame, IntSize size);
   // Every loop ends after `frame` (0: never).
   void QuitAfter(std::int64_t frame) { quitAfter_ = frame; }
 
@@ -63,6 +66,12 @@ class HeadlessPlatform final : public Platform {
     std::string path;
   };
 
+  struct PendingResize {
+    std::int64_t frame = 0;
+    IntSize size;
+  };
+  void Resize(EngineContext& engine, IntSize size);
+
   HeadlessOptions options_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
@@ -70,6 +79,7 @@ class HeadlessPlatform final : public Platform {
   InputScript script_;
   AppStateTracker appState_;
   std::vector<PendingShot> shots_;
+  std::vector<PendingResize> resizes_;
   std::vector<std::string> saved_;
   std::int64_t frame_ = 0;
   std::int64_t quitAfter_ = 0;
