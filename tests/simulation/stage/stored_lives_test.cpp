@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -122,27 +123,39 @@ TEST(StoredLives, TheDifferenceFinderNamesTheFirstDifferingField) {
             std::nullopt);
 }
 
-TEST(StoredLives, EachSeededLifePlaysOutAsStored) {
-  const std::vector<fs::path> files = StoredLives();
-  ASSERT_GE(files.size(), 3u) << "no stored lives in " << kLivesFolder;
-  for (const fs::path& file : files) {
-    SCOPED_TRACE(file.filename().string());
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::optional<Json> stored = ParseJson(text.str());
-    ASSERT_TRUE(stored && stored->contains("life") && stored->contains("summary")) << "unreadable " << file;
+// One test per stored life, named after its file.
+class StoredLife : public ::testing::TestWithParam<fs::path> {};
 
-    const LifeSummary summary = RunHeadlessLife(OptionsOf(stored->at("life")));
-    const std::optional<Json> replayed = ParseJson(SummaryJson(summary, false));
-    ASSERT_TRUE(replayed.has_value());
-    const std::optional<std::string> difference = FirstDifference(stored->at("summary"), *replayed, "");
-    EXPECT_FALSE(difference.has_value())
-        << "the seeded life " << file.filename().string()
-        << " no longer plays out as stored; first difference: " << difference.value_or("")
-        << "\nIf the rules were meant to change, run scripts/record-fixtures and "
-        << "commit the re-recorded tests/fixtures/lives/ with the change.";
-  }
+TEST_P(StoredLife, PlaysOutAsStored) {
+  const fs::path& file = GetParam();
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::optional<Json> stored = ParseJson(text.str());
+  ASSERT_TRUE(stored && stored->contains("life") && stored->contains("summary")) << "unreadable " << file;
+
+  const LifeSummary summary = RunHeadlessLife(OptionsOf(stored->at("life")));
+  const std::optional<Json> replayed = ParseJson(SummaryJson(summary, false));
+  ASSERT_TRUE(replayed.has_value());
+  const std::optional<std::string> difference = FirstDifference(stored->at("summary"), *replayed, "");
+  EXPECT_FALSE(difference.has_value())
+      << "the seeded life " << file.filename().string()
+      << " no longer plays out as stored; first difference: " << difference.value_or("")
+      << "\nIf the rules were meant to change, run scripts/record-fixtures and "
+      << "commit the re-recorded tests/fixtures/lives/ with the change.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, StoredLife, ::testing::ValuesIn(StoredLives()),
+                         [](const ::testing::TestParamInfo<fs::path>& param) {
+                           std::string name = param.param.stem().string();
+                           std::replace_if(
+                               name.begin(), name.end(),
+                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                           return name;
+                         });
+
+TEST(StoredLives, AFreeLifeAndMissionsWithHazardsAreStored) {
+  EXPECT_GE(StoredLives().size(), 3u) << "no stored lives in " << kLivesFolder;
 }
 
 }  // namespace
