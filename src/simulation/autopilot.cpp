@@ -1,5 +1,9 @@
 #include "simulation/autopilot.hpp"
 
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+
 namespace sprigel {
 
 namespace {
@@ -18,6 +22,19 @@ constexpr float kPaceFar = 1.9f;
 constexpr float kPaceNear = 0.9f;
 // How much likelier a meeting is picked when it serves an aim.
 constexpr int kAimWeight = 6;
+// Sprinting: the key is pressed again this often (a tap alone speeds the turnip up only on the frame
+// it goes down; held, it speeds up every frame but settles at walking half a second after a press).
+constexpr float kSprintPress = 0.3f;
+// The frame the key comes up before each press costs a little of the speeding up.
+constexpr float kSprintDuty = 0.94f;
+// The turnip's speeding up and slowing down (the stage's defaults).
+constexpr float kAcceleration = 2.0f;
+constexpr float kDecceleration = 0.5f;
+// The step of the pace forecast.
+constexpr float kForecastStep = 1.0f / 60.0f;
+// The bolt may come down a little before or after the count from its warning says.
+constexpr float kStrikeEarly = 0.15f;
+constexpr float kStrikeLate = 0.25f;
 
 bool Has(const std::vector<ObjectiveData>& objectives, ObjectiveType type) {
   for (const ObjectiveData& objective : objectives) {
@@ -33,6 +50,13 @@ bool KeepsAtZero(const std::vector<ObjectiveData>& objectives, ObjectiveType typ
   }
   return false;
 }
+
+const ObjectiveData* Find(const std::vector<ObjectiveData>& objectives, ObjectiveType type) {
+  for (const ObjectiveData& objective : objectives) {
+    if (objective.type == type) return &objective;
+  }
+  return nullptr;
+}
 }  // namespace
 
 Autopilot::Aims Autopilot::AimsFor(const std::vector<ObjectiveData>* objectives) {
@@ -47,6 +71,11 @@ Autopilot::Aims Autopilot::AimsFor(const std::vector<ObjectiveData>* objectives)
   aims.pets = !Has(list, T::DieAlone);
   aims.enemies =
       Has(list, T::MakeEnemies) || Has(list, T::PoisonEnemies) || Has(list, T::ReconcileWithEnemies);
+  // Asked to feed the mole, it flees it only until the years the mission asks for are lived.
+  if (Has(list, T::DieByTopota)) {
+    const ObjectiveData* years = Find(list, T::YearsOfLife);
+    aims.moleFoodFrom = years != nullptr ? static_cast<float>(years->achievementValue) : 0.0f;
+  }
   return aims;
 }
 
@@ -80,41 +109,141 @@ PlayerControls Autopilot::Run(float realDt) {
   if (_tapLeft <= 0) {
     controls.walkOnce = true;
     ++_taps;
+    _sinceTap = 0;
     _tapLeft = _random.Range(kTapMin, kTapMax);
   }
   return controls;
 }
 
-PlayerControls Autopilot::KeepPace(float gap, float realDt) {
+PlayerControls Autopilot::Sprint(float realDt) {
   PlayerControls controls;
-  if (gap > kPaceFar) {
-    controls = Run(realDt);
-  } else if (gap >= kPaceNear) {
+  _sprintLeft -= realDt;
+  if (_sprintLeft <= 0) {
+    controls.walkOnce = true;
     controls.walkPressed = true;
-    _tapLeft = 0;
+    ++_taps;
+    _sinceTap = 0;
+    _sprintLeft = kSprintPress;
+  } else if (_sprintLeft > realDt) {
+    // Held between presses; up on the frame before the next one.
+    controls.walkPressed = true;
   }
   return controls;
 }
 
-PlayerControls Autopilot::Read(float realDt) {
-  // Running from danger comes first, then the pace hand in hand; the modes wait until both are over.
-  if (_danger) return Run(realDt);
-  if (_escortGap) return KeepPace(*_escortGap, realDt);
-  _modeLeft -= realDt;
-  if (_modeLeft <= 0) NextMode();
+PlayerControls Autopilot::Press(Pace pace, float realDt) {
   PlayerControls controls;
-  switch (_mode) {
-    case Mode::Running:
+  switch (pace) {
+    case Pace::LetGo:
+      break;
+    case Pace::Cruise:
       controls = Run(realDt);
       break;
-    case Mode::Walking:
+    case Pace::Walk:
       controls.walkPressed = true;
       break;
+    case Pace::Sprint:
+      controls = Sprint(realDt);
+      break;
+  }
+  return controls;
+}
+
+float Autopilot::Travel(Pace pace, const Motion& motion, float sinceTap, float seconds) {
+  float speed = motion.speed;
+  float since = sinceTap;
+  float travelled = 0;
+  for (float t = 0; t < seconds; t += kForecastStep) {
+    const float dt = std::min(kForecastStep, seconds - t);
+    if (pace == Pace::Cruise) {
+      // Taps keep the speed (they add only on the frame they go down).
+      travelled += speed * dt;
+      continue;
+    }
+    PlayerWalkInput input;
+    float acceleration = kAcceleration;
+    if (pace == Pace::Sprint) {
+      input.walkPressed = true;
+      since = 0;
+      acceleration *= kSprintDuty;
+    } else {
+      input.walkPressed = pace == Pace::Walk;
+      since += dt;
+    }
+    input.secondsSinceLastPress = since;
+    speed = PlayerSpeed(speed, input, motion.caps, acceleration, kDecceleration, dt);
+    travelled += speed * dt;
+  }
+  return travelled;
+}
+
+Autopilot::Pace Autopilot::Dodge(const Strike& strike, const Motion& motion, float sinceTap, Pace intended,
+                                 bool keepMoving) {
+  // How far out of reach the player stays while the bolt may come down (negative: within reach). The
+  // gap only shrinks: out of reach means still short of it at the latest, or past it at the earliest.
+  auto margin = [&](Pace pace) {
+    const float early =
+        strike.gap - Travel(pace, motion, sinceTap, std::max(0.0f, strike.timeLeft - kStrikeEarly));
+    const float late =
+        strike.gap - Travel(pace, motion, sinceTap, std::max(0.0f, strike.timeLeft + kStrikeLate));
+    return std::max(late - kSafeReach, -kSafeReach - early);
+  };
+  const bool intendedAllowed = !(keepMoving && intended == Pace::LetGo);
+  if (intendedAllowed && margin(intended) >= 0) return intended;
+  Pace best = Pace::Sprint;
+  float bestMargin = -std::numeric_limits<float>::infinity();
+  for (Pace pace : {Pace::LetGo, Pace::Walk, Pace::Sprint}) {
+    if (keepMoving && pace == Pace::LetGo) continue;
+    const float m = margin(pace);
+    if (m >= 0) return pace;
+    if (m > bestMargin) {
+      best = pace;
+      bestMargin = m;
+    }
+  }
+  return best;
+}
+
+Autopilot::Pace Autopilot::Intent(float realDt) {
+  // Fleeing comes first, then waiting for the mole when it is to be fed, then the moths' warning, then the
+  // pace hand in hand; the modes wait until these are over.
+  if (_danger) return Pace::Sprint;
+  if (_awaitMole) return Pace::LetGo;
+  if (_mothWarning) return Pace::Walk;
+  if (_escortGap) {
+    // Hand in hand the player runs to catch up when the partner pulls ahead and stops when it lags.
+    if (*_escortGap > kPaceFar) return Pace::Cruise;
+    if (*_escortGap >= kPaceNear) {
+      _tapLeft = 0;
+      return Pace::Walk;
+    }
+    return Pace::LetGo;
+  }
+  _modeLeft -= realDt;
+  if (_modeLeft <= 0) NextMode();
+  switch (_mode) {
+    case Mode::Running:
+      return Pace::Cruise;
+    case Mode::Walking:
+      return Pace::Walk;
     case Mode::Stopped:
     case Mode::Waiting:
       break;
   }
-  return controls;
+  return Pace::LetGo;
+}
+
+PlayerControls Autopilot::Read(float realDt) {
+  _sinceTap += realDt;
+  Pace pace = Intent(realDt);
+  if (StrikeAhead()) {
+    const Pace dodge = Dodge(*_strike, _motion, _sinceTap, pace, _danger);
+    if (dodge != pace) ++_dodges;
+    pace = dodge;
+  }
+  if (pace == Pace::Sprint && _lastPace != Pace::Sprint) _sprintLeft = 0;
+  _lastPace = pace;
+  return Press(pace, realDt);
 }
 
 CounterReaction Autopilot::ChooseGraveReaction() {

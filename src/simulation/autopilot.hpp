@@ -6,10 +6,16 @@
 // what it finds, and picks whom to meet as a player aiming at its goals would: hat wearers to win
 // their hats, friends of its own age to walk with towards a romance, its romance and partner to win
 // them over and have children, pets to walk on the leash.
+//
+// It minds the hazards by what the player sees: it sprints away from the mole burrowing close behind
+// and from moths clinging to it, takes a step when the moths' warning shows, and keeps out of reach
+// of an announced lightning strike until it has come down, stopping short of it or sprinting past it,
+// whichever the turnip's pace allows.
 
 #include "data/enums.hpp"
 #include "data/objective_data.hpp"
 #include "lib/random_source.hpp"
+#include "simulation/movement_rules.hpp"
 #include "simulation/stage/player_controls.hpp"
 
 #include <array>
@@ -41,6 +47,8 @@ class Autopilot : public PlayerControlSource {
     bool pets = true;
     bool enemies = false;  // offends after a rejection now and then
     bool alone = false;    // keeps away from turnips and pets (games for hats only)
+    // From this age on it lets the mole catch it (a mission that asks for it); never when empty.
+    std::optional<float> moleFoodFrom;
   };
   static Aims AimsFor(const std::vector<ObjectiveData>* objectives);
 
@@ -50,8 +58,49 @@ class Autopilot : public PlayerControlSource {
   // Hand in hand: how far the partner stands right of the player (negative: left), read by the next
   // frame's controls; nothing when the hands are free.
   void Escort(std::optional<float> gap) { _escortGap = gap; }
-  // Something chases the player (the mole close behind): it runs, waits for nothing, keeps no pace.
+  // Something chases the player or clings to it (the mole close behind, moths): it sprints, waits
+  // for nothing, keeps no pace.
   void SetDanger(bool danger) { _danger = danger; }
+  // Asked to feed the mole, it stands still and lets it come.
+  void SetAwaitMole(bool await) { _awaitMole = await; }
+  bool AwaitingMole() const { return _awaitMole; }
+  // The moths' warning shows: standing still any longer brings them, so it moves on.
+  void SetMothWarning(bool warning) { _mothWarning = warning; }
+
+  // How the keys could be played for the next seconds, as far as the turnip's pace goes.
+  enum class Pace {
+    LetGo,   // no key: the turnip coasts for half a second, then slows to a stop
+    Cruise,  // taps alone: it keeps its speed
+    Walk,    // the key held: it settles at the walking cap
+    Sprint,  // held, let go and pressed again every few tenths of a second: it speeds up to running
+  };
+  // An announced lightning strike as the player sees it: how far right of the player the bolt will
+  // come down (left: negative) and in how many seconds, counted from its warning.
+  struct Strike {
+    float gap = 0;
+    float timeLeft = 0;
+  };
+  // The player's turnip as it moves now.
+  struct Motion {
+    float speed = 0;
+    SpeedCaps caps;
+  };
+  // What the player sees of lightning this frame; nothing when no strike is announced.
+  void SeeStrike(std::optional<Strike> strike, const Motion& motion) {
+    _strike = strike;
+    _motion = motion;
+  }
+  // The bolt reaches strictly less than this far; the autopilot keeps a little farther.
+  static constexpr float kSafeReach = 1.85f;
+  // How far the turnip goes in `seconds` played at `pace`, `sinceTap` seconds after the last press.
+  static float Travel(Pace pace, const Motion& motion, float sinceTap, float seconds);
+  // `intended` when it keeps the player out of the strike's reach, else the first of letting go,
+  // walking and sprinting that does (letting go only when `keepMoving` allows), else the one that
+  // ends farthest out of reach.
+  static Pace Dodge(const Strike& strike, const Motion& motion, float sinceTap, Pace intended,
+                    bool keepMoving);
+  // Whether a strike is announced and the player is not yet safely past it.
+  bool StrikeAhead() const { return _strike && _strike->gap > -kSafeReach; }
   // The grave reaction's choice.
   CounterReaction ChooseGraveReaction();
   // Whether to use a found item at once.
@@ -72,11 +121,18 @@ class Autopilot : public PlayerControlSource {
   long Taps() const { return _taps; }
   long Stops() const { return _stops; }
   long Waits() const { return _waits; }
+  // Frames in which it played the keys otherwise than it meant to, to keep out of a strike's reach.
+  long Dodges() const { return _dodges; }
+  // Seconds since it last pressed the walk key.
+  float SinceTap() const { return _sinceTap; }
 
  private:
   void NextMode();
-  PlayerControls KeepPace(float gap, float realDt);
   PlayerControls Run(float realDt);
+  PlayerControls Sprint(float realDt);
+  PlayerControls Press(Pace pace, float realDt);
+  // What it means to do this frame, before any strike is minded.
+  Pace Intent(float realDt);
   int Weight(Prospect prospect) const;
 
   RandomSource _random;
@@ -88,8 +144,16 @@ class Autopilot : public PlayerControlSource {
   long _stops = 0;
   long _waits = 0;
   float _interactLeft = 0;  // seconds to the next pick
+  float _sprintLeft = 0;    // seconds to the next press while sprinting
+  float _sinceTap = 1;      // seconds since it last pressed the key
+  Pace _lastPace = Pace::LetGo;
+  long _dodges = 0;
   std::optional<float> _escortGap;
+  std::optional<Strike> _strike;
+  Motion _motion;
   bool _danger = false;
+  bool _mothWarning = false;
+  bool _awaitMole = false;
 };
 
 }  // namespace sprigel

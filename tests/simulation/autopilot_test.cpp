@@ -1,11 +1,14 @@
 // The autopilot's own choices, without a stage: what it plays for, how it keeps pace hand in hand,
-// whom it picks, and its waits.
+// whom it picks, its waits, and how it minds the hazards it is shown.
 
 #include "simulation/autopilot.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace sprigel {
@@ -26,6 +29,10 @@ TEST(Autopilot, PlaysForWhatTheMissionAsks) {
       // An exact count above zero is still played for.
       {{{ObjectiveType::MakeExactRomances, 2}}, true, true, false, false},
   }};
+  const std::vector<ObjectiveData> moleFood{{ObjectiveType::DieByTopota, 1},
+                                            {ObjectiveType::YearsOfLife, 85}};
+  EXPECT_EQ(Autopilot::AimsFor(&moleFood).moleFoodFrom, std::optional<float>(85.0f));
+  EXPECT_FALSE(Autopilot::AimsFor(&cases[1].objectives).moleFoodFrom.has_value());
   for (const Case& c : cases) {
     const Autopilot::Aims aims = Autopilot::AimsFor(&c.objectives);
     EXPECT_EQ(aims.romance, c.romance);
@@ -110,6 +117,89 @@ TEST(Autopilot, WaitsOnPurposeNowAndThenTheSameWayForTheSameSeed) {
   for (int s : stills) longest = std::max(longest, s);
   EXPECT_GE(longest, 9 * 60);
   EXPECT_EQ(run(8).second, stills);
+}
+
+// What it does with a strike announced, by where the bolt will come down, how fast the turnip goes
+// and what it meant to do; with the mole behind it never stops.
+TEST(Autopilot, KeepsOutOfAnAnnouncedStrikesReach) {
+  using P = Autopilot::Pace;
+  const SpeedCaps adult{5, 1.5f};
+  const SpeedCaps baby{0.5f, 0.5f};
+  struct Case {
+    const char* what;
+    float gap, timeLeft, speed;
+    SpeedCaps caps;
+    P intended;
+    bool keepMoving;
+    P expected;
+  };
+  const std::array<Case, 7> cases{{
+      {"far ahead, walking on would reach it: stops short", 6, 5.3f, 1.5f, adult, P::Walk, false, P::LetGo},
+      {"far ahead and standing: keeps standing", 6, 5.3f, 0, adult, P::LetGo, false, P::LetGo},
+      {"right above: walks from under it", 0.3f, 5.3f, 0, adult, P::LetGo, false, P::Walk},
+      {"running into it: coasting would end under it, holding walks on past", 5, 5, 5, adult, P::LetGo, false,
+       P::Walk},
+      {"just ahead with little time: only a sprint gets past", 1.2f, 2, 0, adult, P::LetGo, false, P::Sprint},
+      {"ahead with the mole behind: never stops, sprints past", 3, 5.3f, 0, adult, P::Sprint, true,
+       P::Sprint},
+      {"too slow to get past: still moves, the nearest to the edge", 1, 5.3f, 0.5f, baby, P::LetGo, false,
+       P::Walk},
+  }};
+  for (const Case& c : cases) {
+    const Autopilot::Motion motion{c.speed, c.caps};
+    EXPECT_EQ(Autopilot::Dodge({c.gap, c.timeLeft}, motion, 1.0f, c.intended, c.keepMoving), c.expected)
+        << c.what;
+  }
+  // Whatever it plays, a safe choice ends out of reach when the bolt comes down.
+  for (const Case& c : cases) {
+    const Autopilot::Motion motion{c.speed, c.caps};
+    const P pace = Autopilot::Dodge({c.gap, c.timeLeft}, motion, 1.0f, c.intended, c.keepMoving);
+    const float end = c.gap - Autopilot::Travel(pace, motion, 1.0f, c.timeLeft);
+    if (c.caps.maxSpeed > 1) {
+      EXPECT_GE(std::abs(end), Autopilot::kSafeReach - 0.2f) << c.what;
+    }
+  }
+}
+
+// From its keys: it stops short of a strike ahead, then goes on once the bolt is down; the mole behind
+// makes it sprint (held, pressed again every few tenths); the moths' warning makes it step on; waiting
+// for the mole it lets go.
+TEST(Autopilot, PlaysTheKeysTheHazardsCallFor) {
+  auto keys = [](Autopilot& pilot, int frames) {
+    int held = 0;
+    int presses = 0;
+    for (int i = 0; i < frames; ++i) {
+      const PlayerControls c = pilot.Read(kFrame);
+      held += c.walkPressed ? 1 : 0;
+      presses += c.walkOnce ? 1 : 0;
+    }
+    return std::pair{held, presses};
+  };
+  {
+    Autopilot pilot(3);
+    pilot.Escort(1.4f);  // would walk
+    pilot.SeeStrike(Autopilot::Strike{6, 5.3f}, {1.5f, {5, 1.5f}});
+    EXPECT_TRUE(pilot.StrikeAhead());
+    EXPECT_EQ(keys(pilot, 60), (std::pair{0, 0}));
+    EXPECT_GT(pilot.Dodges(), 0);
+    pilot.SeeStrike(std::nullopt, {});
+    EXPECT_GT(keys(pilot, 60).first, 0);
+  }
+  {
+    Autopilot pilot(4);
+    pilot.SetDanger(true);
+    const auto [held, presses] = keys(pilot, 120);
+    EXPECT_GE(held, 110);
+    EXPECT_GE(presses, 6);
+  }
+  {
+    Autopilot pilot(5);
+    pilot.SetMothWarning(true);
+    EXPECT_EQ(keys(pilot, 30).first, 30);
+    pilot.SetMothWarning(false);
+    pilot.SetAwaitMole(true);
+    EXPECT_EQ(keys(pilot, 600), (std::pair{0, 0}));
+  }
 }
 
 }  // namespace

@@ -1,22 +1,40 @@
 #include "simulation/stage/autopilot_driver.hpp"
 
 #include "data/game_data.hpp"
+#include "data/life_data.hpp"
 #include "data/pet_data.hpp"
+#include "simulation/hazard_rules.hpp"
 #include "simulation/interaction_chance.hpp"
 #include "simulation/interaction_choice.hpp"
+#include "simulation/life_clock.hpp"
+#include "simulation/movement_rules.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/hazards/moth_controller.hpp"
+#include "simulation/stage/hazards/moths_controller.hpp"
+#include "simulation/stage/hazards/rayo_controller.hpp"
 #include "simulation/stage/hazards/topota_controller.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace sprigel {
 
 namespace {
-// How far beyond the left edge the mole's trail is seen coming.
-constexpr float kMoleNotice = 3.0f;
+// Seconds the burrowing mole would take to reach a player standing still: below the first it flees
+// (a meeting, a grave or a wait would feed it), and it flees until the second.
+constexpr float kMoleFleeBelow = 20.0f;
+constexpr float kMoleSafeAbove = 26.0f;
+// Years of life left on the life bar below which a player asked to feed the mole lets it come.
+constexpr float kMoleFoodNearEnd = 8.0f;
+// The bolt comes down this long after its warning shows.
+constexpr float kStrikeAfter = kLightningDelay + RayoController::kTouchFloorTime;
+// Once it should have come down, a strike is minded a little longer in case it comes late.
+constexpr float kStrikeOverAfter = kStrikeAfter + 0.5f;
+// The partner walks on a little while the player walks up to it.
+constexpr float kRainSlack = 1.0f;
 }  // namespace
 
 void AutopilotDriver::Step(GameController& controller, float realDt) {
@@ -31,10 +49,21 @@ void AutopilotDriver::Step(GameController& controller, float realDt) {
   }
   if (controller.CounterReactionOffered()) controller.ChooseCounterReaction(_pilot->ChooseCounterReaction());
   KeepPace(controller);
-  // With the mole close behind, a meeting that stops the player would feed it.
-  const bool danger = MoleClose(controller);
+  // With the mole close behind or moths clinging, a meeting that stops the player would feed them.
+  const bool danger = MoleClose(controller) || MothsOnPlayer(controller);
   _pilot->SetDanger(danger);
-  if (_interactions && !danger && !OnPurposefulWalk(controller) && _pilot->ReadyToInteract(realDt))
+  _pilot->SetMothWarning(MothWarning(controller));
+  Autopilot::Motion motion;
+  if (const ZevovaManager* player = controller.Player()) {
+    motion.speed = player->Speed();
+    motion.caps =
+        SpeedCapsForAge(player->Zevova().ageYears, player->Zevova().hat == Hats::HAT_17_SportsHeadband);
+  }
+  _pilot->SeeStrike(SeeStrike(controller, realDt), motion);
+  // Nor does it stop for anyone with a strike announced that it has not left behind, nor while it
+  // rains in a life with lightning: a strike announced during a meeting would find it standing.
+  const bool busy = danger || _pilot->AwaitingMole() || _pilot->StrikeAhead() || StormsNow(controller);
+  if (_interactions && !busy && !OnPurposefulWalk(controller) && _pilot->ReadyToInteract(realDt))
     PickSomeone(controller);
 }
 
@@ -46,7 +75,93 @@ bool AutopilotDriver::OnPurposefulWalk(GameController& controller) const {
 
 bool AutopilotDriver::MoleClose(const GameController& controller) {
   const TopotaController* mole = TopotaController::Instance();
-  return mole != nullptr && mole->Following() && mole->X() > controller.Left() - kMoleNotice;
+  const ZevovaManager* player = controller.Player();
+  _pilot->SetAwaitMole(false);
+  if (mole == nullptr || !mole->Following() || player == nullptr) {
+    _fleeingMole = false;
+    return false;
+  }
+  // Asked to feed the mole, it lets it come once the years asked for are lived, or once the life bar
+  // shows the end near.
+  const std::optional<float> foodFrom = _pilot->CurrentAims().moleFoodFrom;
+  const ZevovaData& self = player->Zevova();
+  if (foodFrom && (self.ageYears >= *foodFrom || self.lifeExpectancy - self.ageYears < kMoleFoodNearEnd)) {
+    _fleeingMole = false;
+    _pilot->SetAwaitMole(true);
+    return false;
+  }
+  // It burrows at three quarters of the player's walking cap, as a player soon comes to know.
+  const SpeedCaps caps =
+      SpeedCapsForAge(player->Zevova().ageYears, player->Zevova().hat == Hats::HAT_17_SportsHeadband);
+  const float speed = mole->Speed() > 0 ? mole->Speed() : 0.75f * caps.maxSpeedWalk;
+  // It swallows the player once it passes 0, where the player stands once the world scrolls.
+  const float reachIn = -mole->X() / speed;
+  _fleeingMole = reachIn < (_fleeingMole ? kMoleSafeAbove : kMoleFleeBelow);
+  return _fleeingMole;
+}
+
+bool AutopilotDriver::MothsOnPlayer(const GameController& controller) {
+  const MothsController* moths = MothsController::Instance();
+  const ZevovaManager* player = controller.Player();
+  if (moths == nullptr || player == nullptr) return false;
+  for (const MothController* moth : moths->ActiveMoths()) {
+    if (moth->TargetCharacter() == player &&
+        moth->CurrentStatus() == MothController::Status::AttachedToTarget)
+      return true;
+  }
+  return false;
+}
+
+bool AutopilotDriver::MothWarning(const GameController& controller) {
+  const MothsController* moths = MothsController::Instance();
+  return moths != nullptr && moths->Active() && controller.Player() != nullptr &&
+         moths->SpawnTimer() <= MothSpawnTimer::kWarningAt;
+}
+
+bool AutopilotDriver::StormsKnown(const GameController& controller) const {
+  const LifeData& life = controller.Life();
+  // A mission tells its hazards up front; a free life shows them with its first strike.
+  return life.lightning && (life.gameMode == GameMode::Mission || _strikesSeen > 0);
+}
+
+bool AutopilotDriver::StormsNow(const GameController& controller) const {
+  return controller.IsRaining() && StormsKnown(controller);
+}
+
+bool AutopilotDriver::RainsBy(GameController& controller, float distance) const {
+  const ZevovaManager* player = controller.Player();
+  if (player == nullptr || distance <= 0 || !StormsKnown(controller)) return false;
+  // The year moves on with the way walked, as the clock shows.
+  const LifeClock& clock = controller.Clock();
+  const float yearsPerUnit = LifeClock::GrowthFactor(player->Zevova().ageYears) /
+                             (clock.timeMultiplierScenario * LifeClock::HatTimeDivisor(player->Zevova().hat));
+  const float from = clock.TimeYearPercentage();
+  const float to = from + (distance + kRainSlack) * yearsPerUnit;
+  // Any rain on the way: the year is looked at every hundredth of it and at the end.
+  for (float year = from; year < to; year += 0.01f) {
+    if (LifeClock::IsRainingAt(year - std::floor(year))) return true;
+  }
+  return LifeClock::IsRainingAt(to - std::floor(to));
+}
+
+std::optional<Autopilot::Strike> AutopilotDriver::SeeStrike(const GameController& controller, float realDt) {
+  const RayoController* rayo = RayoController::Instance();
+  const ZevovaManager* player = controller.Player();
+  const LightningCycle::Phase phase = rayo != nullptr ? rayo->Phase() : LightningCycle::Phase::Idle;
+  if (player == nullptr ||
+      (phase != LightningCycle::Phase::Warning && phase != LightningCycle::Phase::Striking)) {
+    _strikeSeen = false;
+    return std::nullopt;
+  }
+  if (_strikeSeen) {
+    _strikeClock += realDt;
+  } else {
+    _strikeSeen = true;
+    _strikeClock = 0;
+    ++_strikesSeen;
+  }
+  if (_strikeClock > kStrikeOverAfter) return std::nullopt;
+  return Autopilot::Strike{rayo->StrikeX() - player->PositionX(), kStrikeAfter - _strikeClock};
 }
 
 void AutopilotDriver::KeepPace(GameController& controller) {
@@ -88,6 +203,11 @@ void AutopilotDriver::PickSomeone(GameController& controller) {
   std::vector<Autopilot::Prospect> prospects;
   for (CharacterManager* c : controller.ListZevovas()) {
     if (!controller.CanSelectForInteraction(*c)) continue;
+    // Walking up to it would take the player into the rain, where a strike may find it standing.
+    // (It stops for the meeting, braking at 6 units per second squared, and the clock stands still
+    // while the two meet.)
+    const float braking = c->Speed() * c->Speed() / 12.0f;
+    if (RainsBy(controller, c->PositionX() - player->PositionX() + braking)) continue;
     inRange.push_back(c);
     prospects.push_back(ProspectOf(controller, *c));
   }

@@ -1,12 +1,16 @@
 #pragma once
 
 // The autopilot's hands on stage, once a frame: it closes item messages, answers the grave and the
-// counter-reaction panels, runs from the mole, keeps pace while it walks hand in hand, and now and
-// then picks someone in range to meet, by what the meeting could bring (a hat, a romance, a partner
+// counter-reaction panels, shows it the hazards as the player sees them (the mole burrowing close
+// behind, the moths' warning and moths clinging to the player, an announced strike counted from its
+// warning), keeps pace while it walks hand in hand, and, with no hazard pressing, now and then picks
+// someone in range to meet, by what the meeting could bring (a hat, a romance, a partner
 // and children, a pet). Like the interaction panel, it offers rock-paper-scissors to a turnip wearing
 // a hat not yet won.
 
 #include "simulation/autopilot.hpp"
+
+#include <optional>
 
 namespace sprigel {
 
@@ -24,19 +28,36 @@ class AutopilotDriver {
   long Picks() const { return _picks; }
   long RomanceWalks() const { return _romanceWalks; }
   long PetWalks() const { return _petWalks; }
+  long StrikesSeen() const { return _strikesSeen; }
 
  private:
   // Hand in hand with a timer running towards a romance or a pet: the walk is the point.
   bool OnPurposefulWalk(GameController& controller) const;
   void KeepPace(GameController& controller);
-  // The mole chases the player and is about to come on screen.
-  static bool MoleClose(const GameController& controller);
+  // The mole burrows after the player and would catch it soon if it stood still; once fleeing, it
+  // flees until the mole is well behind.
+  bool MoleClose(const GameController& controller);
+  // Moths cling to the player; the moths' warning shows.
+  static bool MothsOnPlayer(const GameController& controller);
+  static bool MothWarning(const GameController& controller);
+  // The life is known to have lightning (a mission says so; a free life shows it by a strike).
+  bool StormsKnown(const GameController& controller) const;
+  // It rains in such a life: storms may strike.
+  bool StormsNow(const GameController& controller) const;
+  // It will rain in such a life before the player has walked `distance` on.
+  bool RainsBy(GameController& controller, float distance) const;
+  // The strike announced, if any, from what the warning showed and when.
+  std::optional<Autopilot::Strike> SeeStrike(const GameController& controller, float realDt);
   void PickSomeone(GameController& controller);
   Autopilot::Prospect ProspectOf(const GameController& controller, const CharacterManager& other) const;
 
   Autopilot* _pilot;
   bool _interactions = true;
   bool _answeredGrave = false;
+  bool _fleeingMole = false;
+  bool _strikeSeen = false;
+  float _strikeClock = 0;  // seconds since the strike's warning showed
+  long _strikesSeen = 0;
   long _picks = 0;
   long _romanceWalks = 0;
   long _petWalks = 0;
