@@ -3,6 +3,7 @@
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
 #include "data/pet_data.hpp"
+#include "engine/core/time.hpp"
 #include "simulation/hazard_rules.hpp"
 #include "simulation/interaction_chance.hpp"
 #include "simulation/interaction_choice.hpp"
@@ -59,7 +60,7 @@ void AutopilotDriver::Step(GameController& controller, float realDt) {
     motion.caps =
         SpeedCapsForAge(player->Zevova().ageYears, player->Zevova().hat == Hats::HAT_17_SportsHeadband);
   }
-  _pilot->SeeStrike(SeeStrike(controller, realDt), motion);
+  _pilot->SeeStrike(SeeStrike(controller), motion);
   // Nor does it stop for anyone with a strike announced that it has not left behind, nor while it
   // rains in a life with lightning: a strike announced during a meeting would find it standing.
   const bool busy = danger || _pilot->AwaitingMole() || _pilot->StrikeAhead() || StormsNow(controller);
@@ -144,7 +145,7 @@ bool AutopilotDriver::RainsBy(GameController& controller, float distance) const 
   return LifeClock::IsRainingAt(to - std::floor(to));
 }
 
-std::optional<Autopilot::Strike> AutopilotDriver::SeeStrike(const GameController& controller, float realDt) {
+std::optional<Autopilot::Strike> AutopilotDriver::SeeStrike(const GameController& controller) {
   const RayoController* rayo = RayoController::Instance();
   const ZevovaManager* player = controller.Player();
   const LightningCycle::Phase phase = rayo != nullptr ? rayo->Phase() : LightningCycle::Phase::Idle;
@@ -154,7 +155,8 @@ std::optional<Autopilot::Strike> AutopilotDriver::SeeStrike(const GameController
     return std::nullopt;
   }
   if (_strikeSeen) {
-    _strikeClock += realDt;
+    // The bolt's delay runs in game time: a pause holds it, and the count with it.
+    _strikeClock += controller.time().deltaTime();
   } else {
     _strikeSeen = true;
     _strikeClock = 0;

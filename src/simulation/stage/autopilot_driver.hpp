@@ -47,7 +47,7 @@ class AutopilotDriver {
   // It will rain in such a life before the player has walked `distance` on.
   bool RainsBy(GameController& controller, float distance) const;
   // The strike announced, if any, from what the warning showed and when.
-  std::optional<Autopilot::Strike> SeeStrike(const GameController& controller, float realDt);
+  std::optional<Autopilot::Strike> SeeStrike(const GameController& controller);
   void PickSomeone(GameController& controller);
   Autopilot::Prospect ProspectOf(const GameController& controller, const CharacterManager& other) const;
 
