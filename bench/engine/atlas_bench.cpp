@@ -1,5 +1,8 @@
 // Atlas build times: cold (rasterised, no cache) and warm (read from the cache), for the game's art and
-// for a stand-in of the finished art's size (~300 drawings); and warm start to the first sprite lookup.
+// for a stand-in of the finished art's size (~300 drawings); warm start to the first sprite lookup; and
+// following a new window scale: the swap of new pages into a library (the main thread's share) and the
+// whole rescale from a settled size to the swap.
+#include "engine/assets/art_rescaler.hpp"
 #include "engine/assets/art_set.hpp"
 #include "engine/assets/atlas_builder.hpp"
 #include "engine/assets/atlas_cache.hpp"
@@ -11,8 +14,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace sprigel::engine {
 namespace {
@@ -36,6 +41,7 @@ const fs::path& StandInArt(int copies) {
     fs::remove_all(out);
     fs::create_directories(out);
     for (const auto& entry : fs::directory_iterator(GameArt())) {
+      if (!entry.is_regular_file()) continue;  // the control pictures keep a folder and an atlas of their own
       if (entry.path().extension() != ".svg") {
         fs::copy_file(entry.path(), out / entry.path().filename());
         continue;
@@ -111,6 +117,84 @@ void BM_WarmStartToFirstSprite(benchmark::State& state) {
   state.counters["cacheMB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
+// The main thread's share of a new scale: new pages into a library whose every sprite was handed out,
+// the old pages given back (the game lets go of them on a worker).
+// Arguments: art set, scale ×100 of the pages swapped in (alternating with scale 1).
+void BM_RescaleSwap(benchmark::State& state) {
+  Quiet();
+  SpriteLibrary::Options options;
+  options.artFolder = ArtFor(static_cast<int>(state.range(0)));
+  const Atlas one = SpriteLibrary::BuildAtlas(options).atlas;
+  options.scale = static_cast<double>(state.range(1)) / 100.0;
+  const Atlas other = SpriteLibrary::BuildAtlas(options).atlas;
+  SpriteLibrary library(one);
+  std::vector<std::shared_ptr<Sprite>> handedOut;
+  for (const std::string& name : library.names()) handedOut.push_back(library.GetSprite(name));
+  bool flip = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Atlas next = flip ? one : other;
+    for (auto& page : next.pages) page = std::make_shared<Image>(*page);  // pages of its own, as built
+    flip = !flip;
+    state.ResumeTiming();
+    Atlas previous = library.Adopt(std::move(next));
+    benchmark::DoNotOptimize(handedOut.front()->rect);
+    state.PauseTiming();
+    previous = {};  // let go of on a worker in the game
+    state.ResumeTiming();
+  }
+  state.counters["sprites"] = static_cast<double>(handedOut.size());
+}
+
+// A settled new window size to the swap, through the worker. Arguments: art set, scale ×100 of the new
+// size (alternating with scale 1), cached (1: both scales come from the cache, 0: rasterised each time).
+void BM_RescaleSettledToSwap(benchmark::State& state) {
+  Quiet();
+  SpriteLibrary::Options options;
+  options.artFolder = ArtFor(static_cast<int>(state.range(0)));
+  if (state.range(2) != 0) {
+    options.cacheFolder = Scratch("rescale");
+    fs::remove_all(options.cacheFolder);
+  }
+  auto library = SpriteLibrary::Load(options);
+  const double scale = static_cast<double>(state.range(1)) / 100.0;
+  if (state.range(2) != 0) {
+    SpriteLibrary::Options other = options;
+    other.scale = scale;
+    SpriteLibrary::Load(other);  // fills the cache
+  }
+  ArtRescaler rescaler({0.0, true});
+  rescaler.Add(*library, options);
+  const IntSize sizes[2] = {{1920, 1080}, {static_cast<int>(1920 * scale), static_cast<int>(1080 * scale)}};
+  double now = 0.0;
+  int next = 1;
+  for (auto _ : state) {
+    rescaler.Update(sizes[next], now);
+    rescaler.Wait();
+    rescaler.Update(sizes[next], now);
+    next = 1 - next;
+    now += 1.0;
+  }
+  if (rescaler.swaps() != static_cast<int>(state.iterations())) state.SkipWithError("a rescale was missed");
+  if (!options.cacheFolder.empty()) fs::remove_all(options.cacheFolder);
+}
+
+BENCHMARK(BM_RescaleSwap)
+    ->ArgNames({"set", "scale"})
+    ->Args({0, 200})
+    ->Args({1, 200})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(200);  // each one copies the pages first, untimed
+BENCHMARK(BM_RescaleSettledToSwap)
+    ->ArgNames({"set", "scale", "cached"})
+    ->Args({0, 150, 1})
+    ->Args({0, 150, 0})
+    ->Args({1, 150, 1})
+    ->Args({1, 150, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
 BENCHMARK(BM_AtlasCold)
     ->ArgNames({"set", "scale", "threads"})
     ->Args({0, 100, 1})

@@ -22,6 +22,7 @@ void ArtRescaler::Add(SpriteLibrary& library, SpriteLibrary::Options options, st
 
 void ArtRescaler::Wait() const {
   if (job_.valid()) job_.wait();
+  if (retired_.valid()) retired_.wait();
 }
 
 void ArtRescaler::Update(IntSize pixels, double now) {
@@ -86,10 +87,15 @@ void ArtRescaler::Finish(Result result) {
     spdlog::info("[ArtRescaler] Dropped the art at scale {}: the screen now wants {}", result.scale, wanted_);
     return;
   }
+  std::vector<Atlas> retired;
   for (std::size_t i = 0; i < targets_.size(); ++i) {
     SpriteLibrary::Built& built = result.atlases[i];
-    targets_[i].library->Adopt(std::move(built.atlas), built.fromCache);
+    retired.push_back(targets_[i].library->Adopt(std::move(built.atlas), built.fromCache));
     if (targets_[i].swapped) targets_[i].swapped();
+  }
+  if (options_.background) {
+    if (retired_.valid()) retired_.wait();
+    retired_ = std::async(std::launch::async, [old = std::move(retired)]() mutable { old.clear(); });
   }
   scale_ = result.scale;
   failed_ = 0.0;

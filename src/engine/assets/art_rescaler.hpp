@@ -4,8 +4,9 @@
 // size and the real time every frame, it waits for the size to settle (a window edge being dragged
 // sends many sizes), rasterises the art at the new scale on a worker thread (the atlas cache serves
 // scales seen before) and swaps the new pages into every library on the main thread once they are
-// ready; until then the old pages are drawn. A result for a scale no longer wanted is dropped. A
-// failed rasterisation keeps the old art, logs, and is not retried until the scale changes again.
+// ready; until then the old pages are drawn, and they are let go of on a worker too. A result for a scale no
+// longer wanted is dropped. A failed rasterisation keeps the old art, logs, and is not retried until the
+// scale changes again.
 
 #include "engine/assets/sprite_library.hpp"
 #include "engine/core/math.hpp"
@@ -69,7 +70,8 @@ class ArtRescaler {
   Options options_;
   std::vector<Target> targets_;
   std::future<Result> job_;
-  double scale_ = 0.0;  // 0 until a library is followed
+  std::future<void> retired_;  // the pages given up, let go of on a worker
+  double scale_ = 0.0;         // 0 until a library is followed
   double wanted_ = 0.0;
   double failed_ = 0.0;  // a scale that failed to build, not retried until another is wanted
   double changedAt_ = 0.0;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sprigel::engine {
 
@@ -69,11 +70,12 @@ SpriteLibrary::SpriteLibrary(Atlas atlas, bool fromCache)
   UpdateSprites();
 }
 
-void SpriteLibrary::Adopt(Atlas atlas, bool fromCache) {
-  atlas_ = std::move(atlas);
+Atlas SpriteLibrary::Adopt(Atlas atlas, bool fromCache) {
+  Atlas previous = std::exchange(atlas_, std::move(atlas));
   fromCache_ = fromCache;
   placeholderPage_ = MakePlaceholder(atlas_.scale);
   UpdateSprites();
+  return previous;
 }
 
 void SpriteLibrary::UpdateSprites() {

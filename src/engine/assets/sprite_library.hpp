@@ -54,8 +54,10 @@ class SpriteLibrary {
 
   // Takes the pages of another atlas of the same art (another scale): every sprite handed out so far is
   // updated in place (page, rect, pivot and pixels per unit, so its world size stays), placeholders
-  // follow the new scale, and sprites the atlas lacks keep their old look. Main thread only.
-  void Adopt(Atlas atlas, bool fromCache = false);
+  // follow the new scale, and sprites the atlas lacks keep their old look. Main thread only. Returns
+  // the atlas given up: letting go of its large pages takes milliseconds, which the caller may spend
+  // on another thread.
+  Atlas Adopt(Atlas atlas, bool fromCache = false);
 
   const Atlas& atlas() const { return atlas_; }
   double scale() const { return atlas_.scale; }

@@ -91,6 +91,7 @@ TEST(ArtRescaler, SpritesHandedOutBeforeANewScaleAreUpdatedInPlace) {
     EXPECT_EQ(box->size().x, boxSize.x);
     EXPECT_EQ(box->size().y, boxSize.y);
     EXPECT_EQ(box->page, library->atlas().pages.at(0));
+    rescaler.Wait();  // the old pages are let go of on a worker
     EXPECT_TRUE(oldPage.expired()) << "the old page is let go";
     EXPECT_TRUE(library->IsPlaceholder(*missing));
     EXPECT_EQ(missing->pixelsPerUnit, 200.0f);
