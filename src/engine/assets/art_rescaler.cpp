@@ -2,8 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
+#include <thread>
 #include <utility>
 
 namespace sprigel::engine {
@@ -45,8 +47,12 @@ void ArtRescaler::Update(IntSize pixels, double now) {
 void ArtRescaler::Start(double scale) {
   std::vector<SpriteLibrary::Options> options;
   std::vector<std::size_t> expected;
+  const int share = options_.threads > 0
+                        ? options_.threads
+                        : std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 2));
   for (const Target& target : targets_) {
     options.push_back(target.options);
+    if (options.back().threads <= 0) options.back().threads = share;
     expected.push_back(target.library->size());
   }
   ++started_;

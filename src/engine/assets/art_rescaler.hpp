@@ -24,6 +24,9 @@ class ArtRescaler {
   struct Options {
     double settleSeconds = 0.3;  // real seconds the scale must hold before rasterising
     bool background = true;      // false: rasterise on the calling thread once settled
+    // Rasterising threads for a library whose options ask for all (0): half the hardware threads, so
+    // the frames (and a software GL driver) keep the rest while the game runs.
+    int threads = 0;
   };
 
   explicit ArtRescaler(Options options) : options_(options) {}
