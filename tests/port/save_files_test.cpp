@@ -2,6 +2,7 @@
 
 #include "log_capture.hpp"
 #include "port_test_support.hpp"
+#include "save_files_fixture.hpp"
 
 #include "data/game_data.hpp"
 #include "data/json_fields.hpp"
@@ -47,43 +48,10 @@ class RecordingFader : public SaveIconFader {
   std::vector<float> fades;
 };
 
-class SaveFilesTest : public ::testing::Test {
+class SaveFilesTest : public testing::SaveFilesFixture {
  protected:
-  void SetUp() override {
-    PortFolders folders;
-    folders.saveDirOverride = folder.path().string();
-    porting = Porting::Create(std::make_unique<StandalonePort>("sprigel", folders), "StandalonePort");
-    ASSERT_NE(porting, nullptr);
-  }
-
-  void Run() { testing::RunUntilIdle(porting->currentPorting()); }
-  TaskResult LoadData() {
-    std::optional<TaskResult> result;
-    saves.LoadData([&](const TaskResult& r) { result = r; });
-    Run();
-    EXPECT_TRUE(result.has_value());
-    return result.value_or(TaskResult(false));
-  }
-  std::optional<bool> SaveLife() {
-    std::optional<bool> saved;
-    saves.SaveLife([&](bool ok) { saved = ok; });
-    Run();
-    return saved;
-  }
-  std::optional<bool> LoadLife() {
-    std::optional<bool> loaded;
-    saves.LoadLife([&](bool ok) { loaded = ok; });
-    Run();
-    return loaded;
-  }
+  SaveFilesTest() : SaveFilesFixture(SaveEnvelope{}, kNow) {}
   std::string Decoded(const std::string& name) { return saves.DecryptString(ReadText(folder.path() / name)); }
-
-  testing::TempFolder folder;
-  std::unique_ptr<Porting> porting;
-  std::unique_ptr<GameData> gameData;
-  std::unique_ptr<LifeData> lifeData;
-  EnvelopeFlags flags;
-  SaveFiles saves{gameData, lifeData, flags, SaveEnvelope{}, [] { return kNow; }};
 };
 
 TEST_F(SaveFilesTest, AFirstRunWritesPureBase64ThatReadsBack) {

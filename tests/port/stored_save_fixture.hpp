@@ -4,20 +4,15 @@
 // fresh save folder, with the cipher values the game ships with.
 
 #include "port_test_support.hpp"
+#include "save_files_fixture.hpp"
 
-#include "data/game_data.hpp"
-#include "data/life_data.hpp"
-#include "port/porting.hpp"
 #include "port/save_cipher_settings.hpp"
 #include "port/save_envelope.hpp"
-#include "port/save_files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 
 namespace sprigel::testing {
@@ -81,14 +76,9 @@ inline const char* DamageName(Damage damage) {
 inline constexpr Damage kDamages[] = {Damage::FlipFirst, Damage::FlipMiddle, Damage::FlipNearEnd,
                                       Damage::CutHalf, Damage::CutLastQuantum};
 
-class StoredSaveTest : public ::testing::Test {
+class StoredSaveTest : public SaveFilesFixture {
  protected:
-  void SetUp() override {
-    PortFolders folders;
-    folders.saveDirOverride = folder.path().string();
-    porting = Porting::Create(std::make_unique<StandalonePort>("sprigel", folders), "StandalonePort");
-    ASSERT_NE(porting, nullptr);
-  }
+  StoredSaveTest() : SaveFilesFixture(ShippedEnvelope(), kStoredSavesNow) {}
 
   // Puts `bytes` in the save folder as the game's file `name`.
   void Install(const std::string& name, const std::string& bytes) { WriteText(folder.path() / name, bytes); }
@@ -96,40 +86,6 @@ class StoredSaveTest : public ::testing::Test {
   std::string KeptAside(const std::string& name) const {
     return ReadText(folder.path() / (name + ".unreadable-" + std::to_string(kStoredSavesNow)));
   }
-
-  void Run() { RunUntilIdle(porting->currentPorting()); }
-  TaskResult LoadData() {
-    std::optional<TaskResult> result;
-    saves.LoadData([&](const TaskResult& r) { result = r; });
-    Run();
-    EXPECT_TRUE(result.has_value());
-    return result.value_or(TaskResult(false));
-  }
-  bool SaveData() {
-    std::optional<TaskResult> result;
-    saves.SaveData([&](const TaskResult& r) { result = r; });
-    Run();
-    return result && result->Status;
-  }
-  std::optional<bool> LoadLife() {
-    std::optional<bool> loaded;
-    saves.LoadLife([&](bool ok) { loaded = ok; });
-    Run();
-    return loaded;
-  }
-  std::optional<bool> SaveLife() {
-    std::optional<bool> saved;
-    saves.SaveLife([&](bool ok) { saved = ok; });
-    Run();
-    return saved;
-  }
-
-  TempFolder folder;
-  std::unique_ptr<Porting> porting;
-  std::unique_ptr<GameData> gameData;
-  std::unique_ptr<LifeData> lifeData;
-  EnvelopeFlags flags;
-  SaveFiles saves{gameData, lifeData, flags, ShippedEnvelope(), [] { return kStoredSavesNow; }};
 };
 
 }  // namespace sprigel::testing
