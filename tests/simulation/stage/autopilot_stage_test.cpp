@@ -34,14 +34,7 @@ class PilotStage {
     life.zevovaData->born = true;
     life.zevovaData->ageYears = ageYears;
     life.zevovaData->lifeExpectancy = 90;
-    for (auto& record : life.zevovaList) {
-      record->active = false;
-      record->timeActivation = 1000;
-    }
-    for (auto& item : life.collectableItemList) {
-      item.active = false;
-      item.timeActivation = 1000;
-    }
+    HoldBackTheCast(life);
     auto& object = engine.CreateGameObject("GameController");
     controller = &object.AddComponent<GameController>(life, game, hud, random);
     controller->SetControlSource(&pilot);

@@ -33,6 +33,18 @@ class ScriptedControls : public PlayerControlSource {
   }
 };
 
+// Nobody else and no item arrives for a thousand years.
+inline void HoldBackTheCast(LifeData& life) {
+  for (auto& record : life.zevovaList) {
+    record->active = false;
+    record->timeActivation = 1000;
+  }
+  for (auto& item : life.collectableItemList) {
+    item.active = false;
+    item.timeActivation = 1000;
+  }
+}
+
 class StageFixture {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
@@ -64,14 +76,7 @@ class StageFixture {
   GameController& PrepareEmptyStage(float ageYears) {
     life.zevovaData->born = true;
     life.zevovaData->ageYears = ageYears;
-    for (auto& record : life.zevovaList) {
-      record->active = false;
-      record->timeActivation = 1000;
-    }
-    for (auto& item : life.collectableItemList) {
-      item.active = false;
-      item.timeActivation = 1000;
-    }
+    HoldBackTheCast(life);
     GameController& c = Prepare();
     c.InitGame(nullptr);
     Seconds(GameController::kStartDelay + 0.1);

@@ -28,14 +28,7 @@ GameController& NewLifeWithSound(StageFixture& f, RecordingSound& sound) {
 GameController& ResumedLifeWithSound(StageFixture& f, RecordingSound& sound, float ageYears) {
   f.life.zevovaData->born = true;
   f.life.zevovaData->ageYears = ageYears;
-  for (auto& record : f.life.zevovaList) {
-    record->active = false;
-    record->timeActivation = 1000;
-  }
-  for (auto& item : f.life.collectableItemList) {
-    item.active = false;
-    item.timeActivation = 1000;
-  }
+  HoldBackTheCast(f.life);
   GameController& c = f.Prepare();
   c.SetSound(sound);
   c.InitGame(nullptr);
