@@ -21,6 +21,8 @@ namespace sprigel::presentation {
 namespace {
 // Limbs are redrawn only near the screen.
 constexpr float kRedrawMargin = 2;
+// The size follows the age in steps too small to see, not every frame.
+constexpr float kGrowthStep = 0.005f;
 
 // A part drawn from the art stands by its drawing's pivot at `at` in its own colours; the flat
 // stand-in keeps its place and tint.
@@ -50,9 +52,12 @@ void CharacterLook::Build() {
   auto& e = engine();
   const bool pet = _character->IsPet();
   const CharacterData& data = _character->Data();
-  const float grown = 0.55f + 0.45f * std::min(data.ageYears / 18.0f, 1.0f);
-  auto& body = e.CreateGameObject("body", &transform());
-  body.transform().SetLocalScale({grown, grown, 1});
+  // The animator moves, squashes and turns "body"; the size of the age sits below it, on "grown",
+  // so the clips' scales never undo it.
+  auto& animated = e.CreateGameObject("body", &transform());
+  auto& body = e.CreateGameObject("grown", &animated.transform());
+  _grown = &body.transform();
+  Grow();
   const int order = _character->SpriteOrder();
   if (pet) {
     _body = &AddPart(e, body.transform(), "trunk", "cuerpo_gato", {0.9f, 0.6f}, {0.85f, 0.6f, 0.35f, 1},
@@ -96,6 +101,21 @@ void CharacterLook::Build() {
   _animator = &gameObject().AddComponent<engine::Animator>(pet ? PetAnimatorController()
                                                                : TurnipAnimatorController());
   _order = order;
+}
+
+float CharacterLook::SizeAtAge(float ageYears, bool pet) {
+  const float adult = pet ? kPetGrownAt : kTurnipGrownAt;
+  return kNewbornSize + (1 - kNewbornSize) * std::clamp(ageYears / adult, 0.0f, 1.0f);
+}
+
+void CharacterLook::Grow() {
+  const float size = SizeAtAge(_character->Data().ageYears, _character->IsPet());
+  if (std::abs(size - _grown->localScale().x) < kGrowthStep) return;
+  _grown->SetLocalScale({size, size, 1});
+}
+
+float CharacterLook::Size() const {
+  return _grown->localScale().x;
 }
 
 int CharacterLook::BodyOrder() const {
@@ -155,6 +175,7 @@ void CharacterLook::LateUpdate() {
     if (_hat != nullptr) _hat->SetSortingOrder(order + kHat);
     for (auto* limb : _limbs) limb->SetSortingOrder(order + kLimbs);
   }
+  Grow();
   const GameController& c = _character->Controller();
   const float x = _character->PositionX();
   if (x > c.Left() - kRedrawMargin && x < c.Right() + kRedrawMargin) PlaceLimbs();

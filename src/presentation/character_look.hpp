@@ -11,6 +11,7 @@ namespace sprigel::engine {
 class Animator;
 class LineRenderer;
 class SpriteRenderer;
+class Transform;
 }  // namespace sprigel::engine
 
 namespace sprigel::presentation {
@@ -23,16 +24,24 @@ class CharacterLook : public engine::Component {
   void Awake() override;
   void LateUpdate() override;
 
+  // A newborn is a little over half its grown size and reaches it as a young adult (a pet sooner).
+  static constexpr float kNewbornSize = 0.55f, kTurnipGrownAt = 18, kPetGrownAt = 2;
+  static float SizeAtAge(float ageYears, bool pet);
+
   engine::Animator& Animator() const { return *_animator; }
   int BodyOrder() const;
+  // The size the look is drawn at now.
+  float Size() const;
 
  private:
   void Build();
   void Follow(CharacterAnim anim);
+  void Grow();
   void PlaceLimbs();
 
   CharacterManager* _character = nullptr;
   engine::Animator* _animator = nullptr;
+  engine::Transform* _grown = nullptr;
   engine::SpriteRenderer* _body = nullptr;
   engine::SpriteRenderer* _face = nullptr;
   engine::SpriteRenderer* _hair = nullptr;

@@ -59,6 +59,32 @@ TEST(StageLook, PartsAreDrawnInOrderAndFollowTheSelectedOrder) {
   EXPECT_EQ(look->BodyOrder(), 1000 + CharacterLook::kBody);
 }
 
+TEST(StageLook, TurnipsAndPetsGrowWithTheirAgeWhateverTheClipsDo) {
+  EXPECT_FLOAT_EQ(CharacterLook::SizeAtAge(0, false), CharacterLook::kNewbornSize);
+  EXPECT_FLOAT_EQ(CharacterLook::SizeAtAge(9, false), (1 + CharacterLook::kNewbornSize) / 2);
+  EXPECT_FLOAT_EQ(CharacterLook::SizeAtAge(40, false), 1);
+  EXPECT_FLOAT_EQ(CharacterLook::SizeAtAge(2, true), 1);
+
+  StageFixture f;
+  f.life.zevovaData->born = true;
+  f.life.zevovaData->ageYears = 1;
+  GameController& c = DressedStage(f);
+  ZevovaManager& player = *c.Player();
+  auto* look = player.gameObject().GetComponent<CharacterLook>();
+  ASSERT_NE(look, nullptr);
+  EXPECT_NEAR(look->Size(), CharacterLook::SizeAtAge(1, false), 0.005f);
+  // The idle clip squashes the body; the leaves keep the age's proportions through it.
+  f.Seconds(1.0);
+  const engine::Vec3 small = player.transform().Find("body/grown/hair")->lossyScale();
+  EXPECT_NEAR(small.x, look->Size(), 0.005f);
+  EXPECT_NEAR(small.y / small.x, 1, 0.04f);
+
+  f.life.zevovaData->ageYears = 30;
+  f.Frames(1);
+  EXPECT_FLOAT_EQ(look->Size(), 1);
+  EXPECT_GT(player.transform().Find("body/grown/hair")->lossyScale().x, small.x * 1.5f);
+}
+
 TEST(StageLook, TheDeathClipsEndRaisesAGraveWithItsStoneAndTexts) {
   StageFixture f;
   f.life.zevovaData->born = true;
