@@ -1,5 +1,6 @@
 #include "presentation/character_look.hpp"
 
+#include "data/pet_data.hpp"
 #include "data/zevova_data.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/assets/sprite_library.hpp"
@@ -10,15 +11,31 @@
 #include "presentation/character_animator_data.hpp"
 #include "presentation/hazard_looks.hpp"
 #include "presentation/look_parts.hpp"
+#include "presentation/look_sprites.hpp"
 #include "simulation/stage/game_controller.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace sprigel::presentation {
 
 namespace {
+// Where each drawing's pivot stands, from the feet. The drawings stand on their feet: the bulb's (or
+// the pet's body's) bottom on the legs' hip, the leaves and the hat on the bulb's top.
+constexpr engine::Vec3 kTurnipBodyAt{0, 0.22f, 0}, kTurnipFaceAt{0, 0.85f, 0}, kTurnipHairAt{0, 1.5f, 0},
+    kTurnipHatAt{0, 1.52f, 0};
+constexpr engine::Vec3 kPetTailAt{-0.5f, 0.55f, 0}, kPetBodyAt{0, 0.2f, 0}, kPetFaceAt{0.5f, 0.68f, 0},
+    kPetEarsAt{0.5f, 1.18f, 0};
+
+// Small values side by side in one number, to tell cheaply whether anything changed.
+long long Pack(std::initializer_list<int> values) {
+  long long packed = 0;
+  for (int v : values) packed = (packed << 8) | (v & 0xFF);
+  return packed;
+}
+
 // Limbs are redrawn only near the screen.
 constexpr float kRedrawMargin = 2;
 // The size follows the age in steps too small to see, not every frame.
@@ -51,7 +68,6 @@ void CharacterLook::Awake() {
 void CharacterLook::Build() {
   auto& e = engine();
   const bool pet = _character->IsPet();
-  const CharacterData& data = _character->Data();
   // The animator moves, squashes and turns "body"; the size of the age sits below it, on "grown",
   // so the clips' scales never undo it.
   auto& animated = e.CreateGameObject("body", &transform());
@@ -60,38 +76,34 @@ void CharacterLook::Build() {
   Grow();
   const int order = _character->SpriteOrder();
   if (pet) {
-    _body = &AddPart(e, body.transform(), "trunk", "cuerpo_gato", {0.9f, 0.6f}, {0.85f, 0.6f, 0.35f, 1},
+    const PetSprites look = ChoosePetSprites(static_cast<const PetData&>(_character->Data()));
+    _tail = &AddPart(e, body.transform(), "tail", look.tail, {0.4f, 0.12f}, {0.7f, 0.45f, 0.25f, 1},
+                     {-0.55f, 0.45f, 0}, order + kLimbs);
+    _body = &AddPart(e, body.transform(), "trunk", look.body, {0.9f, 0.6f}, {0.85f, 0.6f, 0.35f, 1},
                      {0, 0.3f, 0}, order + kBody);
-    _face = &AddPart(e, body.transform(), "face", "cara_gato_neutral", {0.5f, 0.45f}, {0.95f, 0.8f, 0.6f, 1},
+    _face = &AddPart(e, body.transform(), "face", look.face, {0.5f, 0.45f}, {0.95f, 0.8f, 0.6f, 1},
                      {0.35f, 0.65f, 0}, order + kFace);
-    _hair = &AddPart(e, body.transform(), "tail", "cola1_gato", {0.4f, 0.12f}, {0.7f, 0.45f, 0.25f, 1},
-                     {-0.55f, 0.45f, 0}, order + kHair);
-    // The drawings stand on their feet: the body's bottom on the legs' hip.
-    Dress(*_body, {0, 0.2f, 0});
-    Dress(*_face, {0.5f, 0.68f, 0});
-    Dress(*_hair, {-0.5f, 0.55f, 0});
+    _hair = &AddPart(e, body.transform(), "ears", look.ears, {0.4f, 0.12f}, {0.7f, 0.45f, 0.25f, 1},
+                     {0.35f, 0.9f, 0}, order + kHair);
+    Dress(*_tail, kPetTailAt);
+    Dress(*_body, kPetBodyAt);
+    Dress(*_face, kPetFaceAt);
+    Dress(*_hair, kPetEarsAt);
   } else {
-    const auto& turnip = static_cast<const ZevovaData&>(data);
-    const std::string face = std::to_string(std::clamp(turnip.caraType, 1, 4));
-    _body = &AddPart(e, body.transform(), "trunk", "nabo_cuerpo", {0.9f, 1.1f}, {0.92f, 0.88f, 0.95f, 1},
+    const TurnipSprites look =
+        ChooseTurnipSprites(static_cast<const ZevovaData&>(_character->Data()), Reactions::NULL_);
+    _body = &AddPart(e, body.transform(), "trunk", look.body, {0.9f, 1.1f}, {0.92f, 0.88f, 0.95f, 1},
                      {0, 0.55f, 0}, order + kBody);
-    // The drawn face is the composite of its shape, its wrinkles and its gesture.
-    const bool drawnFace = e.service<engine::SpriteLibrary>() != nullptr &&
-                           e.service<engine::SpriteLibrary>()->Has("cara_" + face + "_1_neutral");
-    _face = &AddPart(e, body.transform(), "face",
-                     drawnFace ? "cara_" + face + "_1_neutral" : "cara_forma_" + face, {0.6f, 0.45f},
-                     {0.98f, 0.9f, 0.85f, 1}, {0, 0.6f, 0}, order + kFace);
-    _hair =
-        &AddPart(e, body.transform(), "hair", "hojas_" + std::to_string(std::clamp(turnip.pelosType, 1, 3)),
-                 {0.7f, 0.5f}, {0.3f, 0.65f, 0.25f, 1}, {0, 1.3f, 0}, order + kHair);
-    _hat = &AddPart(e, body.transform(), "hat", "gorro" + std::to_string(ToInt(turnip.hat)), {0.6f, 0.3f},
-                    {0.35f, 0.25f, 0.5f, 1}, {0, 1.25f, 0}, order + kHat);
-    _hat->gameObject().SetActive(turnip.hat != Hats::NO_HAT);
-    // The bulb's bottom on the legs' hip, the leaves and the hat on its top.
-    Dress(*_body, {0, 0.22f, 0});
-    Dress(*_face, {0, 0.85f, 0});
-    Dress(*_hair, {0, 1.5f, 0});
-    Dress(*_hat, {0, 1.52f, 0});
+    _face = &AddPart(e, body.transform(), "face", look.face, {0.6f, 0.45f}, {0.98f, 0.9f, 0.85f, 1},
+                     {0, 0.6f, 0}, order + kFace);
+    _hair = &AddPart(e, body.transform(), "hair", look.hair, {0.7f, 0.5f}, {0.3f, 0.65f, 0.25f, 1},
+                     {0, 1.3f, 0}, order + kHair);
+    _hat = &AddPart(e, body.transform(), "hat", look.hat, {0.6f, 0.3f}, {0.35f, 0.25f, 0.5f, 1},
+                    {0, 1.25f, 0}, order + kHat);
+    Dress(*_body, kTurnipBodyAt);
+    Dress(*_face, kTurnipFaceAt);
+    Dress(*_hair, kTurnipHairAt);
+    Dress(*_hat, kTurnipHatAt);
   }
   const float hip = pet ? 0.15f : 0.2f;
   _limbs[0] = &AddLimb(e, body.transform(), "legL", {-0.15f, hip}, {-0.2f, 0}, order + kLimbs);
@@ -101,6 +113,60 @@ void CharacterLook::Build() {
   _animator = &gameObject().AddComponent<engine::Animator>(pet ? PetAnimatorController()
                                                                : TurnipAnimatorController());
   _order = order;
+  Wear();
+}
+
+void CharacterLook::Wear() {
+  if (_character->IsPet()) {
+    WearPet();
+  } else {
+    WearTurnip();
+  }
+}
+
+void CharacterLook::WearTurnip() {
+  const auto& turnip = static_cast<const ZevovaData&>(_character->Data());
+  const Reactions reaction = _character->CurrentReaction();
+  const auto hatSize = static_cast<int>(std::lround(HatScale(turnip.ageYears) * 100));
+  const long long worn = Pack({turnip.caraType, turnip.cuerpoType, turnip.pelosType, AgeLook(turnip.ageYears),
+                               ToInt(FaceMood(turnip.mood, reaction)), ToInt(turnip.hat), hatSize});
+  if (worn == _worn) return;
+  _worn = worn;
+  const TurnipSprites look = ChooseTurnipSprites(turnip, reaction);
+  Put(*_face, look.face, kTurnipFaceAt);
+  Put(*_body, look.body, kTurnipBodyAt);
+  Put(*_hair, look.hair, kTurnipHairAt);
+  Put(*_hat, look.hat, kTurnipHatAt);
+  _hair->gameObject().SetActive(look.hairShown);
+  _hat->gameObject().SetActive(look.hatShown);
+  _hat->transform().SetLocalScale({look.hatScale, look.hatScale, 1});
+}
+
+void CharacterLook::WearPet() {
+  const auto& pet = static_cast<const PetData&>(_character->Data());
+  const long long worn = Pack({ToInt(pet.petType), pet.pelosType, pet.colaType, ToInt(pet.mood)});
+  if (worn == _worn) return;
+  _worn = worn;
+  PetSprites look = ChoosePetSprites(pet);
+  // A kind without drawings of its own borrows the cat's.
+  if (auto* library = engine().service<engine::SpriteLibrary>();
+      library != nullptr && !library->Has(look.body)) {
+    PetData cat = pet;
+    cat.petType = PetType::Cat;
+    look = ChoosePetSprites(cat);
+  }
+  Put(*_face, look.face, kPetFaceAt);
+  Put(*_body, look.body, kPetBodyAt);
+  Put(*_hair, look.ears, kPetEarsAt);
+  Put(*_tail, look.tail, kPetTailAt);
+}
+
+void CharacterLook::Put(engine::SpriteRenderer& part, const std::string& name, engine::Vec3 at) {
+  auto* library = engine().service<engine::SpriteLibrary>();
+  if (library == nullptr || !library->Has(name)) return;
+  if (part.sprite() && part.sprite()->name == name) return;
+  part.SetSprite(library->GetSprite(name));
+  Dress(part, at);
 }
 
 float CharacterLook::SizeAtAge(float ageYears, bool pet) {
@@ -173,12 +239,16 @@ void CharacterLook::LateUpdate() {
     _face->SetSortingOrder(order + kFace);
     _hair->SetSortingOrder(order + kHair);
     if (_hat != nullptr) _hat->SetSortingOrder(order + kHat);
+    if (_tail != nullptr) _tail->SetSortingOrder(order + kLimbs);
     for (auto* limb : _limbs) limb->SetSortingOrder(order + kLimbs);
   }
   Grow();
   const GameController& c = _character->Controller();
   const float x = _character->PositionX();
-  if (x > c.Left() - kRedrawMargin && x < c.Right() + kRedrawMargin) PlaceLimbs();
+  if (x > c.Left() - kRedrawMargin && x < c.Right() + kRedrawMargin) {
+    Wear();
+    PlaceLimbs();
+  }
 }
 
 }  // namespace sprigel::presentation

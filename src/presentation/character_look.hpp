@@ -1,11 +1,15 @@
 #pragma once
 
-// How a turnip or a pet looks, drawn simply: body, face, hair and hat parts in drawing order, limbs
-// as lines, and an animator whose state follows the character; the ends of its birth, offence and
-// death clips drive the character's rules.
+// How a turnip or a pet looks: body, face, hair and hat parts (a pet's ears and tail) in drawing
+// order, chosen from the record and redrawn as its age, mood and hat change; limbs as lines; and an
+// animator whose state follows the character. The ends of its birth, offence and death clips drive
+// the character's rules.
 
 #include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
 #include "simulation/stage/character_manager.hpp"
+
+#include <string>
 
 namespace sprigel::engine {
 class Animator;
@@ -37,6 +41,11 @@ class CharacterLook : public engine::Component {
   void Build();
   void Follow(CharacterAnim anim);
   void Grow();
+  // Puts on the drawings the record calls for, when they changed.
+  void Wear();
+  void WearTurnip();
+  void WearPet();
+  void Put(engine::SpriteRenderer& part, const std::string& name, engine::Vec3 at);
   void PlaceLimbs();
 
   CharacterManager* _character = nullptr;
@@ -46,8 +55,10 @@ class CharacterLook : public engine::Component {
   engine::SpriteRenderer* _face = nullptr;
   engine::SpriteRenderer* _hair = nullptr;
   engine::SpriteRenderer* _hat = nullptr;
+  engine::SpriteRenderer* _tail = nullptr;  // a pet's; its ears are `_hair`
   engine::LineRenderer* _limbs[4] = {};
   CharacterAnim _shown = CharacterAnim::Idle;
+  long long _worn = -1;  // what `Wear` last put on, packed
   int _order = -1;
   float _phase = 0;
 };

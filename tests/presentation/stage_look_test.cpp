@@ -1,6 +1,7 @@
 #include "presentation/stage_look.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/assets/sprite_library.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -15,6 +16,9 @@
 #include "simulation/stage/zevova_manager.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace sprigel::presentation {
 namespace {
@@ -83,6 +87,49 @@ TEST(StageLook, TurnipsAndPetsGrowWithTheirAgeWhateverTheClipsDo) {
   f.Frames(1);
   EXPECT_FLOAT_EQ(look->Size(), 1);
   EXPECT_GT(player.transform().Find("body/grown/hair")->lossyScale().x, small.x * 1.5f);
+}
+
+TEST(StageLook, TheLookWearsWhatTheRecordAndTheReactionCallFor) {
+  StageFixture f;
+  engine::SpriteLibrary::Options art;
+  art.artFolder = std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets" / "art";
+  art.scale = 0.25;
+  engine::SpriteLibrary::Install(f.engine, art);
+  ZevovaData& me = *f.life.zevovaData;
+  me.born = true;
+  me.ageYears = 30;
+  me.caraType = 2;
+  me.cuerpoType = 3;
+  me.pelosType = 9;
+  me.mood = Mood::Neutral;
+  GameController& c = DressedStage(f);
+  ZevovaManager& player = *c.Player();
+  auto part = [&](const char* name) -> engine::SpriteRenderer& {
+    return *player.transform()
+                .Find(std::string("body/grown/") + name)
+                ->gameObject()
+                .GetComponent<engine::SpriteRenderer>();
+  };
+  EXPECT_EQ(part("face").sprite()->name, "cara_2_1_neutral");
+  EXPECT_EQ(part("trunk").sprite()->name, "cuerpo_3_1");
+  EXPECT_EQ(part("hair").sprite()->name, "pelo_cabeza9");
+  EXPECT_FALSE(part("hat").gameObject().activeSelf());
+
+  player.PlayReaction(Reactions::Happy);
+  f.Frames(1);
+  EXPECT_EQ(part("face").sprite()->name, "cara_2_1_happy");
+  f.Seconds(CharacterManager::kReactionShown);
+  EXPECT_EQ(part("face").sprite()->name, "cara_2_1_neutral");
+
+  // A hat that covers the head hides the leaves; age brings the older looks.
+  me.hat = Hats::HAT_40_Mushroom;
+  me.ageYears = 70;
+  f.Frames(1);
+  EXPECT_TRUE(part("hat").gameObject().activeSelf());
+  EXPECT_EQ(part("hat").sprite()->name, "gorro40");
+  EXPECT_FALSE(part("hair").gameObject().activeSelf());
+  EXPECT_EQ(part("face").sprite()->name, "cara_2_3_neutral");
+  EXPECT_EQ(part("trunk").sprite()->name, "cuerpo_3_3");
 }
 
 TEST(StageLook, TheDeathClipsEndRaisesAGraveWithItsStoneAndTexts) {

@@ -6,6 +6,7 @@
 #include "simulation/death_rules.hpp"
 #include "simulation/movement_rules.hpp"
 #include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/stage_voices.hpp"
 
 namespace sprigel {
 
@@ -24,6 +25,19 @@ void CharacterManager::Bind(GameController& controller, CharacterData& data) {
 void CharacterManager::EndInteractionOrReaction() {
   _onReactionOrInteraction = false;
   _currentReaction = Reactions::NULL_;
+}
+
+void CharacterManager::PlayReaction(Reactions reaction) {
+  PlayReactionVoice(*this, reaction);
+  _currentReaction = reaction;
+  const int played = ++_reactionsPlayed;
+  const engine::Handle<engine::Tracked> self(this);
+  engine().scheduler().Invoke(
+      kReactionShown,
+      [this, played] {
+        if (played == _reactionsPlayed) _currentReaction = Reactions::NULL_;
+      },
+      engine::TimeMode::Scaled, self);
 }
 
 void CharacterManager::MoveTowardsInteraction(CharacterManager& target, float distanceToStop) {

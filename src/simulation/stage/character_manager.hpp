@@ -66,7 +66,10 @@ class CharacterManager : public engine::Component {
   bool OnReactionOrInteraction() const { return _onReactionOrInteraction; }
   void SetOnReactionOrInteraction(bool value) { _onReactionOrInteraction = value; }
   virtual void EndInteractionOrReaction();
+  // Plays a reaction: its voice now, and its face while the reaction lasts (`kReactionShown` at most).
+  void PlayReaction(Reactions reaction);
   Reactions CurrentReaction() const { return _currentReaction; }
+  static constexpr float kReactionShown = 2;  // game time
   void MoveTowardsInteraction(CharacterManager& target, float distanceToStop);
   void MoveToZevovaRelativePosition(CharacterManager& target, float distance,
                                     std::function<void()> onComplete);
@@ -108,6 +111,7 @@ class CharacterManager : public engine::Component {
   bool _lookDriven = false;
   bool _onReactionOrInteraction = false;
   Reactions _currentReaction = Reactions::NULL_;
+  int _reactionsPlayed = 0;
 
  private:
   bool _movingForInteraction = false;

@@ -132,7 +132,7 @@ void GameController::OnPlayerInteractionAnimationEnds() {
   }
   ++_interactionsPlayed;
   const InteractionOutcome& outcome = applied->outcome;
-  PlayReactionVoice(*other, outcome.reaction);
+  other->PlayReaction(outcome.reaction);
   if (outcome.walkInHand) {
     player.HoldHand(*other);
     if (!other->IsPet()) static_cast<ZevovaManager*>(other)->HoldHand(player);
@@ -170,17 +170,17 @@ void GameController::OnRockPaperScissorsAnimationEnds() {
   if (_zevovaManager == nullptr) return;
   ZevovaManager& player = *_zevovaManager;
   player.EndInteractionOrReaction();
+  if (other != nullptr) other->EndInteractionOrReaction();
   if (ended) {
     ++_rockPaperScissorsPlayed;
     if (ended->result == RPS_Result::Win) ++_rockPaperScissorsWon;
     _hud->ShowReaction(ended->reactions.player, player.Data());
-    PlayReactionVoice(player, ended->reactions.player);
+    player.PlayReaction(ended->reactions.player);
     if (other != nullptr) {
       _hud->ShowReaction(ended->reactions.other, other->Data());
-      PlayReactionVoice(*other, ended->reactions.other);
+      other->PlayReaction(ended->reactions.other);
     }
   }
-  if (other != nullptr) other->EndInteractionOrReaction();
   if (_ctx->PlayerAlive() && !_flow.VisitingGrave()) player.EnableControl();
 }
 

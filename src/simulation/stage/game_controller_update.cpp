@@ -135,7 +135,7 @@ void GameController::SetVisitingGrave(GraveController& grave) {
   _zevovaManager->DisableControl();
   _zevovaManager->SetSpeed(0);
   _zevovaManager->SetOnReactionOrInteraction(true);
-  PlayReactionVoice(*_zevovaManager, Reactions::Afraid);
+  _zevovaManager->PlayReaction(Reactions::Afraid);
 }
 
 void GameController::ChooseGraveCounterReaction(CounterReaction choice) {
@@ -164,7 +164,7 @@ void GameController::OnRungChanged(CharacterManager& character, const RungChange
   for (int i = 0; i < change.objectiveChecks; ++i) CheckObjectives(false);
   if (change.reactAnger) {
     _hud->ShowReaction(Reactions::Anger, character.Data());
-    PlayReactionVoice(character, Reactions::Anger);
+    character.PlayReaction(Reactions::Anger);
   }
   if (!change.reviewRivals || character.IsPet()) return;
   const engine::Handle<engine::Tracked> turnip(&character);
@@ -183,7 +183,7 @@ void GameController::OnRungChanged(CharacterManager& character, const RungChange
         for (const RivalChange& rival : CheckOtherZevovaWithSameRelation(zevova, rivals, _ctx->Rng())) {
           if (!rival.reaction) continue;
           _hud->ShowReaction(*rival.reaction, who[rival.index]->Data());
-          PlayReactionVoice(*who[rival.index], *rival.reaction);
+          who[rival.index]->PlayReaction(*rival.reaction);
         }
         int count = 0;
         for (ZevovaData* r : rivals)

@@ -183,7 +183,7 @@ void ZevovaManager::OnOffendAnimationEnded() {
   const float distance = std::abs(player->PositionX() - PositionX());
   if (TurnipLife::EndOffendEnemy(player->Zevova(), distance)) {
     _controller->Hud().ShowReaction(Reactions::Anger, player->Data());
-    PlayReactionVoice(*player, Reactions::Anger);
+    player->PlayReaction(Reactions::Anger);
   }
 }
 

@@ -1,0 +1,100 @@
+#include "presentation/look_sprites.hpp"
+
+#include "data/pet_data.hpp"
+#include "data/zevova_data.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace sprigel::presentation {
+
+namespace {
+std::string Lower(std::string_view name) {
+  std::string out(name);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+std::string Number(int value, int low, int high) {
+  return std::to_string(std::clamp(value, low, high));
+}
+}  // namespace
+
+int AgeLook(float ageYears) {
+  // Halfway through the cross-fades from 40 to 50 and from 50 to 65.
+  if (ageYears < 45) return 1;
+  return ageYears < 57.5f ? 2 : 3;
+}
+
+Mood FaceMood(Mood mood, Reactions reaction) {
+  switch (reaction) {
+    case Reactions::Neutral:
+      return Mood::Serious;
+    case Reactions::Sad:
+      return Mood::Sad;
+    case Reactions::Afraid:
+      return Mood::Scared;
+    case Reactions::Happy:
+      return Mood::Happy;
+    case Reactions::Denial:
+    case Reactions::Anger:
+      return Mood::Angry;
+    case Reactions::Gratitude:
+      return Mood::Neutral;
+    default:
+      return mood;
+  }
+}
+
+bool HatHidesHair(Hats hat) {
+  static constexpr int kCovering[] = {3,  6,  7,  8,  9,  10, 11, 12, 13, 19, 21, 22, 23, 24, 25, 27, 29, 30,
+                                      31, 32, 35, 36, 37, 38, 40, 43, 44, 47, 49, 51, 52, 53, 54, 55, 56};
+  return std::find(std::begin(kCovering), std::end(kCovering), ToInt(hat)) != std::end(kCovering);
+}
+
+float HatScale(float ageYears) {
+  return 0.75f + 0.25f * std::clamp(ageYears / 41.0f, 0.0f, 1.0f);
+}
+
+TurnipSprites ChooseTurnipSprites(const ZevovaData& turnip, Reactions reaction) {
+  const std::string look = std::to_string(AgeLook(turnip.ageYears));
+  TurnipSprites s;
+  s.face = "cara_" + Number(turnip.caraType, 1, 4) + "_" + look + "_" +
+           Lower(ToString(FaceMood(turnip.mood, reaction)));
+  s.body = "cuerpo_" + Number(turnip.cuerpoType, 1, 7) + "_" + look;
+  s.hair = "pelo_cabeza" + Number(turnip.pelosType, 1, 9);
+  s.hatShown = turnip.hat != Hats::NO_HAT;
+  s.hairShown = !HatHidesHair(turnip.hat);
+  s.hat = "gorro" + std::to_string(ToInt(turnip.hat));
+  s.hatScale = HatScale(turnip.ageYears);
+  return s;
+}
+
+std::string_view PetWord(PetType type) {
+  switch (type) {
+    case PetType::Dog:
+      return "perro";
+    case PetType::Pig:
+      return "cerdo";
+    case PetType::Rabbit:
+      return "conejo";
+    case PetType::Hedgehog:
+      return "erizo";
+    case PetType::Cat:
+      break;
+  }
+  return "gato";
+}
+
+PetSprites ChoosePetSprites(const PetData& pet) {
+  const std::string word(PetWord(pet.petType));
+  PetSprites s;
+  s.face = "cara_" + word + "_" + Lower(ToString(pet.mood));
+  s.body = "cuerpo_" + word;
+  s.ears = "pelo" + Number(pet.pelosType, 1, 4) + "_" + word;
+  s.tail = "cola" + Number(pet.colaType, 1, 4) + "_" + word;
+  return s;
+}
+
+}  // namespace sprigel::presentation
