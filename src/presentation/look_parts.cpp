@@ -41,6 +41,12 @@ engine::SpriteRenderer& AddPart(engine::EngineContext& engine, engine::Transform
   return renderer;
 }
 
+void Dress(engine::SpriteRenderer& part, engine::Vec3 at) {
+  if (!part.sprite() || part.sprite()->name == "quad") return;
+  part.SetColor({1, 1, 1, 1});
+  part.transform().SetLocalPosition(at);
+}
+
 engine::LineRenderer& AddLimb(engine::EngineContext& engine, engine::Transform& parent, std::string_view name,
                               engine::Vec2 from, engine::Vec2 to, int order) {
   auto& object = engine.CreateGameObject(std::string(name), &parent);

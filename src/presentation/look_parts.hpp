@@ -21,6 +21,9 @@ namespace sprigel::presentation {
 engine::SpriteRenderer& AddPart(engine::EngineContext& engine, engine::Transform& parent,
                                 std::string_view name, std::string_view spriteName, engine::Vec2 size,
                                 engine::Color color, engine::Vec3 local, int order);
+// A part drawn from the art stands by its drawing's pivot at `at`, in the drawing's own colours; a flat
+// stand-in keeps its place and tint.
+void Dress(engine::SpriteRenderer& part, engine::Vec3 at);
 // A limb: a two-point line in the parent's space.
 engine::LineRenderer& AddLimb(engine::EngineContext& engine, engine::Transform& parent, std::string_view name,
                               engine::Vec2 from, engine::Vec2 to, int order);

@@ -64,6 +64,7 @@ TurnipSprites ChooseTurnipSprites(const ZevovaData& turnip, Reactions reaction) 
            Lower(ToString(FaceMood(turnip.mood, reaction)));
   s.body = "cuerpo_" + Number(turnip.cuerpoType, 1, 7) + "_" + look;
   s.hair = "pelo_cabeza" + Number(turnip.pelosType, 1, 9);
+  s.lowerHair = "pelo_pubis" + Number(turnip.pelosType, 1, 9);
   s.hatShown = turnip.hat != Hats::NO_HAT;
   s.hairShown = !HatHidesHair(turnip.hat);
   s.hat = "gorro" + std::to_string(ToInt(turnip.hat));

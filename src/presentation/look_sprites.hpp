@@ -16,7 +16,7 @@ class ZevovaData;
 namespace sprigel::presentation {
 
 struct TurnipSprites {
-  std::string face, body, hair, hat;
+  std::string face, body, hair, hat, lowerHair;
   bool hairShown = true;
   bool hatShown = false;
   float hatScale = 1;

@@ -8,6 +8,7 @@
 #include "presentation/character_look.hpp"
 #include "presentation/grave_look.hpp"
 #include "presentation/landscape_look.hpp"
+#include "presentation/look_shape.hpp"
 #include "simulation/death_rules.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/grave_controller.hpp"
@@ -63,30 +64,47 @@ TEST(StageLook, PartsAreDrawnInOrderAndFollowTheSelectedOrder) {
   EXPECT_EQ(look->BodyOrder(), 1000 + CharacterLook::kBody);
 }
 
-TEST(StageLook, TurnipsAndPetsGrowWithTheirAgeWhateverTheClipsDo) {
-  EXPECT_FLOAT_EQ(CharacterLook::SizeAtAge(0, false), CharacterLook::kNewbornSize);
-  EXPECT_FLOAT_EQ(CharacterLook::SizeAtAge(9, false), (1 + CharacterLook::kNewbornSize) / 2);
-  EXPECT_FLOAT_EQ(CharacterLook::SizeAtAge(40, false), 1);
-  EXPECT_FLOAT_EQ(CharacterLook::SizeAtAge(2, true), 1);
+TEST(StageLook, ATurnipsBuildFollowsItsAgeWhateverTheClipsDo) {
+  struct Case {
+    float age, bone, bodyX, bodyY, hairY, lowerY;
+  };
+  // A squat baby, a slim teenager, a grown adult, a smaller old turnip with thin leaves.
+  const Case cases[] = {{1, 0.65f, 0.65f, 0.5f, 0.5f, 0},
+                        {17, 1, 0.65f, 0.75f, 1, 0.5f},
+                        {41, 1.5f, 1, 1, 0.9f, 1},
+                        {70.5f, 1.4f, 0.95f, 0.95f, 0.65f, 0.8f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.age);
+    const auto shape = ShapeAtAge(c.age);
+    ASSERT_TRUE(shape);
+    EXPECT_NEAR(shape->bone, c.bone, 1e-5f);
+    EXPECT_NEAR(shape->bodyX, c.bodyX, 1e-5f);
+    EXPECT_NEAR(shape->bodyY, c.bodyY, 1e-5f);
+    EXPECT_NEAR(shape->hairY, c.hairY, 1e-5f);
+    EXPECT_NEAR(shape->lowerY, c.lowerY, 1e-5f);
+  }
+  EXPECT_FALSE(ShapeAtAge(100));
 
   StageFixture f;
   f.life.zevovaData->born = true;
   f.life.zevovaData->ageYears = 1;
   GameController& c = DressedStage(f);
   ZevovaManager& player = *c.Player();
-  auto* look = player.gameObject().GetComponent<CharacterLook>();
-  ASSERT_NE(look, nullptr);
-  EXPECT_NEAR(look->Size(), CharacterLook::SizeAtAge(1, false), 0.005f);
-  // The idle clip squashes the body; the leaves keep the age's proportions through it.
+  // The idle clip squashes the body; the bulb keeps the baby's build through it.
   f.Seconds(1.0);
-  const engine::Vec3 small = player.transform().Find("body/grown/hair")->lossyScale();
-  EXPECT_NEAR(small.x, look->Size(), 0.005f);
-  EXPECT_NEAR(small.y / small.x, 1, 0.04f);
-
-  f.life.zevovaData->ageYears = 30;
+  const engine::Vec3 baby = player.transform().Find("body/grown/bone/bulb")->lossyScale();
+  EXPECT_NEAR(baby.x, 0.65f, 0.005f);
+  EXPECT_NEAR(baby.y / baby.x, 0.5f / 0.65f, 0.04f);
+  f.life.zevovaData->ageYears = 41;
   f.Frames(1);
-  EXPECT_FLOAT_EQ(look->Size(), 1);
-  EXPECT_GT(player.transform().Find("body/grown/hair")->lossyScale().x, small.x * 1.5f);
+  EXPECT_NEAR(player.transform().Find("body/grown/bone/bulb")->lossyScale().x, 1, 0.005f);
+  EXPECT_NEAR(player.transform().Find("body/grown/bone")->localPosition().y, 0.3f, 1e-4f);
+}
+
+TEST(StageLook, PetsGrowUpInTheirFirstTwoYears) {
+  EXPECT_FLOAT_EQ(CharacterLook::PetSizeAtAge(0), CharacterLook::kNewbornPetSize);
+  EXPECT_FLOAT_EQ(CharacterLook::PetSizeAtAge(1), (1 + CharacterLook::kNewbornPetSize) / 2);
+  EXPECT_FLOAT_EQ(CharacterLook::PetSizeAtAge(9), 1);
 }
 
 TEST(StageLook, TheLookWearsWhatTheRecordAndTheReactionCallFor) {
@@ -106,20 +124,20 @@ TEST(StageLook, TheLookWearsWhatTheRecordAndTheReactionCallFor) {
   ZevovaManager& player = *c.Player();
   auto part = [&](const char* name) -> engine::SpriteRenderer& {
     return *player.transform()
-                .Find(std::string("body/grown/") + name)
+                .Find(std::string("body/grown/bone/") + name)
                 ->gameObject()
                 .GetComponent<engine::SpriteRenderer>();
   };
-  EXPECT_EQ(part("face").sprite()->name, "cara_2_1_neutral");
-  EXPECT_EQ(part("trunk").sprite()->name, "cuerpo_3_1");
+  EXPECT_EQ(part("bulb/face").sprite()->name, "cara_2_1_neutral");
+  EXPECT_EQ(part("bulb/trunk").sprite()->name, "cuerpo_3_1");
   EXPECT_EQ(part("hair").sprite()->name, "pelo_cabeza9");
   EXPECT_FALSE(part("hat").gameObject().activeSelf());
 
   player.PlayReaction(Reactions::Happy);
   f.Frames(1);
-  EXPECT_EQ(part("face").sprite()->name, "cara_2_1_happy");
+  EXPECT_EQ(part("bulb/face").sprite()->name, "cara_2_1_happy");
   f.Seconds(CharacterManager::kReactionShown);
-  EXPECT_EQ(part("face").sprite()->name, "cara_2_1_neutral");
+  EXPECT_EQ(part("bulb/face").sprite()->name, "cara_2_1_neutral");
 
   // A hat that covers the head hides the leaves; age brings the older looks.
   me.hat = Hats::HAT_40_Mushroom;
@@ -128,8 +146,8 @@ TEST(StageLook, TheLookWearsWhatTheRecordAndTheReactionCallFor) {
   EXPECT_TRUE(part("hat").gameObject().activeSelf());
   EXPECT_EQ(part("hat").sprite()->name, "gorro40");
   EXPECT_FALSE(part("hair").gameObject().activeSelf());
-  EXPECT_EQ(part("face").sprite()->name, "cara_2_3_neutral");
-  EXPECT_EQ(part("trunk").sprite()->name, "cuerpo_3_3");
+  EXPECT_EQ(part("bulb/face").sprite()->name, "cara_2_3_neutral");
+  EXPECT_EQ(part("bulb/trunk").sprite()->name, "cuerpo_3_3");
 }
 
 TEST(StageLook, TheDeathClipsEndRaisesAGraveWithItsStoneAndTexts) {

@@ -1,0 +1,126 @@
+#include "data/pet_data.hpp"
+#include "data/zevova_data.hpp"
+#include "engine/assets/sprite_library.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "presentation/character_look.hpp"
+#include "presentation/character_rig.hpp"
+#include "presentation/look_parts.hpp"
+#include "presentation/look_shape.hpp"
+#include "presentation/look_sprites.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace sprigel::presentation {
+
+namespace {
+// The size follows the age in steps too small to see, not every frame.
+constexpr float kGrowthStep = 0.005f;
+
+// Small values side by side in one number, to tell cheaply whether anything changed.
+long long Pack(std::initializer_list<int> values) {
+  long long packed = 0;
+  for (int v : values) packed = (packed << 8) | (v & 0xFF);
+  return packed;
+}
+}  // namespace
+
+void CharacterLook::Wear() {
+  if (_character->IsPet()) {
+    WearPet();
+  } else {
+    WearTurnip();
+  }
+}
+
+void CharacterLook::WearTurnip() {
+  const auto& turnip = static_cast<const ZevovaData&>(_character->Data());
+  const Reactions reaction = _character->CurrentReaction();
+  const auto hatSize = static_cast<int>(std::lround(HatScale(turnip.ageYears) * 100));
+  const long long worn = Pack({turnip.caraType, turnip.cuerpoType, turnip.pelosType, AgeLook(turnip.ageYears),
+                               ToInt(FaceMood(turnip.mood, reaction)), ToInt(turnip.hat), hatSize});
+  if (worn == _worn) return;
+  _worn = worn;
+  const TurnipSprites look = ChooseTurnipSprites(turnip, reaction);
+  Put(*_face, look.face, rig::kFaceOnBulb);
+  Put(*_body, look.body, rig::kTrunkOnBulb);
+  Put(*_hair, look.hair);
+  Put(*_hat, look.hat);
+  Put(*_tail, look.lowerHair);
+  _hair->gameObject().SetActive(look.hairShown);
+  _hat->gameObject().SetActive(look.hatShown);
+  _hat->transform().SetLocalScale({look.hatScale, look.hatScale, 1});
+}
+
+void CharacterLook::WearPet() {
+  const auto& pet = static_cast<const PetData&>(_character->Data());
+  const long long worn = Pack({ToInt(pet.petType), pet.pelosType, pet.colaType, ToInt(pet.mood)});
+  if (worn == _worn) return;
+  _worn = worn;
+  PetSprites look = ChoosePetSprites(pet);
+  // A kind without drawings of its own borrows the cat's.
+  if (auto* library = engine().service<engine::SpriteLibrary>();
+      library != nullptr && !library->Has(look.body)) {
+    PetData cat = pet;
+    cat.petType = PetType::Cat;
+    look = ChoosePetSprites(cat);
+  }
+  Put(*_face, look.face, rig::kPetFaceAt);
+  Put(*_body, look.body, rig::kPetBodyAt);
+  Put(*_hair, look.ears, rig::kPetEarsAt);
+  Put(*_tail, look.tail, rig::kPetTailAt);
+}
+
+void CharacterLook::Put(engine::SpriteRenderer& part, const std::string& name,
+                        std::optional<engine::Vec3> at) {
+  auto* library = engine().service<engine::SpriteLibrary>();
+  if (library == nullptr || !library->Has(name)) return;
+  if (part.sprite() && part.sprite()->name == name) return;
+  part.SetSprite(library->GetSprite(name));
+  if (at) {
+    Dress(part, *at);
+  } else {
+    Dress(part, part.transform().localPosition());
+  }
+}
+
+float CharacterLook::PetSizeAtAge(float ageYears) {
+  return kNewbornPetSize + (1 - kNewbornPetSize) * std::clamp(ageYears / kPetGrownAt, 0.0f, 1.0f);
+}
+
+void CharacterLook::Grow() {
+  if (!_character->IsPet()) return;
+  const float size = PetSizeAtAge(_character->Data().ageYears);
+  if (std::abs(size - _grown->localScale().x) < kGrowthStep) return;
+  _grown->SetLocalScale({size, size, 1});
+}
+
+float CharacterLook::Size() const {
+  return _grown->localScale().x;
+}
+
+void CharacterLook::Shape() {
+  if (_bone == nullptr) return;
+  const auto shape = ShapeAtAge(_character->Data().ageYears);
+  if (!shape) return;
+  _hip = rig::kTurnipHip * shape->bone;
+  _bone->SetLocalPosition({0, _hip, 0});
+  _bulb->SetLocalScale({shape->bodyX, shape->bodyY, 1});
+  _shoulder = {rig::kTurnipShoulder.x * shape->bodyX, _hip + rig::kTurnipShoulder.y * shape->bodyY};
+  _hand = {rig::kTurnipHand.x * shape->bodyX, rig::kTurnipHand.y * shape->bodyY};
+  _hair->transform().SetLocalPosition({0, rig::kHairOnBulb * shape->bodyY, 0});
+  _hat->transform().SetLocalPosition({0, rig::kHatOnBulb * shape->bodyY, 0});
+  _tail->transform().SetLocalPosition({0, rig::kRootOnBulb * shape->bodyY, 0});
+  // The width eases toward the band's end value; the height follows the table.
+  const auto ease = [&](engine::Transform& t, float size, float height, float widthTarget) {
+    const float width = t.localScale().x / size;
+    t.SetLocalScale({size * (width + (widthTarget - width) * shape->progress), size * height, 1});
+  };
+  ease(_hair->transform(), 1, shape->hairY, shape->hairXTarget);
+  ease(_tail->transform(), rig::kRootSize, shape->lowerY, shape->lowerXTarget);
+}
+
+}  // namespace sprigel::presentation
