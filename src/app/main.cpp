@@ -183,6 +183,10 @@ int Run(const Options& o, const Presses& presses) {
   life.popups = [](EngineContext& e) -> sprigel::PopupHost* {
     return sprigel::Global::GameData ? &sprigel::BuildLifePopups(e) : nullptr;
   };
+  // Only a life started from the menu has a menu to go back to.
+  life.leave = [&engine] {
+    if (sprigel::Global::GameData) engine.scenes().LoadScene(sprigel::kGameScene);
+  };
   sprigel::presentation::RegisterLifeScene(engine, life);
   sprigel::demo::RegisterDemoScene(engine);
   const fs::path assetsDir = FindAssetsDir();

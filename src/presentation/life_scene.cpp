@@ -2,12 +2,15 @@
 
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
+#include "data/mission_data.hpp"
+#include "data/objective_data.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "input/sprigel_input_manager.hpp"
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
+#include "presentation/life_exit.hpp"
 #include "presentation/sound/sound_bank.hpp"
 #include "presentation/sound/sound_manager.hpp"
 #include "presentation/stage_look.hpp"
@@ -18,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace sprigel::presentation {
 
@@ -53,6 +57,7 @@ class LifeHolder : public engine::Component {
       life.CreateLife(GameMode::FreeLife, nullptr, *game);
     }
     if (life.zevovaData->name.empty()) life.zevovaData->name = "Sprout";
+    if (life.missionData && life.missionData->objectives) objectives = *life.missionData->objectives;
     if (options.autopilot) {
       controls = std::make_unique<Autopilot>(options.seed);
     } else {
@@ -63,6 +68,7 @@ class LifeHolder : public engine::Component {
   GameData ownGame;
   GameData* game = nullptr;
   LifeData life;
+  std::vector<ObjectiveData> objectives;  // the mission's working copies
   TallyGameMenu hud;
   RandomSource random;
   std::unique_ptr<PlayerControlSource> controls;
@@ -105,7 +111,14 @@ void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& op
         controller.SetSound(sound);
         if (options.storefront != nullptr) controller.SetStorefront(*options.storefront);
         controller.Listeners().saveGame = options.saveGame;
-        if (options.popups) controller.SetPopups(options.popups(e));
+        controller.SetObjectives(&holder.objectives);
+        PopupHost* popups = options.popups ? options.popups(e) : nullptr;
+        if (popups != nullptr) controller.SetPopups(popups);
+        LifeExit::Hooks exit;
+        exit.pausePressed = [&e] { return SprigelInputManager::Instance(e).PauseInput(); };
+        exit.saveGame = options.saveGame;
+        exit.leave = options.leave;
+        root.AddComponent<LifeExit>(controller, holder.objectives, popups, std::move(exit));
         object.AddComponent<StageLook>(controller);
         object.AddComponent<LifeStarter>(controller);
       });

@@ -1,8 +1,9 @@
 #pragma once
 
 // The "Life" scene: a life opened directly on stage, dressed in its looks, until the HUD and the
-// screens exist. The player walks with the in-game bindings, or the autopilot walks for it. The app
-// registers it and loads it by name (for `--scene life`).
+// screens exist. The player walks with the in-game bindings, or the autopilot walks for it; the pause
+// key offers the way back to the menu, and a life that has ended is settled into the game record
+// (`LifeExit`). The app registers it and loads it by name (for `--scene life`).
 
 #include "data/enums.hpp"
 
@@ -38,6 +39,9 @@ struct LifeSceneOptions {
   std::function<void()> saveGame{};
   // Builds, in the loading scene, what shows the life's pop-ups; none, or a null answer: no pop-ups.
   std::function<PopupHost*(engine::EngineContext&)> popups{};
+  // Goes back to the menu: asked with the pause key (over the pop-ups), and a while after the player's
+  // grave stands; none: the life stays on stage.
+  std::function<void()> leave{};
 };
 
 void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& options);

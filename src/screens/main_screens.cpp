@@ -384,17 +384,13 @@ void Main::Update() {
 }
 
 void Main::SelectionKeeper() {
-  HMScreen* screen = _currentScreenComponent.get();
-  if (screen == nullptr || engine().input().GetMouseButtonDown(1)) return;
+  if (engine().input().GetMouseButtonDown(1)) return;
   engine::ui::EventSystem* events = engine::ui::EventSystem::Of(engine());
   if (events == nullptr) return;
-  // The top overlay takes the selection; the screen behind an overlay is never chosen.
-  HMScreen* target = screen;
-  if (!_overlayList.empty()) {
-    target = _overlayList.back().get();
-    if (target == nullptr) return;
-  }
-  if (!target->ButtonsEnabled()) return;
+  // The top overlay takes the selection; the screen behind an overlay is never chosen. An overlay
+  // over no screen (the pop-ups over a life on stage) takes it too.
+  HMScreen* target = _overlayList.empty() ? _currentScreenComponent.get() : _overlayList.back().get();
+  if (target == nullptr || !target->ButtonsEnabled()) return;
   // A live control of the chosen screen keeps the selection the player gave it.
   if (const engine::GameObject* selected = events->currentSelectedGameObject()) {
     if (IsSelectableNow(*selected) && IsBelow(*selected, target->gameObject())) return;

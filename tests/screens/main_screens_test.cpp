@@ -112,6 +112,14 @@ TEST_F(ScreensRun, OverlaysOpenInFrontAndTakeTheSelectionThenGiveItBack) {
   EXPECT_EQ(Selected(), play) << "back to the screen's last selected button";
 }
 
+TEST_F(ScreensRun, AnOverlayOverNoScreenTakesTheSelection) {
+  std::string answer;
+  main->ShowOverlayPopupOkKo([&](const std::string& a) { answer = a; }, "One", "OK", "No");
+  Run(0.7f);
+  ASSERT_EQ(main->overlays().size(), 1u);
+  EXPECT_EQ(Selected(), Child(main->overlays()[0], "btOk"));
+}
+
 TEST_F(ScreensRun, ClosingAnOverlayWithoutOnCloseIsSafeWithOrWithoutLoader) {
   OpenMainMenu();
   for (bool withLoader : {false, true}) {
