@@ -12,20 +12,44 @@
 #include "simulation/stage/grave_controller.hpp"
 
 #include <string>
+#include <vector>
 
 namespace sprigel::presentation {
 
 namespace {
-// The ghost is the character's own body, pale; a kind without drawings of its own has the cat's.
-std::string GhostBody(const GhostCharacterManager& ghost) {
+constexpr engine::Color kGhostTint{0.9f, 0.95f, 1, 0.5f};
+// The ghost floats just over the stone: its feet this high above the grave.
+constexpr float kGhostFeet = 0.75f;
+
+struct GhostPart {
+  const char* name;
+  std::string sprite;
+  engine::Vec3 at;  // from the ghost's feet
+};
+
+// The ghost is the character itself, pale and without its hat: a turnip's body, face and leaves, or
+// a pet's tail, body, face and ears (a kind without drawings of its own has the cat's).
+std::vector<GhostPart> GhostParts(const GhostCharacterManager& ghost) {
   const auto* library = ghost.engine().service<engine::SpriteLibrary>();
   if (const auto* pet = dynamic_cast<const PetData*>(ghost.Data())) {
-    std::string body = ChoosePetSprites(*pet).body;
-    return library != nullptr && library->Has(body) ? body : "cuerpo_gato";
+    PetSprites look = ChoosePetSprites(*pet);
+    if (library != nullptr && !library->Has(look.body)) {
+      PetData cat = *pet;
+      cat.petType = PetType::Cat;
+      look = ChoosePetSprites(cat);
+    }
+    return {{"ghostTail", look.tail, {-0.5f, 0.35f, 0}},
+            {"ghostBody", look.body, {0, 0, 0}},
+            {"ghostFace", look.face, {0.5f, 0.48f, 0}},
+            {"ghostEars", look.ears, {0.5f, 0.98f, 0}}};
   }
-  if (const auto* turnip = dynamic_cast<const ZevovaData*>(ghost.Data()))
-    return ChooseTurnipSprites(*turnip, Reactions::NULL_).body;
-  return "nabo_cuerpo";
+  if (const auto* turnip = dynamic_cast<const ZevovaData*>(ghost.Data())) {
+    const TurnipSprites look = ChooseTurnipSprites(*turnip, Reactions::NULL_);
+    return {{"ghostBody", look.body, {0, 0.02f, 0}},
+            {"ghostFace", look.face, {0, 0.65f, 0}},
+            {"ghostHair", look.hair, {0, 1.3f, 0}}};
+  }
+  return {{"ghostBody", "nabo_cuerpo", {0, 0.02f, 0}}};
 }
 }  // namespace
 
@@ -42,13 +66,20 @@ void GraveLook::Awake() {
                          {0, 0.8f - 0.15f * static_cast<float>(i), 0}, _grave->TextsOrder());
   }
   if (GhostCharacterManager* ghost = _grave->Ghost()) {
-    const bool pet = ghost->IsPet();
-    // Parts of an inactive object: they draw once the ghost is shown.
-    auto& body = AddPart(e, ghost->transform(), "ghostBody", GhostBody(*ghost),
-                         pet ? engine::Vec2{0.9f, 0.6f} : engine::Vec2{0.9f, 1.1f}, {0.9f, 0.95f, 1, 0.5f},
-                         {0, 1.4f, 0}, ghost->Order());
-    // A drawing stands by its pivot, near its bottom: just over the stone like the stand-in.
-    if (body.sprite() && body.sprite()->name != "quad") body.transform().SetLocalPosition({0, 0.95f, 0});
+    // Parts of an inactive object: they draw once the ghost is shown. Without the art, one pale
+    // stand-in just over the stone.
+    int order = ghost->Order();
+    for (const GhostPart& part : GhostParts(*ghost)) {
+      auto* library = e.service<engine::SpriteLibrary>();
+      if (library == nullptr || !library->Has(part.sprite)) {
+        if (order != ghost->Order()) continue;
+        AddPart(e, ghost->transform(), part.name, "", {0.9f, 1.1f}, kGhostTint, {0, 1.4f, 0}, order++);
+        continue;
+      }
+      auto& drawn = AddPart(e, ghost->transform(), part.name, part.sprite, {}, kGhostTint,
+                            {part.at.x, part.at.y + kGhostFeet, 0}, order++);
+      drawn.SetColor(kGhostTint);
+    }
   }
   LateUpdate();
 }

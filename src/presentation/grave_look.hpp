@@ -1,7 +1,7 @@
 #pragma once
 
-// How a grave and its ghost look, drawn simply: the stone rising from the ground with its four
-// inscription lines drawn above it, and the ghost as a pale turnip or pet floating over it.
+// How a grave and its ghost look: the stone rising from the ground with its four
+// inscription lines drawn on it, and the ghost, the character itself pale and hatless, floating over it.
 
 #include "engine/core/component.hpp"
 
