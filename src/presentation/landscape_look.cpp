@@ -1,101 +1,123 @@
 #include "presentation/landscape_look.hpp"
 
 #include "data/constants.hpp"
-#include "engine/assets/sprite_library.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "presentation/look_parts.hpp"
+#include "presentation/scenery/clouds_controller.hpp"
+#include "presentation/scenery/nube_controller.hpp"
+#include "presentation/scenery/scenario_controller.hpp"
+#include "presentation/scenery/scenery_builder.hpp"
+#include "presentation/scenery/sprite_blend_year_sprites.hpp"
+#include "simulation/scenario_blocks.hpp"
 #include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/zevova_manager.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <string>
 
 namespace sprigel::presentation {
-
-namespace {
-constexpr int kSkyOrder = -1000;
-constexpr int kCloudOrder = -900;
-constexpr int kGroundOrder = -100;
-constexpr float kGroundHeight = LandscapeLook::GroundTop();
-// How far down the ground drawing its grass line runs, as a share of its height.
-constexpr float kGrassLine = 30.0f / 220.0f;
-constexpr std::string_view kGroundArt = "suelo_verano";
-
-engine::Color SkyOf(Season season) {
-  switch (season) {
-    case Season::Summer:
-      return {0.55f, 0.8f, 0.98f, 1};
-    case Season::Fall:
-      return {0.85f, 0.75f, 0.6f, 1};
-    case Season::Winter:
-      return {0.75f, 0.8f, 0.88f, 1};
-    case Season::Spring:
-      return {0.65f, 0.88f, 0.8f, 1};
-  }
-  return {1, 1, 1, 1};
-}
-}  // namespace
 
 engine::Vec3 LandscapeLook::TopLeftAt(const engine::Sprite& sprite, engine::Vec2 topLeft) {
   const engine::Rect bounds = sprite.bounds();
   return {topLeft.x - bounds.x, topLeft.y - (bounds.y + bounds.height), 0};
 }
 
-void LandscapeLook::BuildGround(engine::Transform& block) {
-  auto& e = engine();
-  auto* library = e.service<engine::SpriteLibrary>();
-  if (library == nullptr || !library->Has(kGroundArt)) {
-    AddPart(e, block, "ground", "", {Constants::scenarioWidth, kGroundHeight}, {0.45f, 0.7f, 0.3f, 1},
-            {Constants::scenarioWidth / 2, kGroundHeight / 2, 0}, kGroundOrder);
-    return;
+std::vector<engine::GameObject*> LandscapeLook::Clouds() const {
+  std::vector<engine::GameObject*> out;
+  if (CloudsController* clouds = _clouds.get()) {
+    for (NubeController* cloud : clouds->ActiveClouds()) out.push_back(&cloud->gameObject());
   }
-  // The drawing is narrower than a block: tiles side by side, the grass line at the characters' feet.
-  const auto sprite = library->GetSprite(kGroundArt);
-  const engine::Vec2 size = sprite->size();
-  const int tiles = static_cast<int>(std::ceil(Constants::scenarioWidth / size.x - 1e-3f));
-  const float top = kGroundHeight + kGrassLine * size.y;
-  for (int i = 0; i < tiles; ++i) {
-    auto& tile =
-        AddPart(e, block, "ground" + std::to_string(i), kGroundArt, size, {1, 1, 1, 1}, {}, kGroundOrder);
-    tile.transform().SetLocalPosition(TopLeftAt(*sprite, {static_cast<float>(i) * size.x, top}));
-    // Two pixels wider, over the next tile's edge, so that no seam of sky shows between them.
-    tile.transform().SetLocalScale({1 + 2 / (size.x * sprite->pixelsPerUnit), 1, 1});
+  return out;
+}
+
+std::vector<ScenarioController*> LandscapeLook::Blocks() const {
+  std::vector<ScenarioController*> out;
+  for (engine::GameObject* object : _controller->Scenarios()) {
+    for (const Block& block : _blocks) {
+      if (block.object.get() == object && block.scenery.alive()) out.push_back(block.scenery.get());
+    }
   }
+  return out;
+}
+
+// Whether the blocks and the sky built are still the controller's (a new life builds new ones).
+bool LandscapeLook::Current() const {
+  if (!_skyObject.alive() || _skyObject.get() != _controller->Sky() || !_sky.alive()) return false;
+  const auto blocks = _controller->Scenarios();
+  if (blocks.size() != _blocks.size()) return false;
+  return std::all_of(_blocks.begin(), _blocks.end(), [&](const Block& b) {
+    return b.object.alive() && b.scenery.alive() &&
+           std::find(blocks.begin(), blocks.end(), b.object.get()) != blocks.end();
+  });
 }
 
 void LandscapeLook::Build() {
-  auto& e = engine();
+  _blocks.clear();
+  if (CloudsController* old = _clouds.get()) old->Reset();
   const auto blocks = _controller->Scenarios();
   if (blocks.empty() || _controller->Sky() == nullptr) return;
+  const SceneryData* service = engine().service<SceneryData>();
+  const SceneryData& data = service != nullptr ? *service : _plain;
+  RefreshView();
+  SceneryBuilder builder(engine(), data, _view, _random);
+  // Each landscape type starts the layouts elsewhere, so that lives do not all open on one view.
+  const int first = 2 * _controller->Life().scenarioType;
+  int i = 0;
   for (engine::GameObject* block : blocks) {
-    BuildGround(block->transform());
-    _grounds.push_back(block);
+    ScenarioController& scenery = builder.BuildBlock(block->transform(), first + i++);
+    _blocks.push_back({block, &scenery, block->transform().localPosition().x});
   }
-  engine::Transform& sky = _controller->Sky()->transform();
-  _sky = &AddPart(e, sky, "sky", "", {19.2f, 10.8f}, SkyOf(_controller->CurrentSeason()), {9.6f, 5.4f, 0},
-                  kSkyOrder);
-  for (int i = 0; i < kClouds; ++i) {
-    auto& cloud = AddPart(e, sky, "cloud" + std::to_string(i), "nube_1", {2.4f, 0.9f}, {1, 1, 1, 0.9f},
-                          {static_cast<float>(i) * 4.5f + 1, 7.5f + static_cast<float>(i % 3) * 0.8f, 0},
-                          kCloudOrder + i);
-    _clouds.push_back(&cloud.gameObject());
-  }
-  _built = true;
+  engine::GameObject& sky = *_controller->Sky();
+  _skyObject = &sky;
+  _sky = &builder.BuildSky(sky.transform());
+  _clouds = &builder.BuildClouds(sky);
+  _clouds.get()->Init();
+}
+
+void LandscapeLook::RefreshView() {
+  const GameController& c = *_controller;
+  _view.yearPercentage = c.TimeYearPercentage();
+  _view.season = c.CurrentSeason();
+  _view.raining = c.IsRaining();
+  _view.snowing = c.IsSnowing();
+  _view.relativeSpeed = c.RelativeSpeed();
+  _view.left = c.Left();
+  _view.right = c.Right();
+  _view.deltaTime = time().deltaTime();
+  _view.hasPlayer = c.Player() != nullptr;
+  _view.playerSpeed = c.Player() != nullptr ? c.Player()->Speed() : 0;
+  _view.realTime = time().realtimeSinceStartup();
+}
+
+engine::Color LandscapeLook::SkyColor() const {
+  const SceneryData* service = engine().service<SceneryData>();
+  const auto& sky = (service != nullptr ? *service : _plain).sky;
+  const engine::Color now = sky[static_cast<std::size_t>(_view.season)];
+  const engine::Color next =
+      sky[static_cast<std::size_t>(SpriteBlendYearSprites::GetNextSeason(_view.season))];
+  // The next season's sky comes in over the season's last fifth, as the scenery's drawings do.
+  const float t = SpriteBlendYearSprites::TimeInSeason(_view.yearPercentage);
+  const float k = t >= 0.8f ? (t - 0.8f) * 5 : 0;
+  return {now.r + (next.r - now.r) * k, now.g + (next.g - now.g) * k, now.b + (next.b - now.b) * k, 1};
 }
 
 void LandscapeLook::LateUpdate() {
-  if (!_built) Build();
-  if (!_built) return;
-  _sky->SetColor(SkyOf(_controller->CurrentSeason()));
-  const float drift = _controller->RelativeSpeed() * kCloudSpeed * time().deltaTime();
-  for (engine::GameObject* cloud : _clouds) {
-    engine::Vec3 p = cloud->transform().localPosition();
-    p.x -= drift;
-    if (p.x < -2) p.x += static_cast<float>(kClouds) * 4.5f;
-    cloud->transform().SetLocalPosition(p);
+  if (!Current()) Build();
+  if (_blocks.empty()) return;
+  RefreshView();
+  for (Block& block : _blocks) {
+    engine::GameObject* object = block.object.get();
+    ScenarioController* scenery = block.scenery.get();
+    if (object == nullptr || scenery == nullptr) continue;
+    // A recycled block jumps from the far left to the far right: it starts afresh there.
+    const float x = object->transform().localPosition().x;
+    if (x > block.lastX + Constants::scenarioWidth) scenery->Init(_view);
+    block.lastX = x;
+    scenery->CalculateScrollsPositions(
+        ScenarioBlocks::RelativePosition(object->transform().position().x, _controller->Center()));
   }
+  if (engine::SpriteRenderer* sky = _sky.get()) sky->SetColor(SkyColor());
+  if (CloudsController* clouds = _clouds.get()) clouds->Step();
 }
 
 }  // namespace sprigel::presentation

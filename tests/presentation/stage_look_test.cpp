@@ -169,20 +169,22 @@ TEST(StageLook, TheDeathClipsEndRaisesAGraveWithItsStoneAndTexts) {
   EXPECT_FLOAT_EQ(c.ListGraves().front()->StoneY(), 0);
 }
 
-TEST(StageLook, CloudsDriftOnlyWhileTheWorldScrolls) {
+TEST(StageLook, CloudsDriftLeftFasterWhileThePlayerWalks) {
   StageFixture f;
   f.life.zevovaData->born = true;
   GameController& c = DressedStage(f);
   auto* landscape = c.gameObject().GetComponent<LandscapeLook>();
   ASSERT_NE(landscape, nullptr);
-  ASSERT_EQ(landscape->Clouds().size(), static_cast<std::size_t>(LandscapeLook::kClouds));
-  const float x = landscape->Clouds().front()->transform().localPosition().x;
+  ASSERT_EQ(landscape->Clouds().size(), 2u);
+  engine::Transform& cloud = landscape->Clouds().front()->transform();
+  const float x0 = cloud.localPosition().x;
   f.Frames(30);
-  EXPECT_FLOAT_EQ(landscape->Clouds().front()->transform().localPosition().x, x);
-  c.SetRelativeSpeed(1);
+  const float idle = x0 - cloud.localPosition().x;
+  EXPECT_GT(idle, 0) << "clouds drift on their own";
   c.Player()->SetSpeed(3);
-  f.Frames(30);
-  EXPECT_LT(landscape->Clouds().front()->transform().localPosition().x, x);
+  const float x1 = cloud.localPosition().x;
+  f.Frames(1);
+  EXPECT_GT(x1 - cloud.localPosition().x, idle / 30 * 1.5f);
 }
 
 TEST(StageLook, ADressedLifeIsLivedToItsGrave) {

@@ -4,6 +4,7 @@
 #include "engine/assets/sprite_library.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/render/renderer.hpp"
+#include "presentation/scenery/scenery_data.hpp"
 #include "screens/control_pictures.hpp"
 
 #include <spdlog/spdlog.h>
@@ -77,6 +78,8 @@ GameArtResult InstallGameArt(engine::EngineContext& engine, const GameArtOptions
   } else {
     spdlog::error("[GameArt] The stage draws plain shapes");
   }
+  // The landscape's layout and weather, beside the art.
+  presentation::SceneryData::Install(engine, options.assetsDir / "scenery" / "scenery.json");
   const fs::path controls = ControlPictures::FolderIn(options.assetsDir);
   if (HasDrawings(controls)) {
     try {
