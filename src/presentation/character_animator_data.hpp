@@ -9,8 +9,12 @@
 
 namespace sprigel::presentation {
 
-// Parameters: walk, run, waiting (bools); birth, bornLook, die, offend (triggers). States: PREBORN,
-// BIRTH, IDLE, WALK, RUN, WAITING, OFFEND, DEATH. Events: OnBirthEnded, OnOffendEnded, OnDeathEnded.
+// Parameters: walk, run, waiting (bools); birth, bornLook, die, dieLightning, offend (triggers);
+// interaction, reaction, counterReaction (ints) with triggerInteraction, triggerReaction,
+// triggerCounterReaction; triggerRockLeft and triggerRockRight. States: PREBORN, BIRTH, IDLE, WALK,
+// RUN, WAITING, OFFEND, DEATH, DEATH_LIGHTNING, one per interaction (I_HUG...), reaction (R_HAPPY...)
+// and counter-reaction (C_SORRY...) that have a body move, ROCK_LEFT and ROCK_RIGHT.
+// Events: OnBirthEnded, OnOffendEnded, OnDeathEnded.
 std::shared_ptr<const engine::AnimatorController> TurnipAnimatorController();
 // The same machine without waiting, for pets.
 std::shared_ptr<const engine::AnimatorController> PetAnimatorController();

@@ -15,8 +15,6 @@
 #include "presentation/look_sprites.hpp"
 #include "simulation/stage/game_controller.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace sprigel::presentation {
@@ -67,6 +65,13 @@ void CharacterLook::Build() {
     _hip = rig::kPetHip;
     _shoulder = rig::kPetShoulder;
     _hand = rig::kPetPaw;
+    _leash = &AddLimb(e, body.transform(), "leash", {rig::kPetCollar.x, rig::kPetCollar.y},
+                      {rig::kPetCollar.x, rig::kPetCollar.y}, order + kHair);
+    _leash->SetPositionCount(rig::kLeashPoints);
+    _leash->SetStartWidth(0.035f);
+    _leash->SetEndWidth(0.035f);
+    _leash->SetColor({0.62f, 0.18f, 0.16f, 1});
+    _leash->gameObject().SetActive(false);
   } else {
     const TurnipSprites look =
         ChooseTurnipSprites(static_cast<const ZevovaData&>(_character->Data()), Reactions::NULL_);
@@ -119,7 +124,12 @@ void CharacterLook::Follow(CharacterAnim anim) {
       _animator->SetTrigger("birth");
       break;
     case CharacterAnim::Death:
-      _animator->SetTrigger("die");
+      if (_character->DiedByLightning()) {
+        _animator->SetTrigger("dieLightning");
+        _fadeTime = 0;
+      } else {
+        _animator->SetTrigger("die");
+      }
       break;
     case CharacterAnim::Offend:
       _animator->SetTrigger("offend");
@@ -141,19 +151,6 @@ void CharacterLook::Follow(CharacterAnim anim) {
   _shown = anim;
 }
 
-void CharacterLook::PlaceLimbs() {
-  _phase += time().deltaTime() * _character->Speed() * 2.5f;
-  const float swing = std::sin(_phase) * 0.12f;
-  _limbs[0]->SetPosition(0, {-0.15f, _hip, 0});
-  _limbs[1]->SetPosition(0, {0.15f, _hip, 0});
-  _limbs[0]->SetPosition(1, {-0.2f + swing, 0, 0});
-  _limbs[1]->SetPosition(1, {0.2f - swing, 0, 0});
-  _limbs[2]->SetPosition(0, {-_shoulder.x, _shoulder.y, 0});
-  _limbs[3]->SetPosition(0, {_shoulder.x, _shoulder.y, 0});
-  _limbs[2]->SetPosition(1, {-_shoulder.x - _hand.x - swing, _shoulder.y + _hand.y, 0});
-  _limbs[3]->SetPosition(1, {_shoulder.x + _hand.x + swing, _shoulder.y + _hand.y, 0});
-}
-
 void CharacterLook::LateUpdate() {
   if (_character == nullptr) return;
   Follow(_character->Anim());
@@ -166,7 +163,10 @@ void CharacterLook::LateUpdate() {
     if (_hat != nullptr) _hat->SetSortingOrder(order + kHat);
     if (_tail != nullptr) _tail->SetSortingOrder(order + kLimbs);
     for (auto* limb : _limbs) limb->SetSortingOrder(order + kLimbs);
+    if (_leash != nullptr) _leash->SetSortingOrder(order + kHair);
   }
+  FollowActs();
+  if (_fadeTime >= 0) Darken();
   const GameController& c = _character->Controller();
   const float x = _character->PositionX();
   if (x > c.Left() - kRedrawMargin && x < c.Right() + kRedrawMargin) {
@@ -174,6 +174,7 @@ void CharacterLook::LateUpdate() {
     Shape();
     Wear();
     PlaceLimbs();
+    PlaceLeash();
   }
 }
 

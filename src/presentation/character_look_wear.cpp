@@ -109,6 +109,7 @@ void CharacterLook::Shape() {
   _hip = rig::kTurnipHip * shape->bone;
   _bone->SetLocalPosition({0, _hip, 0});
   _bulb->SetLocalScale({shape->bodyX, shape->bodyY, 1});
+  _build = {shape->bodyX, shape->bodyY};
   _shoulder = {rig::kTurnipShoulder.x * shape->bodyX, _hip + rig::kTurnipShoulder.y * shape->bodyY};
   _hand = {rig::kTurnipHand.x * shape->bodyX, rig::kTurnipHand.y * shape->bodyY};
   _hair->transform().SetLocalPosition({0, rig::kHairOnBulb * shape->bodyY, 0});

@@ -23,5 +23,7 @@ constexpr engine::Vec3 kPetTailAt{-0.5f, 0.55f, 0}, kPetBodyAt{0, 0.2f, 0}, kPet
     kPetEarsAt{0.5f, 1.18f, 0};
 constexpr engine::Vec2 kPetShoulder{0.4f, 0.6f};
 constexpr engine::Vec2 kPetPaw{0.2f, -0.25f};
+constexpr engine::Vec2 kPetCollar{0.38f, 0.72f};  // where the leash ties, below the head
+constexpr int kLeashPoints = 7;                   // the leash sags between the hand and the collar
 
 }  // namespace sprigel::presentation::rig

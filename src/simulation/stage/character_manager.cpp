@@ -25,11 +25,26 @@ void CharacterManager::Bind(GameController& controller, CharacterData& data) {
 void CharacterManager::EndInteractionOrReaction() {
   _onReactionOrInteraction = false;
   _currentReaction = Reactions::NULL_;
+  _currentInteraction = Interactions::None;
+  _currentCounterReaction = CounterReaction::NULL_;
+}
+
+void CharacterManager::PlayInteraction(Interactions interaction, CharacterManager* partner) {
+  _currentInteraction = interaction;
+  _interactionPartner = engine::Handle<engine::Tracked>(partner);
+  _interactionPartnerPtr = partner;
+  ++_actsPlayed;
+}
+
+CharacterManager* CharacterManager::InteractionPartner() const {
+  return _interactionPartner.alive() ? _interactionPartnerPtr : nullptr;
 }
 
 void CharacterManager::PlayReaction(Reactions reaction) {
   PlayReactionVoice(*this, reaction);
   _currentReaction = reaction;
+  _currentInteraction = Interactions::None;
+  ++_actsPlayed;
   const int played = ++_reactionsPlayed;
   const engine::Handle<engine::Tracked> self(this);
   engine().scheduler().Invoke(

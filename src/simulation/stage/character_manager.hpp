@@ -69,6 +69,20 @@ class CharacterManager : public engine::Component {
   // Plays a reaction: its voice now, and its face while the reaction lasts (`kReactionShown` at most).
   void PlayReaction(Reactions reaction);
   Reactions CurrentReaction() const { return _currentReaction; }
+  // The interaction this character acts out with `partner`, from its start until its reaction or its
+  // end; the look poses it. A reaction ends it.
+  void PlayInteraction(Interactions interaction, CharacterManager* partner);
+  Interactions CurrentInteraction() const { return _currentInteraction; }
+  CharacterManager* InteractionPartner() const;
+  // The player's answer to a reaction, shown until the interaction or reaction ends.
+  void PlayCounterReaction(CounterReaction counterReaction) {
+    _currentCounterReaction = counterReaction;
+    ++_actsPlayed;
+  }
+  CounterReaction CurrentCounterReaction() const { return _currentCounterReaction; }
+  // Grows with every interaction, reaction and counter-reaction played, so a repeat starts afresh.
+  int ActsPlayed() const { return _actsPlayed; }
+  bool DiedByLightning() const { return _diedByLightning; }
   static constexpr float kReactionShown = 2;  // game time
   void MoveTowardsInteraction(CharacterManager& target, float distanceToStop);
   void MoveToZevovaRelativePosition(CharacterManager& target, float distance,
@@ -112,6 +126,10 @@ class CharacterManager : public engine::Component {
   bool _onReactionOrInteraction = false;
   Reactions _currentReaction = Reactions::NULL_;
   int _reactionsPlayed = 0;
+  Interactions _currentInteraction = Interactions::None;
+  CounterReaction _currentCounterReaction = CounterReaction::NULL_;
+  int _actsPlayed = 0;
+  bool _diedByLightning = false;
 
  private:
   bool _movingForInteraction = false;
@@ -119,6 +137,8 @@ class CharacterManager : public engine::Component {
   engine::Handle<engine::Tracked> _zevovaForInteraction;
   CharacterManager* _approachTarget = nullptr;
   std::function<void()> _onMoveToRelativePosition;
+  engine::Handle<engine::Tracked> _interactionPartner;
+  CharacterManager* _interactionPartnerPtr = nullptr;
 };
 
 }  // namespace sprigel

@@ -95,6 +95,8 @@ void GameController::StartInteraction() {
   other->SetSpeed(0);
   other->SetOnReactionOrInteraction(true);
   const bool rps = _flow.CurrentInteractionType() == InteractionType::RockPaperScissor;
+  player.PlayInteraction(_flow.CurrentInteraction(), other);
+  other->PlayInteraction(rps ? _flow.OtherZevovaRPSInteraction() : _flow.CurrentInteraction(), &player);
   PlayInteractionVoices(player, *other, _flow.CurrentInteraction());
   const engine::Handle<engine::Tracked> self(this);
   if (rps) {
@@ -195,6 +197,7 @@ void GameController::ChooseCounterReaction(CounterReaction choice) {
   _counterReactionPlaying = true;
   _hud->HideCounterReactionPanel(true);
   _zevovaManager->SetOnReactionOrInteraction(true);
+  _zevovaManager->PlayCounterReaction(choice);
   _sound->PlayCounterReaction(_zevovaManager->Voice(), _zevovaManager->Data().Age(), choice);
   const engine::Handle<engine::Tracked> self(this);
   engine().scheduler().Invoke(

@@ -86,6 +86,7 @@ void PetManager::DoDie(bool lightning) {
   }
   if (outcome.cancelInteraction) c.CancelInteraction();
   c.Sound().PlayDiePet(Voice());
+  _diedByLightning = lightning;
   Play(CharacterAnim::Death);
   c.OnCharacterDied(*this, lightning);
 }

@@ -274,6 +274,7 @@ void ZevovaManager::DoDie(bool lightning) {
   }
   if (outcome.electricAchievement) c.Storefront().UnlockAchievement(Achievements::L10_ElectricTurnip);
   c.Sound().PlayDie(Voice(), _data->Age());
+  _diedByLightning = lightning;
   Play(CharacterAnim::Death);
   c.OnCharacterDied(*this, lightning);
 }
