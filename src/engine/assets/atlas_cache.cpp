@@ -4,10 +4,15 @@
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 namespace sprigel::engine {
@@ -15,8 +20,11 @@ namespace sprigel::engine {
 namespace {
 
 constexpr char kMagic[8] = {'S', 'P', 'G', 'A', 'T', 'L', 'A', 'S'};
-// 2: pages streamed straight between the file and the images; the checksum chains the header and pages.
-constexpr std::uint32_t kVersion = 2;
+// 3: each page in bands of rows, each band deflated on its own so that bands are packed and unpacked
+// in parallel; the checksum chains the header and the packed bands (each band's stream checks its own
+// pixels). Flat drawings pack about thirty to one.
+constexpr std::uint32_t kVersion = 3;
+constexpr std::uint32_t kBandRows = 256;
 constexpr std::uint32_t kMaxPages = 4096;
 constexpr std::uint32_t kMaxEntries = 1u << 20;
 constexpr std::uint32_t kMaxSide = 32768;
@@ -63,6 +71,47 @@ std::size_t PageBytes(std::uint32_t w, std::uint32_t h) {
   return static_cast<std::size_t>(w) * h * sizeof(std::uint32_t);
 }
 
+// One band of rows of one page: where its pixels go and, in a file, where its packed bytes are.
+struct Band {
+  std::uint32_t* pixels = nullptr;
+  std::size_t bytes = 0;
+  const char* packed = nullptr;
+  std::uint64_t packedSize = 0;
+};
+
+std::vector<Band> BandsOf(const std::vector<std::shared_ptr<Image>>& pages) {
+  std::vector<Band> bands;
+  for (const auto& page : pages) {
+    const auto w = static_cast<std::uint32_t>(page->width());
+    const auto h = static_cast<std::uint32_t>(page->height());
+    for (std::uint32_t y = 0; y < h; y += kBandRows) {
+      Band band;
+      band.pixels = page->pixels() + static_cast<std::size_t>(y) * w;
+      band.bytes = PageBytes(w, std::min(kBandRows, h - y));
+      bands.push_back(band);
+    }
+  }
+  return bands;
+}
+
+// Runs `work(i)` for every i below `count` on a few threads; false if any call was.
+bool ForEachInParallel(std::size_t count, const std::function<bool(std::size_t)>& work) {
+  const std::size_t threads =
+      std::min<std::size_t>({count, std::max(1u, std::thread::hardware_concurrency()), 8});
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> ok{true};
+  auto run = [&] {
+    for (std::size_t i = next++; i < count; i = next++) {
+      if (!work(i)) ok = false;
+    }
+  };
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(run);
+  run();
+  for (auto& thread : pool) thread.join();
+  return ok;
+}
+
 std::optional<Atlas> Decode(std::istream& in, std::uintmax_t fileSize, std::uint64_t key) {
   HeaderReader header(in);
   char magic[8];
@@ -75,10 +124,8 @@ std::optional<Atlas> Decode(std::istream& in, std::uintmax_t fileSize, std::uint
     return std::nullopt;
   }
   std::vector<std::pair<std::uint32_t, std::uint32_t>> sizes(pageCount);
-  std::uintmax_t pixelBytes = 0;
   for (auto& [w, h] : sizes) {
     if (!header.Get(w) || !header.Get(h) || w > kMaxSide || h > kMaxSide) return std::nullopt;
-    pixelBytes += PageBytes(w, h);
   }
   if (!header.Get(entryCount) || entryCount > kMaxEntries) return std::nullopt;
   atlas.entries.resize(entryCount);
@@ -103,20 +150,47 @@ std::optional<Atlas> Decode(std::istream& in, std::uintmax_t fileSize, std::uint
       return std::nullopt;
     }
   }
-  // The pages must fill the rest of the file exactly: checked before any page is allocated.
-  if (header.bytes().size() + pixelBytes + sizeof(std::uint64_t) != fileSize) return std::nullopt;
+  // The packed bands are small: read at once, and checked before any page is allocated.
+  if (fileSize < header.bytes().size() + sizeof(std::uint64_t)) return std::nullopt;
+  std::vector<char> rest(static_cast<std::size_t>(fileSize - header.bytes().size()));
+  if (!in.read(rest.data(), static_cast<std::streamsize>(rest.size()))) return std::nullopt;
+  std::size_t bandCount = 0;
+  for (const auto& [w, h] : sizes) bandCount += (h + kBandRows - 1) / kBandRows;
+  std::vector<std::pair<const char*, std::uint64_t>> packed;
+  packed.reserve(bandCount);
   std::uint64_t checksum = BufferChecksum(header.bytes().data(), header.bytes().size());
-  for (const auto& [w, h] : sizes) {
-    auto page = std::make_shared<Image>(static_cast<int>(w), static_cast<int>(h));
-    const std::size_t bytes = PageBytes(w, h);
-    if (!in.read(reinterpret_cast<char*>(page->pixels()), static_cast<std::streamsize>(bytes)))
-      return std::nullopt;
-    checksum = BufferChecksum(page->pixels(), bytes, checksum);
-    page->MarkChanged();
-    atlas.pages.push_back(std::move(page));
+  std::size_t at = 0;
+  const std::size_t end = rest.size() - sizeof(std::uint64_t);
+  for (std::size_t i = 0; i < bandCount; ++i) {
+    std::uint64_t size = 0;
+    if (end - at < sizeof(size)) return std::nullopt;
+    std::memcpy(&size, rest.data() + at, sizeof(size));
+    checksum = BufferChecksum(rest.data() + at, sizeof(size), checksum);
+    at += sizeof(size);
+    if (size > end - at) return std::nullopt;
+    packed.emplace_back(rest.data() + at, size);
+    checksum = BufferChecksum(rest.data() + at, static_cast<std::size_t>(size), checksum);
+    at += static_cast<std::size_t>(size);
   }
   std::uint64_t stored = 0;
-  if (!in.read(reinterpret_cast<char*>(&stored), sizeof(stored)) || stored != checksum) return std::nullopt;
+  std::memcpy(&stored, rest.data() + end, sizeof(stored));
+  if (at != end || stored != checksum) return std::nullopt;
+
+  for (const auto& [w, h] : sizes) {
+    atlas.pages.push_back(std::make_shared<Image>(static_cast<int>(w), static_cast<int>(h)));
+  }
+  std::vector<Band> bands = BandsOf(atlas.pages);
+  for (std::size_t i = 0; i < bands.size(); ++i) std::tie(bands[i].packed, bands[i].packedSize) = packed[i];
+  const bool unpacked = ForEachInParallel(bands.size(), [&bands](std::size_t i) {
+    const Band& band = bands[i];
+    uLongf length = static_cast<uLongf>(band.bytes);
+    return uncompress(reinterpret_cast<Bytef*>(band.pixels), &length,
+                      reinterpret_cast<const Bytef*>(band.packed),
+                      static_cast<uLong>(band.packedSize)) == Z_OK &&
+           length == band.bytes;
+  });
+  if (!unpacked) return std::nullopt;
+  for (const auto& page : atlas.pages) page->MarkChanged();
   return atlas;
 }
 
@@ -173,15 +247,34 @@ bool AtlasCache::Store(const Atlas& atlas) const {
   const auto path = PathFor(atlas.key);
   auto temporary = path;
   temporary += ".tmp";
+  // Packed in parallel: the first run's rasterisation is waiting on it.
+  std::vector<Band> bands = BandsOf(atlas.pages);
+  std::vector<std::vector<Bytef>> packed(bands.size());
+  const bool packedAll = ForEachInParallel(bands.size(), [&](std::size_t i) {
+    const Band& band = bands[i];
+    uLongf length = compressBound(static_cast<uLong>(band.bytes));
+    packed[i].resize(length);
+    if (compress2(packed[i].data(), &length, reinterpret_cast<const Bytef*>(band.pixels),
+                  static_cast<uLong>(band.bytes), Z_BEST_SPEED) != Z_OK) {
+      return false;
+    }
+    packed[i].resize(length);
+    return true;
+  });
+  if (!packedAll) {
+    spdlog::warn("[AtlasCache] Cannot pack the atlas for {}", path.string());
+    return false;
+  }
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     file.write(header.data().data(), static_cast<std::streamsize>(header.data().size()));
     std::uint64_t checksum = BufferChecksum(header.data().data(), header.data().size());
-    for (const auto& page : atlas.pages) {
-      const std::size_t bytes =
-          PageBytes(static_cast<std::uint32_t>(page->width()), static_cast<std::uint32_t>(page->height()));
-      file.write(reinterpret_cast<const char*>(page->pixels()), static_cast<std::streamsize>(bytes));
-      checksum = BufferChecksum(page->pixels(), bytes, checksum);
+    for (const auto& band : packed) {
+      const std::uint64_t size = band.size();
+      file.write(reinterpret_cast<const char*>(&size), sizeof(size));
+      file.write(reinterpret_cast<const char*>(band.data()), static_cast<std::streamsize>(size));
+      checksum = BufferChecksum(&size, sizeof(size), checksum);
+      checksum = BufferChecksum(band.data(), band.size(), checksum);
     }
     file.write(reinterpret_cast<const char*>(&checksum), sizeof(checksum));
     if (!file || !file.flush()) {
