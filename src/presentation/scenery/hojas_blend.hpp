@@ -36,6 +36,8 @@ class HojasBlend {
   float TimeFall() const { return _timeFall; }
   void SetTimeFall(float value) { _timeFall = value; }
   float TimeGrow() const { return _timeGrow; }
+  // Where the fall ends (local y; -0.5 unless the scene says otherwise).
+  void SetEndY(float value) { _endY = value; }
 
   bool rotateEnabled = true;
 

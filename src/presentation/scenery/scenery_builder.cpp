@@ -241,6 +241,7 @@ void SceneryBuilder::BuildTree(engine::Transform& parent, const SceneryItemData&
   item.SetSpriteBlend(std::move(blend), std::move(*years));
   item.SetHojas(std::make_unique<HojasBlend>(leaves.transform(), *item.Blend(), item.YearSprites(), *_view,
                                              *_random, data.rotateDuration, data.rotateRelZ));
+  item.Hojas()->SetEndY(data.fallTo);
   item.SetWidth(1.5f * first->size().x);
 }
 

@@ -86,6 +86,7 @@ void ItemsOf(const json& j, std::vector<SceneryItemData>& out) {
   item.trunkTop = j.value("trunkTop", item.trunkTop);
   item.rotateDuration = j.value("rotateDuration", item.rotateDuration);
   item.rotateRelZ = j.value("rotateRelZ", item.rotateRelZ);
+  item.fallTo = j.value("fallTo", item.fallTo);
   if (!j.contains("xs")) {
     out.push_back(std::move(item));
     return;

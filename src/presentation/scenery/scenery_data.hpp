@@ -55,6 +55,7 @@ struct SceneryItemData {
   float trunkTop = 0;
   float rotateDuration = 2;
   float rotateRelZ = 3;
+  float fallTo = -0.5f;  // where the falling leaves end, in the tree's space
 };
 
 struct SceneryLayerData {
