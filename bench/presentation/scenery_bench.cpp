@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace sprigel {
@@ -72,6 +74,11 @@ class SceneryStage {
     }
     return count;
   }
+  // Puts the clock at `p` of the current year.
+  void At(float p) {
+    _life.timeYears = std::trunc(_life.timeYears) + p;
+    _controller->Clock().SyncYear(_life.timeYears);
+  }
   int Particles() {
     int count = 0;
     for (auto* p : _engine.scenes().FindObjectsOfType<engine::ParticleSystem>()) count += p->particleCount();
@@ -89,13 +96,24 @@ class SceneryStage {
   GameController* _controller = nullptr;
 };
 
-// First argument: 1 with the game's scenery; second: the time of year in hundredths (30: rain in Fall,
-// 42: rain and snow together).
+// First argument: 1 with the game's scenery; second: the time of year the life starts at, in hundredths
+// (the walk moves it on through the seasons while the frames are timed).
 void BM_SceneryStageFrame(benchmark::State& state) {
   SceneryStage stage(state.range(0) != 0, 20 + static_cast<float>(state.range(1)) / 100);
   for (auto _ : state) stage.Frame();
-  state.counters["scenerySprites"] = stage.SceneryOnScreen();
-  state.counters["particles"] = stage.Particles();
+  // The most seen at once through a year: two seconds of walking at each twentieth of it.
+  int sprites = 0, particles = 0;
+  for (int k = 0; k < 20; ++k) {
+    stage.At(static_cast<float>(k) / 20);
+    for (int i = 0; i < 120; ++i) {
+      stage.Frame();
+      if (i % 10 != 0) continue;
+      sprites = std::max(sprites, stage.SceneryOnScreen());
+      particles = std::max(particles, stage.Particles());
+    }
+  }
+  state.counters["scenerySpritesMax"] = sprites;
+  state.counters["particlesMax"] = particles;
 }
 BENCHMARK(BM_SceneryStageFrame)->Args({0, 10})->Args({1, 10})->Args({1, 42});
 
