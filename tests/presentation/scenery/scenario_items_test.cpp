@@ -103,6 +103,9 @@ TEST(HojasBlend, LeavesFallOnceEachFallHideInWinterAndRegrow) {
   EXPECT_FLOAT_EQ(tree.leaves->localPosition().y, 2.6f);
   EXPECT_FLOAT_EQ(tree.leaves->localScale().x, 0);
   EXPECT_TRUE(tree.hojas->CanFall());
+  // Regrowth starts from the buds even while Winter has no later sprite to show.
+  tree.Frame(f, 0.675f, Season::Winter);
+  EXPECT_EQ(tree.item->Blend()->SpriteBottom(), f.Sprite("copa_invierno"));
   for (int i = 0; i < 600; ++i) tree.Frame(f, 0.74f, Season::Winter);
   const float grown = tree.leaves->localScale().x;
   // At t = 0.96 the target is (t − timeGrow) / (1 − timeGrow), reached after ten seconds.
