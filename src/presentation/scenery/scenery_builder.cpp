@@ -303,9 +303,9 @@ void SceneryBuilder::BuildWeather(ScenarioController& block, engine::Transform& 
   shape.direction = {0, -1};
   auto& look = system.rendererModule();
   look.sprite = Find(weather.sprite);
-  if (!snow && look.sprite == nullptr) {
+  if (weather.stretch > 0) {
     look.renderMode = engine::ParticleRenderMode::Stretch;
-    look.lengthScale = 4;
+    look.lengthScale = weather.stretch;
   }
   system.Stop(engine::ParticleSystemStopBehavior::StopEmittingAndClear);
   (snow ? static_cast<void>(block.AddSnow(system)) : static_cast<void>(block.AddRain(system)));

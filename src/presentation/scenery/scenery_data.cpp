@@ -109,6 +109,7 @@ SceneryWeatherData WeatherOf(const json& j) {
   if (j.contains("size")) w.size = RangeOf(j.at("size"));
   if (j.contains("fallSpeed")) w.fallSpeed = RangeOf(j.at("fallSpeed"));
   w.drift = j.value("drift", w.drift);
+  w.stretch = j.value("stretch", w.stretch);
   w.top = j.value("top", w.top);
   w.maxParticles = j.value("maxParticles", w.maxParticles);
   w.draw = DrawOf(j, w.draw);
@@ -199,6 +200,15 @@ SceneryData SceneryData::Plain() {
   ground.tileTop = 0.3f;
   ground.draw = {"Default", -100};
   d.layers.push_back(std::move(ground));
+  d.rain.size = {0.04f, 0.05f};
+  d.rain.stretch = 4;
+  d.rain.color = {0.72f, 0.82f, 1, 0.7f};
+  d.rain.lifetime = {1, 1.1f};
+  d.rain.fallSpeed = {8, 9};
+  d.snow.size = {0.08f, 0.14f};
+  d.snow.lifetime = {4.6f, 5.4f};
+  d.snow.fallSpeed = {1.6f, 2};
+  d.snow.rate = 20;
   SceneryCloudData cloud;
   cloud.name = "nube";
   cloud.fallback = "nube_1";

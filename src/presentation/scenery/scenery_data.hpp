@@ -87,7 +87,8 @@ struct SceneryWeatherData {
   engine::Vec2 lifetime{2, 2.5f};
   engine::Vec2 size{0.1f, 0.2f};
   engine::Vec2 fallSpeed{8, 10};
-  float drift = 0;  // sideways speed, either way
+  float drift = 0;    // sideways speed, either way
+  float stretch = 0;  // drawn this many sizes long along the fall (0: as a square)
   float top = 10.8f;
   int maxParticles = 200;
   SceneryDrawOrder draw;
