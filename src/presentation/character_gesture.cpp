@@ -16,6 +16,8 @@ float Wave(float seconds, float perSecond) {
 
 GesturePose Hands(engine::Vec2 nearHand, engine::Vec2 farHand, float lean = 0) {
   GesturePose pose;
+  // A hand inside its own shoulder crosses the body.
+  pose.armsInFront = nearHand.x < 0 || farHand.x > 0;
   pose.nearHand = nearHand;
   pose.farHand = farHand;
   pose.lean = lean;
@@ -87,6 +89,7 @@ GesturePose InteractionPose(Interactions interaction, float seconds, bool pet) {
     case Interactions::PC_HUG: {
       GesturePose pose = Reaching(Reach::Hands, 10);
       pose.farReach = Reach::Hands;
+      pose.armsInFront = true;
       return pose;
     }
     case Interactions::PC_WalkingHandInHand: {
@@ -122,7 +125,7 @@ GesturePose InteractionPose(Interactions interaction, float seconds, bool pet) {
     case Interactions::B_HandSalute:
       return Hands({0.15f + 0.12f * Wave(s, 2), 0.6f}, {-0.2f, -0.25f});
     case Interactions::B_JumpArmsUp:
-      return Hands({0.15f, 1.1f}, {-0.15f, 1.1f});
+      return Hands({0.32f, 1.05f}, {-0.32f, 1.05f});
     case Interactions::B_HighFive: {
       GesturePose pose = Reaching(Reach::HighFive, 5);
       pose.farHand = {-0.15f, 0.05f};

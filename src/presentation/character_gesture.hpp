@@ -21,6 +21,7 @@ struct GesturePose {
   engine::Vec2 reachOffset;      // world offset added to the near hand's meeting point
   float lean = 0;                // degrees toward the partner
   float tailSwing = 0;           // a pet's tail, degrees
+  bool armsInFront = false;      // the hands cross the body (over the face, round the partner)
 };
 
 struct GestureLengths {

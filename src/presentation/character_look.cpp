@@ -163,6 +163,10 @@ void CharacterLook::LateUpdate() {
     if (_hat != nullptr) _hat->SetSortingOrder(order + kHat);
     if (_tail != nullptr) _tail->SetSortingOrder(order + kLimbs);
     for (auto* limb : _limbs) limb->SetSortingOrder(order + kLimbs);
+    if (_armsInFront) {
+      _limbs[2]->SetSortingOrder(order + kHat);
+      _limbs[3]->SetSortingOrder(order + kHat);
+    }
     if (_leash != nullptr) _leash->SetSortingOrder(order + kHair);
   }
   FollowActs();

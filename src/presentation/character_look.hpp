@@ -108,6 +108,7 @@ class CharacterLook : public engine::Component {
   float _actTime = 0;
   float _fadeTime = -1;  // since a lightning death; below 0 while alive
   float _darkness = 0;
+  bool _armsInFront = false;
 };
 
 }  // namespace sprigel::presentation

@@ -146,6 +146,12 @@ void CharacterLook::PlaceLimbs() {
   CharacterManager* partner = acting ? _character->InteractionPartner() : nullptr;
   const float toward = TowardOf(partner);
   _grown->SetLocalRotationZ(acting ? -toward * pose.lean * weight : 0);
+  // Acting, the arms come out in front of the body (over the face, round the partner).
+  if (const bool front = acting && !pet && pose.armsInFront; front != _armsInFront) {
+    _armsInFront = front;
+    _limbs[kLeftArm]->SetSortingOrder(_order + (front ? kHat : kLimbs));
+    _limbs[kRightArm]->SetSortingOrder(_order + (front ? kHat : kLimbs));
+  }
   if (pet) {
     if (_tail != nullptr) _tail->transform().SetLocalRotationZ(acting ? pose.tailSwing * weight : 0);
     return;
