@@ -35,15 +35,15 @@ GesturePose RockPaperScissors(Interactions choice, float seconds) {
   constexpr float kShaking = 0.9f;
   if (seconds < kShaking) {
     const float shake = 0.16f * std::abs(std::sin(3 * std::numbers::pi_v<float> * seconds / kShaking));
-    return Hands({0.28f, 0.05f + shake}, {-0.15f, -0.2f});
+    return Hands({0.38f, 0.1f + shake}, {-0.15f, -0.2f});
   }
   switch (choice) {
     case Interactions::RPS_Paper:
-      return Hands({0.55f, 0.08f}, {-0.15f, -0.2f});
+      return Hands({0.65f, 0.15f}, {-0.15f, -0.2f});
     case Interactions::RPS_Scissors:
-      return Hands({0.45f, 0.28f}, {0.7f, 0.02f});
+      return Hands({0.55f, 0.35f}, {0.8f, 0.1f});
     default:
-      return Hands({0.3f, -0.02f}, {-0.15f, -0.2f});
+      return Hands({0.45f, 0.1f}, {-0.15f, -0.2f});
   }
 }
 
