@@ -1,18 +1,16 @@
 #include "presentation/grave_look.hpp"
 
 #include "data/zevova_data.hpp"
-#include "engine/assets/sprite_library.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "presentation/game_drawings.hpp"
 #include "presentation/stage_look.hpp"
 #include "simulation/stage/grave_controller.hpp"
 #include "simulation/stage/stage_fixture.hpp"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace sprigel::presentation {
 namespace {
@@ -21,10 +19,7 @@ using sprigel::testing::StageFixture;
 
 TEST(GraveLook, AGhostIsTheCharacterItselfPaleAndWithoutItsHat) {
   StageFixture f;
-  engine::SpriteLibrary::Options art;
-  art.artFolder = std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets" / "art";
-  art.scale = 0.25;
-  engine::SpriteLibrary::Install(f.engine, art);
+  sprigel::testing::InstallGameDrawings(f.engine);
   f.life.zevovaData->hat = Hats::HAT_18_GhosturnipGlasses;
   GameController& c = f.PrepareEmptyStage(20);
   c.gameObject().AddComponent<StageLook>(c);

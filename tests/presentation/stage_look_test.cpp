@@ -1,11 +1,11 @@
 #include "presentation/stage_look.hpp"
 
 #include "engine/anim/animator.hpp"
-#include "engine/assets/sprite_library.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "presentation/character_look.hpp"
+#include "presentation/game_drawings.hpp"
 #include "presentation/grave_look.hpp"
 #include "presentation/landscape_look.hpp"
 #include "presentation/look_shape.hpp"
@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace sprigel::presentation {
@@ -109,10 +108,7 @@ TEST(StageLook, PetsGrowUpInTheirFirstTwoYears) {
 
 TEST(StageLook, TheLookWearsWhatTheRecordAndTheReactionCallFor) {
   StageFixture f;
-  engine::SpriteLibrary::Options art;
-  art.artFolder = std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets" / "art";
-  art.scale = 0.25;
-  engine::SpriteLibrary::Install(f.engine, art);
+  sprigel::testing::InstallGameDrawings(f.engine);
   ZevovaData& me = *f.life.zevovaData;
   me.born = true;
   me.ageYears = 30;
