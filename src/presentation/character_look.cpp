@@ -49,7 +49,8 @@ void CharacterLook::Build() {
   _grown = &body.transform();
   const int order = _character->SpriteOrder();
   if (pet) {
-    const PetSprites look = ChoosePetSprites(static_cast<const PetData&>(_character->Data()));
+    const PetSprites look =
+        ChoosePetSprites(static_cast<const PetData&>(_character->Data()), e.service<engine::SpriteLibrary>());
     _tail = &AddPart(e, body.transform(), "tail", look.tail, {0.4f, 0.12f}, {0.7f, 0.45f, 0.25f, 1},
                      {-0.55f, 0.45f, 0}, order + kLimbs);
     _body = &AddPart(e, body.transform(), "trunk", look.body, {0.9f, 0.6f}, {0.85f, 0.6f, 0.35f, 1},

@@ -60,14 +60,7 @@ void CharacterLook::WearPet() {
   const long long worn = Pack({ToInt(pet.petType), pet.pelosType, pet.colaType, ToInt(pet.mood)});
   if (worn == _worn) return;
   _worn = worn;
-  PetSprites look = ChoosePetSprites(pet);
-  // A kind without drawings of its own borrows the cat's.
-  if (auto* library = engine().service<engine::SpriteLibrary>();
-      library != nullptr && !library->Has(look.body)) {
-    PetData cat = pet;
-    cat.petType = PetType::Cat;
-    look = ChoosePetSprites(cat);
-  }
+  const PetSprites look = ChoosePetSprites(pet, engine().service<engine::SpriteLibrary>());
   Put(*_face, look.face, rig::kPetFaceAt);
   Put(*_body, look.body, rig::kPetBodyAt);
   Put(*_hair, look.ears, rig::kPetEarsAt);

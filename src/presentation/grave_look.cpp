@@ -32,12 +32,7 @@ struct GhostPart {
 std::vector<GhostPart> GhostParts(const GhostCharacterManager& ghost) {
   const auto* library = ghost.engine().service<engine::SpriteLibrary>();
   if (const auto* pet = dynamic_cast<const PetData*>(ghost.Data())) {
-    PetSprites look = ChoosePetSprites(*pet);
-    if (library != nullptr && !library->Has(look.body)) {
-      PetData cat = *pet;
-      cat.petType = PetType::Cat;
-      look = ChoosePetSprites(cat);
-    }
+    const PetSprites look = ChoosePetSprites(*pet, library);
     return {{"ghostTail", look.tail, {-0.5f, 0.35f, 0}},
             {"ghostBody", look.body, {0, 0, 0}},
             {"ghostFace", look.face, {0.5f, 0.48f, 0}},
@@ -69,8 +64,8 @@ void GraveLook::Awake() {
     // Parts of an inactive object: they draw once the ghost is shown. Without the art, one pale
     // stand-in just over the stone.
     int order = ghost->Order();
+    auto* library = e.service<engine::SpriteLibrary>();
     for (const GhostPart& part : GhostParts(*ghost)) {
-      auto* library = e.service<engine::SpriteLibrary>();
       if (library == nullptr || !library->Has(part.sprite)) {
         if (order != ghost->Order()) continue;
         AddPart(e, ghost->transform(), part.name, "", {0.9f, 1.1f}, kGhostTint, {0, 1.4f, 0}, order++);

@@ -2,6 +2,7 @@
 
 #include "data/pet_data.hpp"
 #include "data/zevova_data.hpp"
+#include "engine/assets/sprite_library.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -88,13 +89,18 @@ std::string_view PetWord(PetType type) {
   return "gato";
 }
 
-PetSprites ChoosePetSprites(const PetData& pet) {
-  const std::string word(PetWord(pet.petType));
-  PetSprites s;
-  s.face = "cara_" + word + "_" + Lower(ToString(pet.mood));
-  s.body = "cuerpo_" + word;
-  s.ears = "pelo" + Number(pet.pelosType, 1, 4) + "_" + word;
-  s.tail = "cola" + Number(pet.colaType, 1, 4) + "_" + word;
+PetSprites ChoosePetSprites(const PetData& pet, const engine::SpriteLibrary* art) {
+  const auto named = [&pet](std::string_view word) {
+    const std::string w(word);
+    PetSprites s;
+    s.face = "cara_" + w + "_" + Lower(ToString(pet.mood));
+    s.body = "cuerpo_" + w;
+    s.ears = "pelo" + Number(pet.pelosType, 1, 4) + "_" + w;
+    s.tail = "cola" + Number(pet.colaType, 1, 4) + "_" + w;
+    return s;
+  };
+  PetSprites s = named(PetWord(pet.petType));
+  if (art != nullptr && !art->Has(s.body)) s = named(PetWord(PetType::Cat));
   return s;
 }
 

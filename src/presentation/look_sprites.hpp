@@ -13,6 +13,10 @@ class PetData;
 class ZevovaData;
 }  // namespace sprigel
 
+namespace sprigel::engine {
+class SpriteLibrary;
+}
+
 namespace sprigel::presentation {
 
 struct TurnipSprites {
@@ -38,6 +42,7 @@ TurnipSprites ChooseTurnipSprites(const ZevovaData& turnip, Reactions reaction);
 
 // The word the pets' drawings are named with ("gato", "perro", ...).
 std::string_view PetWord(PetType type);
-PetSprites ChoosePetSprites(const PetData& pet);
+// With `art`, a kind it has no drawings for borrows the cat's.
+PetSprites ChoosePetSprites(const PetData& pet, const engine::SpriteLibrary* art = nullptr);
 
 }  // namespace sprigel::presentation

@@ -2,8 +2,11 @@
 
 #include "data/pet_data.hpp"
 #include "data/zevova_data.hpp"
+#include "engine/assets/sprite_library.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace sprigel::presentation {
 namespace {
@@ -80,6 +83,18 @@ TEST(LookSprites, TypesOutOfRangeStillNameADrawingThatExists) {
   cat.pelosType = 0;
   EXPECT_EQ(ChoosePetSprites(cat).ears, "pelo1_gato");
   EXPECT_EQ(ChoosePetSprites(cat).face, "cara_gato_neutral");
+
+  // A kind the art has no drawings for borrows the cat's; one it has keeps its own.
+  engine::SpriteLibrary::Options options;
+  options.artFolder = std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets" / "art";
+  options.scale = 0.25;
+  const auto art = engine::SpriteLibrary::Load(options);
+  PetData pig = dog;
+  pig.petType = PetType::Pig;
+  EXPECT_EQ(ChoosePetSprites(pig).body, "cuerpo_cerdo");
+  EXPECT_EQ(ChoosePetSprites(pig, art.get()).body, "cuerpo_gato");
+  EXPECT_EQ(ChoosePetSprites(pig, art.get()).ears, "pelo4_gato");
+  EXPECT_EQ(ChoosePetSprites(dog, art.get()).body, "cuerpo_perro");
 }
 
 }  // namespace
