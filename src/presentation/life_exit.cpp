@@ -4,9 +4,9 @@
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "lib/textos.hpp"
+#include "simulation/game_over.hpp"
 #include "simulation/popup_host.hpp"
 #include "simulation/stage/game_controller.hpp"
-#include "simulation/stage/headless_life_hud.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
 namespace sprigel::presentation {
@@ -51,7 +51,7 @@ void LifeExit::Ask() {
 void LifeExit::Settle() {
   _state = LifeExitState::Ended;
   if (GameData* game = _controller->Game()) {
-    HeadlessLifeHud::SettleGameOver(*game, _controller->Life(), *_objectives, _controller->Storefront());
+    SettleGameOver(*game, _controller->Life(), *_objectives, _controller->Storefront());
     if (_hooks.saveGame) _hooks.saveGame();
   }
   if (!_hooks.leave) return;

@@ -15,6 +15,7 @@
 #include "lib/random_source.hpp"
 #include "simulation/achievement_events.hpp"
 #include "simulation/autopilot.hpp"
+#include "simulation/game_over.hpp"
 #include "simulation/stage/autopilot_driver.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
@@ -168,7 +169,7 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
   summary.waits = pilot.Waits();
   if (playerDied) {
     summary.death = lightning ? "lightning" : life.diedByTopota ? "mole" : mothsClinging ? "moths" : "age";
-    HeadlessLifeHud::SettleGameOver(game, life, objectives, storefront);
+    SettleGameOver(game, life, objectives, storefront);
   } else {
     summary.death = "alive";
   }
