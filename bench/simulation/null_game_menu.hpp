@@ -25,6 +25,7 @@ class NullGameMenu : public GameMenuEvents {
   void StartTutorial(TutorialType) override {}
   void EndTutorial(TutorialType) override {}
   void ShowCollectableObjectMessage(const CollectableItemData&) override {}
+  void ShowFloatingText(const CharacterData&, const std::string&) override {}
   void HideInteractionPanel(bool) override {}
   void EnableButtons() override {}
   void DisableButtons() override {}

@@ -1,27 +1,21 @@
 #include "presentation/life_exit.hpp"
 
-#include "data/objective_data.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "lib/textos.hpp"
-#include "simulation/game_over.hpp"
 #include "simulation/popup_host.hpp"
 #include "simulation/stage/game_controller.hpp"
-#include "simulation/stage/zevova_manager.hpp"
 
 namespace sprigel::presentation {
 
-LifeExit::LifeExit(GameController& controller, const std::vector<ObjectiveData>& objectives,
-                   PopupHost* popups, Hooks hooks)
-    : _controller(&controller), _objectives(&objectives), _popups(popups), _hooks(std::move(hooks)) {}
+LifeExit::LifeExit(GameController& controller, PopupHost* popups, Hooks hooks)
+    : _controller(&controller), _popups(popups), _hooks(std::move(hooks)) {}
 
 void LifeExit::Update() {
   if (_state != LifeExitState::Living) return;
-  const ZevovaManager* player = _controller->Player();
-  if (player == nullptr) return;
-  // The player's grave stands once its body has gone.
-  if (player->Data().died && !player->gameObject().activeSelf()) {
-    Settle();
+  if (_controller->Player() == nullptr) return;
+  if (_controller->GameOver()) {
+    Ended();
     return;
   }
   if (_hooks.leave && _popups != nullptr && time().timeScale() == 1 && _hooks.pausePressed &&
@@ -48,12 +42,8 @@ void LifeExit::Ask() {
       });
 }
 
-void LifeExit::Settle() {
+void LifeExit::Ended() {
   _state = LifeExitState::Ended;
-  if (GameData* game = _controller->Game()) {
-    SettleGameOver(*game, _controller->Life(), *_objectives, _controller->Storefront());
-    if (_hooks.saveGame) _hooks.saveGame();
-  }
   if (!_hooks.leave) return;
   const engine::Handle<LifeExit> self(this);
   engine().scheduler().Invoke(

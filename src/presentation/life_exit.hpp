@@ -1,18 +1,16 @@
 #pragma once
 
 // How a life on stage ends until the HUD exists. The pause key asks, over the life's pop-ups, whether to
-// go back to the menu; once the player's grave stands, the life's totals are settled into the game
-// record, the record is saved, and the menu comes back a few seconds later.
+// go back to the menu; once the player's grave stands (the stage then books the life into the game
+// record and saves it), the menu comes back a few seconds later.
 
 #include "engine/core/component.hpp"
 
 #include <functional>
-#include <vector>
 
 namespace sprigel {
 class GameController;
 class PopupHost;
-class ObjectiveData;
 }  // namespace sprigel
 
 namespace sprigel::presentation {
@@ -25,23 +23,20 @@ class LifeExit : public engine::Component {
 
   struct Hooks {
     std::function<bool()> pausePressed;
-    std::function<void()> saveGame;
     std::function<void()> leave;  // back to the menu; none: the life stays on stage
   };
 
-  LifeExit(GameController& controller, const std::vector<ObjectiveData>& objectives, PopupHost* popups,
-           Hooks hooks);
+  LifeExit(GameController& controller, PopupHost* popups, Hooks hooks);
   void Update() override;
 
   LifeExitState State() const { return _state; }
 
  private:
   void Ask();
-  void Settle();
+  void Ended();
   void Leave();
 
   GameController* _controller;
-  const std::vector<ObjectiveData>* _objectives;
   PopupHost* _popups;
   Hooks _hooks;
   LifeExitState _state = LifeExitState::Living;

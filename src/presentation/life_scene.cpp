@@ -15,7 +15,9 @@
 #include "presentation/sound/sound_manager.hpp"
 #include "presentation/stage_look.hpp"
 #include "simulation/autopilot.hpp"
+#include "simulation/objectives.hpp"
 #include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/hud_stand_in.hpp"
 #include "simulation/stage/player_controls.hpp"
 #include "simulation/stage/tally_game_menu.hpp"
 
@@ -43,7 +45,8 @@ class BoundControls : public PlayerControlSource {
 // Owns the records and the stand-in HUD of the scene's life; the controller sits on a child.
 class LifeHolder : public engine::Component {
  public:
-  LifeHolder(engine::EngineContext& engine, const LifeSceneOptions& options) : random(options.seed ^ 0x51ed) {
+  LifeHolder(engine::EngineContext& engine, const LifeSceneOptions& options)
+      : random(options.seed ^ 0x51ed), pilot(options.seed) {
     Random::setSeed(static_cast<std::int64_t>(options.seed));
     RandomSource::Engine().Seed(options.seed);
     if (options.gameRecord) game = options.gameRecord();
@@ -57,13 +60,11 @@ class LifeHolder : public engine::Component {
       life.CreateLife(GameMode::FreeLife, nullptr, *game);
     }
     if (life.zevovaData->name.empty()) life.zevovaData->name = "Sprout";
-    if (life.missionData && life.missionData->objectives) objectives = *life.missionData->objectives;
-    if (options.autopilot) {
-      controls = std::make_unique<Autopilot>(options.seed);
-    } else {
-      controls = std::make_unique<BoundControls>(engine);
-    }
+    objectives = WorkingObjectives(life.missionData.get());
+    pilot.SetAims(Autopilot::AimsFor(&objectives));
+    if (!options.autopilot) controls = std::make_unique<BoundControls>(engine);
   }
+  PlayerControlSource& Controls() { return controls != nullptr ? *controls : pilot; }
 
   GameData ownGame;
   GameData* game = nullptr;
@@ -71,7 +72,9 @@ class LifeHolder : public engine::Component {
   std::vector<ObjectiveData> objectives;  // the mission's working copies
   TallyGameMenu hud;
   RandomSource random;
-  std::unique_ptr<PlayerControlSource> controls;
+  // Answers what the HUD would ask, and walks for the player with --autopilot.
+  Autopilot pilot;
+  std::unique_ptr<PlayerControlSource> controls;  // the keys; none: the autopilot walks
 };
 
 // Starts the life once the scene's objects are awake.
@@ -107,18 +110,18 @@ void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& op
         auto& object = e.CreateGameObject("GameController", &root.transform());
         auto& controller =
             object.AddComponent<GameController>(holder.life, *holder.game, holder.hud, holder.random);
-        controller.SetControlSource(holder.controls.get());
+        controller.SetControlSource(&holder.Controls());
         controller.SetSound(sound);
         if (options.storefront != nullptr) controller.SetStorefront(*options.storefront);
         controller.Listeners().saveGame = options.saveGame;
         controller.SetObjectives(&holder.objectives);
         PopupHost* popups = options.popups ? options.popups(e) : nullptr;
         if (popups != nullptr) controller.SetPopups(popups);
+        object.AddComponent<HudStandIn>(controller, holder.pilot, options.autopilot);
         LifeExit::Hooks exit;
         exit.pausePressed = [&e] { return SprigelInputManager::Instance(e).PauseInput(); };
-        exit.saveGame = options.saveGame;
         exit.leave = options.leave;
-        root.AddComponent<LifeExit>(controller, holder.objectives, popups, std::move(exit));
+        root.AddComponent<LifeExit>(controller, popups, std::move(exit));
         object.AddComponent<StageLook>(controller);
         object.AddComponent<LifeStarter>(controller);
       });

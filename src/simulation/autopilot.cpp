@@ -71,6 +71,8 @@ Autopilot::Aims Autopilot::AimsFor(const std::vector<ObjectiveData>* objectives)
   aims.pets = !Has(list, T::DieAlone);
   aims.enemies =
       Has(list, T::MakeEnemies) || Has(list, T::PoisonEnemies) || Has(list, T::ReconcileWithEnemies);
+  aims.poison = Has(list, T::PoisonTurnips) || Has(list, T::PoisonEnemies);
+  aims.mushrooms = Has(list, T::EatMushrooms);
   // Asked to feed the mole, it flees it only until the years the mission asks for are lived.
   if (Has(list, T::DieByTopota)) {
     const ObjectiveData* years = Find(list, T::YearsOfLife);
@@ -251,8 +253,44 @@ CounterReaction Autopilot::ChooseGraveReaction() {
   return pick == 0 ? CounterReaction::Anger : pick == 1 ? CounterReaction::Indiference : CounterReaction::Cry;
 }
 
-bool Autopilot::UseItem() {
-  return _random.Value() < 0.5f;
+std::optional<std::size_t> Autopilot::ChooseItemRecipient(CollectableItemType type,
+                                                          std::span<const ItemCandidate> candidates) const {
+  auto first = [&](auto&& fits) -> std::optional<std::size_t> {
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      if (fits(candidates[i])) return i;
+    }
+    return std::nullopt;
+  };
+  auto self = [](const ItemCandidate& c) { return c.isPlayer; };
+  auto turnip = [](const ItemCandidate& c, RelationshipType relation) {
+    return !c.isPlayer && !c.isPet && c.relation == relation;
+  };
+  auto enemy = [&](const ItemCandidate& c) { return turnip(c, RelationshipType::Enemies); };
+  switch (type) {
+    case CollectableItemType::Apple:
+    case CollectableItemType::Potion:
+      return first(self);
+    case CollectableItemType::Surprise:
+      if (auto loved = first([&](const ItemCandidate& c) {
+            return turnip(c, RelationshipType::Romantic) || turnip(c, RelationshipType::Son) ||
+                   turnip(c, RelationshipType::Parent);
+          }))
+        return loved;
+      return first(self);
+    case CollectableItemType::Mushroom:
+      if (_aims.mushrooms) return first(self);
+      return first(enemy);
+    case CollectableItemType::Bottle:
+      if (auto foe = first(enemy)) return foe;
+      if (!_aims.poison) return std::nullopt;
+      // Anyone who is neither family nor dear, the least known first.
+      for (RelationshipType relation :
+           {RelationshipType::Strangers, RelationshipType::Known, RelationshipType::Friends}) {
+        if (auto pick = first([&](const ItemCandidate& c) { return turnip(c, relation); })) return pick;
+      }
+      return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 bool Autopilot::ReadyToInteract(float realDt) {

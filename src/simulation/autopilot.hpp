@@ -49,6 +49,8 @@ class Autopilot : public PlayerControlSource {
     bool alone = false;    // keeps away from turnips and pets (games for hats only)
     // From this age on it lets the mole catch it (a mission that asks for it); never when empty.
     std::optional<float> moleFoodFrom;
+    bool poison = false;     // gives bottles away (to an enemy, else to a stranger)
+    bool mushrooms = false;  // eats the mushrooms it finds
   };
   static Aims AimsFor(const std::vector<ObjectiveData>* objectives);
 
@@ -103,8 +105,18 @@ class Autopilot : public PlayerControlSource {
   bool StrikeAhead() const { return _strike && _strike->gap > -kSafeReach; }
   // The grave reaction's choice.
   CounterReaction ChooseGraveReaction();
-  // Whether to use a found item at once.
-  bool UseItem();
+  // Someone on screen a found item could be given to.
+  struct ItemCandidate {
+    bool isPlayer = false;
+    bool isPet = false;
+    RelationshipType relation = RelationshipType::Strangers;  // a turnip's relationship with the player
+  };
+  // Whom to give a found item to, by its index among `candidates`; nothing gives it to nobody. Good
+  // things are kept, a surprise goes to a loved one (a romance, a child, a parent) when one is there,
+  // a mushroom is eaten only when the aims ask for it and else goes to an enemy, and a bottle goes
+  // only to an enemy, or, when the aims ask for poisoning, to a stranger, an acquaintance or a friend.
+  std::optional<std::size_t> ChooseItemRecipient(CollectableItemType type,
+                                                 std::span<const ItemCandidate> candidates) const;
   // Whether it is time to pick someone (a few seconds of real time between picks).
   bool ReadyToInteract(float realDt);
   // Which of the characters in range to pick, by what each could bring; nothing to pick no one.

@@ -8,15 +8,15 @@
 
 namespace sprigel {
 
-namespace {
-std::string NameAndAge(const ZevovaData& data) {
+std::string NameAndAge(const CharacterData& data) {
   return data.name + " " + std::to_string(static_cast<int>(std::floor(data.ageYears)));
 }
-}  // namespace
 
 std::unique_ptr<ZevovaData> MakeChildRecord(const GameData& game, float visibleWidth, RandomSource& random) {
   auto child = std::make_unique<ZevovaData>();
   child->born = false;
+  // The in-house item pick, whose first entry comes up twice as often as the others, as stored lives
+  // and the name pools rely on; not a uniform draw.
   child->name = std::string(game.lang == "jp" ? Random::getRandomItem(Constants::NamesJp)
                                               : Random::getRandomItem(Constants::Names));
   child->characterType = CharacterType::NpcTurnip;

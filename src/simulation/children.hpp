@@ -20,6 +20,9 @@ namespace sprigel {
 // `visibleWidth` is the width of the visible area (2 × the camera's size × its aspect).
 std::unique_ptr<ZevovaData> MakeChildRecord(const GameData& game, float visibleWidth, RandomSource& random);
 
+// A snapshot's way of naming someone: the name and the whole years.
+std::string NameAndAge(const CharacterData& data);
+
 // "name age" of the player, of the other parent while alive (null or dead: left out) and of the child,
 // joined by ", ".
 std::string ChildSnapshotSubtitle(const ZevovaData& player, const ZevovaData* otherParent,
@@ -58,6 +61,11 @@ class ChildBirth {
   // the sower's achievement unlocks.
   bool Count(GameData& game, LifeData& life);
 
+  // The birth could not go on (no place for the child): back to idle, nothing counted.
+  void Cancel() {
+    _phase = Phase::Idle;
+    _playerWaiting = _otherWaiting = false;
+  }
   bool CreatingSon() const { return _phase != Phase::Idle; }
   Phase CurrentPhase() const { return _phase; }
   bool PlayerWaiting() const { return _playerWaiting; }

@@ -45,6 +45,8 @@ class GameMenuEvents {
   virtual void StartTutorial(TutorialType type) = 0;
   virtual void EndTutorial(TutorialType type) = 0;
   virtual void ShowCollectableObjectMessage(const CollectableItemData& item) = 0;
+  // A short text rising over a character for a few seconds (what an item did: "+5", "-10").
+  virtual void ShowFloatingText(const CharacterData& character, const std::string& text) = 0;
 
   // --- Interaction panel, reactions and counter-reactions ---------------------------------------------
   virtual void HideInteractionPanel(bool hideOtherBars) = 0;

@@ -3,7 +3,6 @@
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
 #include "data/mission_data.hpp"
-#include "data/objective_data.hpp"
 #include "data/zevova_data.hpp"
 #include "simulation/achievement_events.hpp"
 
@@ -13,11 +12,17 @@
 namespace sprigel {
 
 namespace {
-constexpr int kMissionFreeingTheFreeLife = 5;
+
+void MarkAchieved(MissionData& mission, bool achieved) {
+  if (!mission.objectives) return;
+  for (ObjectiveData& objective : *mission.objectives) objective.isAchieved = achieved;
+}
+
 }  // namespace
 
-void SettleGameOver(GameData& game, const LifeData& life, const std::vector<ObjectiveData>& objectives,
-                    AchievementEvents& storefront) {
+GameOverOutcome SettleGameOver(GameData& game, LifeData& life, std::vector<ObjectiveData>& objectives,
+                               AchievementEvents& storefront) {
+  GameOverOutcome outcome;
   ++game.totalDifferentLifes;
   storefront.UpdateStat("totalDifferentLifes", game.totalDifferentLifes);
   if (game.totalDifferentLifes > 49) storefront.UnlockAchievement(Achievements::L02_Lifer);
@@ -25,17 +30,34 @@ void SettleGameOver(GameData& game, const LifeData& life, const std::vector<Obje
   game.totalYears += static_cast<std::int32_t>(years);
   storefront.UpdateStat("totalYears", game.totalYears);
   if (game.totalYears > 968) storefront.UnlockAchievement(Achievements::L05_Turnipuselah);
-  if (life.gameMode != GameMode::Mission || life.missionData == nullptr || objectives.empty()) return;
-  const bool allAchieved = std::all_of(objectives.begin(), objectives.end(),
-                                       [](const ObjectiveData& objective) { return objective.isAchieved; });
-  if (!allAchieved) return;
+  outcome.goals = objectives;
+  if (life.gameMode != GameMode::Mission || life.missionData == nullptr) return outcome;
   const std::int32_t id = life.missionData->id;
+  outcome.missionId = id;
+  outcome.goalsAchieved = std::all_of(objectives.begin(), objectives.end(),
+                                      [](const ObjectiveData& objective) { return objective.isAchieved; });
+  if (life.zevovaData != nullptr) {
+    life.zevovaData->strengthsAndWeaknesses |=
+        outcome.goalsAchieved ? StrengthsAndWeaknesses::Satisfied : StrengthsAndWeaknesses::Dissatisfied;
+  }
   const std::shared_ptr<MissionData> mission = game.GetMissionData(id);
-  if (mission == nullptr) return;
-  if (id == kMissionFreeingTheFreeLife && !mission->completed)
-    storefront.UnlockAchievement(Achievements::L07_Livefree);
-  mission->completed = true;
-  if (const std::shared_ptr<MissionData> next = game.GetMissionData(id + 1)) next->locked = false;
+  if (mission != nullptr) {
+    if (outcome.goalsAchieved) {
+      if (id == kMissionFreeingTheFreeLife && !mission->completed) {
+        outcome.freeLifeUnlocked = true;
+        storefront.UnlockAchievement(Achievements::L07_Livefree);
+      }
+      mission->completed = true;
+      outcome.missionCompleted = true;
+      MarkAchieved(*mission, true);
+      if (const std::shared_ptr<MissionData> next = game.GetMissionData(id + 1)) next->locked = false;
+      outcome.lastMissionCompleted = id == kLastMission;
+    } else {
+      MarkAchieved(*mission, false);
+    }
+  }
+  for (ObjectiveData& objective : objectives) objective.isAchieved = false;
+  return outcome;
 }
 
 }  // namespace sprigel

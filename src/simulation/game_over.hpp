@@ -1,8 +1,13 @@
 #pragma once
 
-// What the end of a life adds to the game record: the game-over card's totals, counted the same way
-// whether the life was played on screen or headless.
+// What the end of a life books into the game record, counted the same way whether the life was
+// played on screen or headless: one more life and its whole years; for a mission, its completion
+// (the next one opened, mission 5 freeing the free life) or, when a goal was missed, its marks
+// cleared; and the player's Satisfied or Dissatisfied mark. The game-over card shows the outcome.
 
+#include "data/objective_data.hpp"
+
+#include <cstdint>
 #include <vector>
 
 namespace sprigel {
@@ -10,11 +15,21 @@ namespace sprigel {
 class AchievementEvents;
 class GameData;
 class LifeData;
-class ObjectiveData;
 
-// One more life, its whole years, and a mission with every objective achieved marked completed and the
-// next one opened (mission 5 frees the free life).
-void SettleGameOver(GameData& game, const LifeData& life, const std::vector<ObjectiveData>& objectives,
-                    AchievementEvents& storefront);
+struct GameOverOutcome {
+  bool goalsAchieved = true;          // every objective of a mission life was met (true in a free life)
+  bool missionCompleted = false;      // a mission was completed by this life
+  bool freeLifeUnlocked = false;      // this life opened the free life
+  bool lastMissionCompleted = false;  // the last mission was completed
+  std::int32_t missionId = 0;         // the mission lived (0: the free life)
+  std::vector<ObjectiveData> goals;   // the working objectives as the life ended them
+};
+
+inline constexpr std::int32_t kMissionFreeingTheFreeLife = 5;
+inline constexpr std::int32_t kLastMission = 25;
+
+// Books the ended life. The working `objectives` are cleared afterwards (the outcome keeps them).
+GameOverOutcome SettleGameOver(GameData& game, LifeData& life, std::vector<ObjectiveData>& objectives,
+                               AchievementEvents& storefront);
 
 }  // namespace sprigel

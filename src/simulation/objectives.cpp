@@ -1,6 +1,7 @@
 #include "simulation/objectives.hpp"
 
 #include "data/constants.hpp"
+#include "data/mission_data.hpp"
 #include "data/pet_data.hpp"
 
 #include <spdlog/spdlog.h>
@@ -8,6 +9,14 @@
 #include <cmath>
 
 namespace sprigel {
+
+std::vector<ObjectiveData> WorkingObjectives(const MissionData* mission) {
+  std::vector<ObjectiveData> working;
+  if (mission == nullptr || !mission->objectives) return working;
+  for (const ObjectiveData& objective : *mission->objectives)
+    working.emplace_back(objective.type, objective.achievementValue);
+  return working;
+}
 
 namespace {
 

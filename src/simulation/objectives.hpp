@@ -13,6 +13,12 @@
 
 namespace sprigel {
 
+class MissionData;
+
+// The working copies a mission life judges: the mission's kinds and values, none achieved yet. Empty
+// for no mission.
+std::vector<ObjectiveData> WorkingObjectives(const MissionData* mission);
+
 // One objective during the life; true when it changed (achieved or lost). A WinHats objective is
 // achieved without counting as a change once the game record holds every hat.
 bool CheckObjective(ObjectiveData& objective, const LifeData& life, const GameData& game);

@@ -68,6 +68,7 @@ std::optional<std::size_t> GetRandomCharacterInScreen(std::span<const ScreenCand
     if (c.born && !c.died && c.x > left && c.x < right) visible.push_back(i);
   }
   if (visible.empty()) return std::nullopt;
+  // The in-house item pick (the first on screen twice as likely), as stored lives rely on; not uniform.
   return Random::getRandomItem(visible);
 }
 

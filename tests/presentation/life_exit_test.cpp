@@ -1,6 +1,5 @@
 #include "presentation/life_exit.hpp"
 
-#include "data/objective_data.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "simulation/popup_host.hpp"
@@ -11,7 +10,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace sprigel::presentation {
 namespace {
@@ -44,18 +42,17 @@ class HeldPopups : public PopupHost {
 struct ExitStage {
   StageFixture f;
   HeldPopups popups;
-  std::vector<ObjectiveData> objectives;
   bool pause = false;
   int left = 0, saved = 0;
   LifeExit* exit = nullptr;
 
   explicit ExitStage(bool canLeave = true) {
     GameController& c = f.PrepareEmptyStage(20);
+    c.Listeners().saveGame = [this] { ++saved; };
     LifeExit::Hooks hooks;
     hooks.pausePressed = [this] { return std::exchange(pause, false); };
-    hooks.saveGame = [this] { ++saved; };
     if (canLeave) hooks.leave = [this] { ++left; };
-    exit = &c.gameObject().AddComponent<LifeExit>(c, objectives, &popups, std::move(hooks));
+    exit = &c.gameObject().AddComponent<LifeExit>(c, &popups, std::move(hooks));
   }
 };
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sprigel::testing {
@@ -80,6 +81,9 @@ class RecordingGameMenu : public GameMenuEvents {
   void ShowCollectableObjectMessage(const CollectableItemData& item) override {
     itemMessages.push_back(item.itemType);
   }
+  void ShowFloatingText(const CharacterData& character, const std::string& text) override {
+    floatingTexts.push_back({character.name, text});
+  }
 
   void HideInteractionPanel(bool hideOtherBars) override { interactionPanelHidden.push_back(hideOtherBars); }
   void EnableButtons() override { ++buttonsEnabled; }
@@ -125,6 +129,7 @@ class RecordingGameMenu : public GameMenuEvents {
   std::vector<TutorialType> tutorialsStarted;
   std::vector<TutorialType> tutorialsEnded;
   std::vector<CollectableItemType> itemMessages;
+  std::vector<std::pair<std::string, std::string>> floatingTexts;  // who, what
   std::vector<bool> interactionPanelHidden;
   int buttonsEnabled = 0;
   int buttonsDisabled = 0;

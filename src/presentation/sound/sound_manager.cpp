@@ -6,7 +6,6 @@
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
-#include "lib/random.hpp"
 #include "presentation/sound/voice_choice.hpp"
 
 #include <spdlog/spdlog.h>
@@ -204,7 +203,9 @@ void SoundManager::SetRunVolume(float volume) {
 
 void SoundManager::PlayVoice(engine::AudioSource* source, const ClipArray* clips) {
   if (clips == nullptr) return;
-  const LazyClip* clip = Random::getRandomItem(*clips);
+  if (clips->empty()) return;
+  const LazyClip* clip =
+      (*clips)[static_cast<std::size_t>(_voiceRandom.Range(0, static_cast<int>(clips->size())))];
   if (clip == nullptr) return;
   spdlog::info("[SoundManager] Playing sound: {}", clip->name());
   engine::AudioSource* target = source != nullptr ? source : audioSourceFx;

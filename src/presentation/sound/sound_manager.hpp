@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/scheduler.hpp"
+#include "lib/random_source.hpp"
 #include "presentation/sound/sound_bank.hpp"
 #include "simulation/sound_events.hpp"
 
@@ -77,6 +78,9 @@ class SoundManager final : public engine::Component, public SoundEvents {
   bool IsFading(const engine::AudioSource& source) const { return _fades.contains(&source); }
 
  private:
+  // Which of a voice's takes plays: a uniform draw of the sound's own, so that playing sound never
+  // moves a draw the life depends on.
+  RandomSource _voiceRandom{0x5eed'c0de};
   struct Fade {
     engine::CallId id = 0;
     bool stopping = false;  // stops the source at its end

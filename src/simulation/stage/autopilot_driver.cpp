@@ -39,16 +39,6 @@ constexpr float kRainSlack = 1.0f;
 }  // namespace
 
 void AutopilotDriver::Step(GameController& controller, float realDt) {
-  if (CollectableItemManager* item = controller.ItemShown()) {
-    controller.CloseCollectableMessage(*item, _pilot->UseItem());
-  }
-  if (controller.VisitingGrave()) {
-    if (!_answeredGrave) controller.ChooseGraveCounterReaction(_pilot->ChooseGraveReaction());
-    _answeredGrave = true;
-  } else {
-    _answeredGrave = false;
-  }
-  if (controller.CounterReactionOffered()) controller.ChooseCounterReaction(_pilot->ChooseCounterReaction());
   KeepPace(controller);
   // With the mole close behind or moths clinging, a meeting that stops the player would feed them.
   const bool danger = MoleClose(controller) || MothsOnPlayer(controller);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The autopilot's hands on stage, once a frame: it closes item messages, answers the grave and the
-// counter-reaction panels, shows it the hazards as the player sees them (the mole burrowing close
+// The autopilot's hands on stage, once a frame (what the HUD asks is answered by `HudStandIn`): it
+// shows it the hazards as the player sees them (the mole burrowing close
 // behind, the moths' warning and moths clinging to the player, an announced strike counted from its
 // warning), keeps pace while it walks hand in hand, and, with no hazard pressing, now and then picks
 // someone in range to meet, by what the meeting could bring (a hat, a romance, a partner
@@ -19,7 +19,7 @@ class GameController;
 
 class AutopilotDriver {
  public:
-  // Without `interactions` it only answers what the walk brings (items, graves).
+  // Without `interactions` it only walks.
   explicit AutopilotDriver(Autopilot& pilot, bool interactions = true)
       : _pilot(&pilot), _interactions(interactions) {}
 
@@ -53,7 +53,6 @@ class AutopilotDriver {
 
   Autopilot* _pilot;
   bool _interactions = true;
-  bool _answeredGrave = false;
   bool _fleeingMole = false;
   bool _strikeSeen = false;
   float _strikeClock = 0;  // seconds since the strike's warning showed

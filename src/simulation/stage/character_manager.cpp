@@ -41,13 +41,29 @@ CharacterManager* CharacterManager::InteractionPartner() const {
 }
 
 void CharacterManager::PlayReaction(Reactions reaction) {
+  if (reaction == Reactions::Walk) return;
   PlayReactionVoice(*this, reaction);
   _currentReaction = reaction;
   _currentInteraction = Interactions::None;
   ++_actsPlayed;
   const int played = ++_reactionsPlayed;
+  // A reaction keeps the character busy until it ends, unless it is part of an interaction, whose
+  // own end frees it.
+  const bool ownsBusy = !_onReactionOrInteraction;
+  _onReactionOrInteraction = true;
   const engine::Handle<engine::Tracked> self(this);
-  engine().scheduler().Invoke(
+  auto& scheduler = engine().scheduler();
+  if (ownsBusy) {
+    scheduler.Invoke(
+        CharacterTimings::kNeutralReaction,
+        [this, played] {
+          if (played == _reactionsPlayed && _onReactionOrInteraction &&
+              _currentInteraction == Interactions::None && _currentCounterReaction == CounterReaction::NULL_)
+            _onReactionOrInteraction = false;
+        },
+        engine::TimeMode::Scaled, self);
+  }
+  scheduler.Invoke(
       kReactionShown,
       [this, played] {
         if (played == _reactionsPlayed) _currentReaction = Reactions::NULL_;

@@ -43,6 +43,8 @@ class CharacterManager : public engine::Component {
   virtual bool IsPlayer() const { return false; }
 
   float Speed() const { return _speed; }
+  // The speed the character is heading for (what crowding reads of a neighbour).
+  virtual float TargetSpeed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }
   float MaxSpeed() const { return _maxSpeed; }
   float PositionX() const;

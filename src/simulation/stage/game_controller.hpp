@@ -16,18 +16,22 @@
 #include "lib/random_source.hpp"
 #include "simulation/achievement_events.hpp"
 #include "simulation/children.hpp"
+#include "simulation/collectable_effects.hpp"
 #include "simulation/collectable_rules.hpp"
+#include "simulation/game_over.hpp"
 #include "simulation/grave_rules.hpp"
 #include "simulation/interaction_flow.hpp"
 #include "simulation/life_clock.hpp"
 #include "simulation/life_context.hpp"
 #include "simulation/movement_rules.hpp"
-#include "simulation/popup_host.hpp"
 #include "simulation/population.hpp"
+#include "simulation/popup_host.hpp"
 #include "simulation/scenario_blocks.hpp"
 #include "simulation/sound_events.hpp"
+#include "simulation/tutorial_triggers.hpp"
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +44,7 @@ class CharacterManager;
 class CollectableItemManager;
 class GraveController;
 class PlayerControlSource;
+class StageHud;
 class ZevovaManager;
 
 namespace engine {
@@ -53,6 +58,10 @@ struct StageListeners {
   std::function<void(CharacterData&)> onCharacterArrived;
   std::function<void(GraveController&)> onGraveAdded;
   std::function<void(int blockId)> onBlockRecycled;
+  // An item was used: its kind, who it was given to (null: nobody) and what it did.
+  std::function<void(CollectableItemType, const CharacterData*, const ItemEffect&)> onItemUsed;
+  // The player's grave stands and the life is booked into the game record.
+  std::function<void(const GameOverOutcome&)> onGameOver;
   // The game record changed and should be saved (a death by lightning, the application pausing).
   std::function<void()> saveGame;
 };
@@ -181,14 +190,27 @@ class GameController : public engine::Component {
   // Offers the player a grave ahead (the walk's trigger); a close grave starts the grave reaction.
   void SetVisitingGrave(GraveController& grave);
   // The grave reaction's choice: the player plays it, then the grave is visited and control returns.
-  void ChooseGraveCounterReaction(CounterReaction choice);
+  // The answer at a close grave; false when none is asked for or the visit was already answered.
+  bool ChooseGraveCounterReaction(CounterReaction choice);
+  bool GraveAnswerAwaited() const { return _flow.VisitingGrave() && !_graveAnswered; }
   // The item's message closed: a used item is consumed; the player walks on.
-  void CloseCollectableMessage(CollectableItemManager& item, bool used);
+  // After the item's message: the item takes effect on `recipient` (any character on stage, the
+  // player included; null: given to nobody) and the player walks on.
+  void ApplyCollectableItem(CollectableItemManager& item, CharacterManager* recipient);
   CollectableItemManager* ItemShown() const { return _itemShown; }
+
+  // --- Hats and ghosts -------------------------------------------------------------------------
+  // The player's record already wears `current`: the new hat takes effect, then the old one is undone.
+  void CheckHatChange(Hats previous, Hats current);
+  void ShowAllGhosts();
+  void HideAllGhosts();
 
   // --- What the characters report ----------------------------------------------------------------
   LifeContext& Context() { return *_ctx; }
+  // The HUD the rules talk to: the screen's HUD, with relationship changes and won hats kept in
+  // the records on the way.
   GameMenuEvents& Hud() const { return *_hud; }
+  RecordBook Book();
   // The game's sound; silent until one is given.
   SoundEvents& Sound() const { return *_sound; }
   void SetSound(SoundEvents& sound) { _sound = &sound; }
@@ -205,7 +227,17 @@ class GameController : public engine::Component {
   StageListeners& Listeners() { return _listeners; }
   void OnCharacterDied(CharacterManager& character, bool lightning);
   void OnRungChanged(CharacterManager& character, const RungChange& change);
-  void OnPlayerStageChanged(Stages stage);
+  // The player's age crossed into `after`: the strength or weakness of `before` is awarded, then the
+  // banner of the new stage shows.
+  void OnPlayerStageChanged(Stages before, Stages after);
+  // The life is booked once the player's grave stands; empty until then.
+  const std::optional<GameOverOutcome>& GameOver() const { return _gameOver; }
+  TutorialTriggers& Tutorials() { return _tutorials; }
+  // Which tutorials the HUD shows (the stage's own starts and ends mark them; the HUD marks the rest).
+  bool TutorialShowing(TutorialType type) const;
+  void SetTutorialShowing(TutorialType type, bool showing);
+  // An NPC's hat was seen for the first time ever: the record is saved and its tutorial ends later.
+  void OnFirstHatSeen();
   // A mission life's objectives: the working copies the game holds for the life being lived.
   void SetObjectives(std::vector<ObjectiveData>* objectives) { _objectives = objectives; }
   // Judges the objectives during the life; the HUD shows the goals when any changed, unless silent.
@@ -245,8 +277,13 @@ class GameController : public engine::Component {
   // The first-life introduction or a mission's hazard tutorial, each once; false when none is due.
   bool ShowFirstLifePopup(std::function<void()> onComplete);
 
+  void OnPlayerGrave();
+  void BookGameOver();
+  void CancelBirth();
+
   LifeData* _life;
   GameData* _game;
+  std::unique_ptr<StageHud> _stageHud;
   GameMenuEvents* _hud;
   SilentSoundEvents _silentSound;
   SoundEvents* _sound = &_silentSound;
@@ -285,6 +322,7 @@ class GameController : public engine::Component {
   engine::Handle<CharacterManager> _interactionOther;
   bool _firstInteractionOk = false;
   bool _counterReactionPlaying = false;
+  bool _graveAnswered = false;
   int _interactionsPlayed = 0;
   int _rockPaperScissorsPlayed = 0;
   int _rockPaperScissorsWon = 0;
@@ -293,6 +331,10 @@ class GameController : public engine::Component {
   engine::Handle<ZevovaManager> _sonChild;
   engine::Handle<ZevovaManager> _sonPartner;
   int _childrenBorn = 0;
+  engine::Handle<ZevovaManager> _sonPending;  // a partner whose child waits for the current birth
+  std::optional<GameOverOutcome> _gameOver;
+  TutorialTriggers _tutorials;
+  std::bitset<16> _tutorialsShowing;
   bool _playingGame = false;
   bool _updateScrollRelativePosition = false;
   float _relativeSpeed = 0;

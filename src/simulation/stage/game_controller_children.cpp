@@ -16,7 +16,16 @@ constexpr float kCountDelay = 0.5f;  // game time from the snapshot's closing to
 }  // namespace
 
 void GameController::CreateSon(ZevovaManager& partner) {
-  if (_zevovaManager == nullptr || _childBirth.CreatingSon() || !_ctx->PlayerAlive()) return;
+  if (_zevovaManager == nullptr || !_ctx->PlayerAlive()) return;
+  // The partner's points are spent: its child comes once the current birth is over.
+  if (_childBirth.CreatingSon()) {
+    _sonPending = engine::Handle<ZevovaManager>(&partner);
+    return;
+  }
+  if (!GetCurrentScenario()) {
+    spdlog::error("[GameController] currentScenario == null");
+    return;
+  }
   CancelInteraction();
   _flow.CancelCounterReaction(*_hud);
   _childBirth.Start();
@@ -28,9 +37,9 @@ void GameController::CreateSon(ZevovaManager& partner) {
   std::unique_ptr<ZevovaData> record = MakeChildRecord(*_game, 2 * _orthographicSize * _aspect, *_random);
   ZevovaData& childData = *record;
   CharacterManager* added = AddZevovaFromData(childData);
-  if (added == nullptr || !GetCurrentScenario()) {
-    spdlog::error("[GameController] currentScenario == null");
-    _life->zevovaList.push_back(std::move(record));
+  if (added == nullptr) {
+    spdlog::error("[GameController] CreateSon - the child could not be placed");
+    CancelBirth();
     return;
   }
   _life->zevovaList.push_back(std::move(record));
@@ -127,8 +136,19 @@ void GameController::OnSonSnapshotClosed() {
         if (_zevovaManager == nullptr) return;
         _zevovaManager->waiting = false;
         if (_ctx->PlayerAlive()) _zevovaManager->EnableControl();
+        if (ZevovaManager* next = _sonPending.get()) {
+          _sonPending.reset();
+          if (!next->Data().died) CreateSon(*next);
+        }
       },
       engine::TimeMode::Scaled, self);
+}
+
+void GameController::CancelBirth() {
+  _childBirth.Cancel();
+  _sonPartner.reset();
+  _sonChild.reset();
+  if (_zevovaManager != nullptr && _ctx->PlayerAlive()) _zevovaManager->EnableControl();
 }
 
 }  // namespace sprigel

@@ -37,7 +37,11 @@ bool GameController::CanSelectForInteraction(const CharacterManager& other) cons
   ZevovaManager* player = _zevovaManager;
   if (player == nullptr || !_ctx->PlayerAlive() || !_playingGame || &other == player) return false;
   if (!player->Data().born || !player->ControlEnabled() || player->OnReactionOrInteraction()) return false;
-  if (InteractionInProgress() || _flow.VisitingGrave() || _itemShown != nullptr || _childBirth.CreatingSon())
+  // A counter-reaction offered and left unanswered does not hold the next pick up: preparing it
+  // cancels the offer.
+  const bool counterBusy = _counterReactionPlaying || _flow.Counter().CheckCounterReaction();
+  if (_flow.WaitingInteraction() || _flow.CurrentZevovaInteraction().Exists() || counterBusy ||
+      _flow.VisitingGrave() || _itemShown != nullptr || _childBirth.CreatingSon())
     return false;
   const CharacterData& data = other.Data();
   if (data.died || !data.born || other.OnReactionOrInteraction() || other.MovingForInteraction())
@@ -195,6 +199,7 @@ bool GameController::CounterReactionOffered() const {
 void GameController::ChooseCounterReaction(CounterReaction choice) {
   if (!CounterReactionOffered() || _zevovaManager == nullptr) return;
   _counterReactionPlaying = true;
+  _hud->DisableButtons();
   _hud->HideCounterReactionPanel(true);
   _zevovaManager->SetOnReactionOrInteraction(true);
   _zevovaManager->PlayCounterReaction(choice);

@@ -15,6 +15,7 @@
 #include "simulation/stage/hazards/rayo_controller.hpp"
 #include "simulation/stage/hazards/stage_hazards.hpp"
 #include "simulation/stage/hazards/topota_controller.hpp"
+#include "simulation/stage/stage_hud.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
 #include <spdlog/spdlog.h>
@@ -29,9 +30,13 @@ constexpr float kFloorHeight = 1.5f;
 }  // namespace
 
 GameController::GameController(LifeData& life, GameData& game, GameMenuEvents& hud, RandomSource& random)
-    : _life(&life), _game(&game), _hud(&hud), _random(&random) {
+    : _life(&life),
+      _game(&game),
+      _stageHud(std::make_unique<StageHud>(*this, hud)),
+      _hud(_stageHud.get()),
+      _random(&random) {
   ZevovaData& player = *life.zevovaData;
-  _ctx = std::make_unique<LifeContext>(LifeContext{player, life, hud});
+  _ctx = std::make_unique<LifeContext>(LifeContext{player, life, *_hud});
   _ctx->random = &random;
   _ctx->life = &life;
 }

@@ -85,6 +85,7 @@ void GameController::AddGrave(CharacterManager& scandi, engine::Vec3 origPositio
     engine().Destroy(scandi.gameObject());
   }
   if (_listeners.onGraveAdded) _listeners.onGraveAdded(grave);
+  if (&scandi == _zevovaManager) OnPlayerGrave();
 }
 
 CollectableItemManager* GameController::AddCollectableItem(CollectableItemData& collectableItemData) {

@@ -18,7 +18,10 @@
 #include "simulation/stage/player_controls.hpp"
 #include "simulation/stage/stage_voices.hpp"
 #include "simulation/stage/zevova_manager.hpp"
+#include "simulation/stage_awards.hpp"
 #include "simulation/turnip_life.hpp"
+
+#include <spdlog/spdlog.h>
 
 namespace sprigel {
 
@@ -50,7 +53,7 @@ void GameController::StepCast(float dt) {
   _crowd.resize(_listZevovas.size());
   for (std::size_t i = 0; i < _listZevovas.size(); ++i) {
     CharacterManager* c = _listZevovas[i];
-    _crowd[i] = {c->PositionX(), c->Speed(), c->Data().died};
+    _crowd[i] = {c->PositionX(), c->TargetSpeed(), c->Data().died};
   }
   if (_zevovaManager != nullptr) _zevovaManager->FrameStep(dt, 0);
   // A character may leave the list during the step (a grave): step over a copy.
@@ -91,19 +94,41 @@ void GameController::CheckPlayerTriggers() {
   }
   for (std::size_t index : ItemsReached(_itemSpots, playerX)) {
     CollectableItemManager* item = _listCollectableItems[index];
+    // The walk up to someone stops with whatever else was going on.
+    _itemShown = item;
+    CancelInteraction();
     _sound->PlaySoundFx(PickUpFx(CheckCollectable(item->Data(), _flow, *_ctx)), nullptr);
     player->DisableControl();
     player->SetSpeed(0);
     item->Hide();
-    _itemShown = item;
     return;
   }
 }
 
-void GameController::CloseCollectableMessage(CollectableItemManager& item, bool used) {
-  if (used) item.Data().consumed = true;
-  if (_itemShown == &item) _itemShown = nullptr;
+void GameController::ApplyCollectableItem(CollectableItemManager& item, CharacterManager* recipient) {
+  if (_itemShown != &item) return;
+  _itemShown = nullptr;
+  CollectableItemData& data = item.Data();
+  data.consumed = true;
+  _hud->EnableButtons();
   if (_zevovaManager != nullptr && _ctx->PlayerAlive()) _zevovaManager->EnableControl();
+  if (recipient != nullptr && recipient->Data().died) recipient = nullptr;
+  ItemEffect effect;
+  if (recipient != nullptr) {
+    RecordBook book = Book();
+    effect = ApplyCollectableEffect(data.itemType, recipient->Data(), book, _ctx->Rng());
+    if (!effect.floatingText.empty()) _hud->ShowFloatingText(recipient->Data(), effect.floatingText);
+    if (effect.reaction != Reactions::NULL_) {
+      _hud->ShowReaction(effect.reaction, recipient->Data());
+      recipient->PlayReaction(effect.reaction);
+    }
+    CheckObjectives(false);
+  }
+  spdlog::info("[GameController] ApplyCollectableItem {} -> {}", ToString(data.itemType),
+               recipient != nullptr ? recipient->Data().name : std::string("nobody"));
+  if (_listeners.onItemUsed)
+    _listeners.onItemUsed(data.itemType, recipient != nullptr ? &recipient->Data() : nullptr, effect);
+  if (effect.dies) recipient->DoDie(false);
 }
 
 bool GameController::IsCurrentInteractionPartner(const CharacterManager& character) const {
@@ -138,24 +163,44 @@ void GameController::SetVisitingGrave(GraveController& grave) {
   _zevovaManager->PlayReaction(Reactions::Afraid);
 }
 
-void GameController::ChooseGraveCounterReaction(CounterReaction choice) {
-  if (!_flow.VisitingGrave()) return;
-  if (_zevovaManager != nullptr)
-    _sound->PlayCounterReaction(_zevovaManager->Voice(), _zevovaManager->Data().Age(), choice);
+bool GameController::ChooseGraveCounterReaction(CounterReaction choice) {
+  // One answer per visit: the panel closes with it.
+  if (!_flow.VisitingGrave() || _graveAnswered || _zevovaManager == nullptr) return false;
+  _graveAnswered = true;
+  _hud->DisableButtons();
+  _hud->HideCounterReactionPanel(true);
+  _zevovaManager->SetOnReactionOrInteraction(true);
+  _zevovaManager->PlayCounterReaction(choice);
+  _sound->PlayCounterReaction(_zevovaManager->Voice(), _zevovaManager->Data().Age(), choice);
   const engine::Handle<engine::Tracked> self(this);
   engine().scheduler().Invoke(
       CharacterTimings::kNeutralReaction,
       [this, choice] {
+        _graveAnswered = false;
+        // The visit takes the answer, whatever else was left pending meanwhile.
+        _flow.CancelCounterReaction(*_hud);
         _flow.OnCounterReactionAnimationEnds(choice, *_ctx);
+        _hud->EnableButtons();
         if (_zevovaManager == nullptr) return;
         _zevovaManager->EndInteractionOrReaction();
         if (_ctx->PlayerAlive()) _zevovaManager->EnableControl();
       },
       engine::TimeMode::Scaled, self);
+  return true;
 }
 
 void GameController::OnCharacterDied(CharacterManager& character, bool lightning) {
-  if (character.IsPlayer()) CheckObjectiveOnDeath(_objectives, *_life, *_hud);
+  if (character.IsPlayer()) {
+    _hud->DisableButtons();
+    _flow.CancelCounterReaction(*_hud);
+    _counterReactionPlaying = false;
+    _hud->HideCounterReactionPanel(true);
+    // The end of a whole life, or any mission life, is judged on the objectives and the last stage.
+    if (_zevovaManager->Data().Stage() == Stages::Elderly || _life->gameMode == GameMode::Mission) {
+      CheckObjectiveOnDeath(_objectives, *_life, *_hud);
+      CheckStageAchievements(Stages::Elderly, *_life, _objectives, *_hud, nullptr);
+    }
+  }
   if (_listeners.onCharacterDied) _listeners.onCharacterDied(character, lightning);
 }
 
@@ -192,11 +237,6 @@ void GameController::OnRungChanged(CharacterManager& character, const RungChange
           CheckObjectives(false);
       },
       engine::TimeMode::Unscaled, turnip);
-}
-
-void GameController::OnPlayerStageChanged(Stages /*stage*/) {
-  if (_zevovaManager != nullptr) _sound->CheckPlayMusic(_zevovaManager->Data().ageYears);
-  // The stage's achievements join with the objectives.
 }
 
 void GameController::CheckObjectives(bool silent) {

@@ -15,19 +15,21 @@
 #include "lib/random_source.hpp"
 #include "simulation/achievement_events.hpp"
 #include "simulation/autopilot.hpp"
-#include "simulation/game_over.hpp"
+#include "simulation/objectives.hpp"
 #include "simulation/stage/autopilot_driver.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/hazards/moth_controller.hpp"
 #include "simulation/stage/hazards/moths_controller.hpp"
-#include "simulation/stage/headless_life_hud.hpp"
+#include "simulation/stage/hud_stand_in.hpp"
+#include "simulation/stage/tally_game_menu.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace sprigel {
 
@@ -61,6 +63,24 @@ void NoteRelationships(LifeSummary& summary, const LifeData& life) {
   }
 }
 
+// Who an item went to, as the summary names it.
+std::string RecipientName(const CharacterData* to) {
+  if (to == nullptr) return "nobody";
+  if (to->characterType == CharacterType::Player) return "player";
+  if (to->characterType == CharacterType::NpcPet)
+    return std::string("Pet") + std::string(ToString(static_cast<const PetData&>(*to).relationshipType));
+  return std::string(ToString(static_cast<const ZevovaData&>(*to).relationshipType));
+}
+
+// The names of every strength and weakness in `flags`, in the order of their bits.
+std::vector<std::string> FlagNames(StrengthsAndWeaknesses flags) {
+  std::vector<std::string> names;
+  for (StrengthsAndWeaknesses flag : EnumTraits<StrengthsAndWeaknesses>::values) {
+    if (HasFlag(flags, flag)) names.emplace_back(ToString(flag));
+  }
+  return names;
+}
+
 // Whether any moth clings to `character`.
 bool MothsOn(const CharacterManager& character) {
   const MothsController* moths = MothsController::Instance();
@@ -90,10 +110,9 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
   }
   if (life.zevovaData->name.empty()) life.zevovaData->name = "Sprout";
 
-  std::vector<ObjectiveData> objectives;
-  if (life.missionData && life.missionData->objectives) objectives = *life.missionData->objectives;
+  std::vector<ObjectiveData> objectives = WorkingObjectives(life.missionData.get());
   LifeSummary summary;
-  HeadlessLifeHud hud;
+  TallyGameMenu hud;
   CountingAchievementEvents storefront;
   RandomSource stageRandom(options.seed ^ kStageStream);
   Autopilot pilot(options.seed);
@@ -116,8 +135,8 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
     ImmediatePopupHost popups;
     controller.SetPopups(&popups);
     controller.SetStorefront(storefront);
-    hud.Attach(&controller);
     controller.SetObjectives(&objectives);
+    object.AddComponent<HudStandIn>(controller, pilot, true);
     StageListeners& listeners = controller.Listeners();
     listeners.onCharacterArrived = [&](CharacterData& record) {
       if (record.characterType != CharacterType::Player) ++summary.charactersArrived;
@@ -132,6 +151,12 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
     };
     listeners.onGraveAdded = [&](GraveController&) { ++summary.graves; };
     listeners.onBlockRecycled = [&](int) { ++summary.blocksRecycled; };
+    listeners.onItemUsed = [&](CollectableItemType type, const CharacterData* to, const ItemEffect& effect) {
+      summary.itemsUsed.push_back({std::string(ToString(type)), RecipientName(to),
+                                   effect.dies ? std::string("dies") : effect.floatingText});
+    };
+    std::optional<GameOverOutcome> booked;
+    listeners.onGameOver = [&](const GameOverOutcome& outcome) { booked = outcome; };
     if (options.decorate) options.decorate(controller, engine);
 
     controller.InitScenarios();
@@ -161,7 +186,15 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
     summary.counterReactions = controller.CounterReactionsAnswered();
     summary.romanceWalks = static_cast<int>(driver.RomanceWalks());
     summary.petWalks = static_cast<int>(driver.PetWalks());
-    hud.Attach(nullptr);
+    if (booked) {
+      summary.missionCompleted = booked->missionCompleted;
+      summary.freeLifeUnlocked = booked->freeLifeUnlocked;
+      for (const ObjectiveData& objective : booked->goals) {
+        if (!objective.isAchieved) continue;
+        ++summary.objectivesAchieved;
+        summary.objectivesMet.emplace_back(ToString(objective.type));
+      }
+    }
     controller.Reset();
     loop.Step(options.frameTime, false);
   }
@@ -169,21 +202,23 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
   summary.waits = pilot.Waits();
   if (playerDied) {
     summary.death = lightning ? "lightning" : life.diedByTopota ? "mole" : mothsClinging ? "moths" : "age";
-    SettleGameOver(game, life, objectives, storefront);
   } else {
     summary.death = "alive";
+    // A life cut short keeps its objectives as they stand.
+    for (const ObjectiveData& objective : objectives) {
+      if (!objective.isAchieved) continue;
+      ++summary.objectivesAchieved;
+      summary.objectivesMet.emplace_back(ToString(objective.type));
+    }
   }
+  summary.playTime = life.playTime;
+  summary.strengthsAndWeaknesses = FlagNames(life.zevovaData->strengthsAndWeaknesses);
   summary.relationshipChanges = static_cast<int>(hud.Tally().relationshipChanges);
   summary.interactionsOk = life.interactionsTotalOk;
   summary.interactionsNeutral = life.interactionsTotalNeutral;
   summary.interactionsKo = life.interactionsTotalKo;
   NoteRelationships(summary, life);
   summary.children = life.totalSons;
-  for (const ObjectiveData& objective : objectives) {
-    if (!objective.isAchieved) continue;
-    ++summary.objectivesAchieved;
-    summary.objectivesMet.emplace_back(ToString(objective.type));
-  }
   for (Achievements achievement : storefront.Unlocked())
     summary.achievementsUnlocked.emplace_back(ToString(achievement));
   for (const auto& [stat, reported] : storefront.Stats()) summary.statistics[stat] = reported.value;
@@ -218,6 +253,13 @@ std::string SummaryJson(const LifeSummary& summary, bool withTimes) {
   json["objectivesMet"] = summary.objectivesMet;
   json["achievements"] = summary.achievementsUnlocked;
   json["statistics"] = summary.statistics;
+  json["playTime"] = summary.playTime;
+  json["strengthsAndWeaknesses"] = summary.strengthsAndWeaknesses;
+  nlohmann::ordered_json items = nlohmann::ordered_json::array();
+  for (const LifeSummary::ItemUse& use : summary.itemsUsed)
+    items.push_back({{"item", use.item}, {"to", use.to}, {"effect", use.effect}});
+  json["itemsUsed"] = items;
+  json["mission"] = {{"completed", summary.missionCompleted}, {"freeLifeUnlocked", summary.freeLifeUnlocked}};
 
   json["frames"] = summary.frames;
   if (withTimes) {

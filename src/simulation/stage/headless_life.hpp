@@ -61,9 +61,20 @@ struct LifeSummary {
   // The best relationship each turnip reached with the player at the end, by name, with counts.
   std::map<std::string, int> relationshipsReached;
   int children = 0;
-  std::vector<std::string> objectivesMet;          // the mission's objective kinds achieved, in order
-  std::vector<std::string> achievementsUnlocked;   // in order of first unlock
-  std::map<std::string, std::int32_t> statistics;  // each reported total's last value
+  std::vector<std::string> objectivesMet;           // the mission's objective kinds achieved, in order
+  std::vector<std::string> achievementsUnlocked;    // in order of first unlock
+  std::map<std::string, std::int32_t> statistics;   // each reported total's last value
+  float playTime = 0;                               // seconds of play the life record counted
+  std::vector<std::string> strengthsAndWeaknesses;  // the player's, by name, in flag order
+  struct ItemUse {
+    std::string item;    // the kind
+    std::string to;      // "player", a relationship ("Enemies", "PetKnown"…), or "nobody"
+    std::string effect;  // the floating text, "dies", or "" for none
+  };
+  std::vector<ItemUse> itemsUsed;  // in order of use
+  // The mission's booking at the end: completed, and what that opened.
+  bool missionCompleted = false;
+  bool freeLifeUnlocked = false;
   std::int64_t frames = 0;
   double wallSeconds = 0;
   double framesPerSecond = 0;

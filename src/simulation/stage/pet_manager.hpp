@@ -19,6 +19,7 @@ class PetManager : public CharacterManager {
   bool IsPet() const override { return true; }
   PetData& Pet() const { return _life->Data(); }
   PetLife& Life() const { return *_life; }
+  float TargetSpeed() const override { return _review.TargetSpeedNpc(); }
 
   void UpdateTime(float deltaTime) override;
   void FrameStep(float dt, std::size_t self) override;

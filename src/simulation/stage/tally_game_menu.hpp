@@ -50,6 +50,7 @@ class TallyGameMenu : public GameMenuEvents {
   void StartTutorial(TutorialType) override {}
   void EndTutorial(TutorialType) override {}
   void ShowCollectableObjectMessage(const CollectableItemData&) override { ++_counts.itemMessages; }
+  void ShowFloatingText(const CharacterData&, const std::string&) override {}
   void HideInteractionPanel(bool) override {}
   void EnableButtons() override {}
   void DisableButtons() override {}

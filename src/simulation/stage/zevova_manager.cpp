@@ -31,7 +31,8 @@ void ZevovaManager::UpdateTime(float deltaTime) {
   const TurnipLife::TimeStep step = _life->UpdateTime(deltaTime, ctx);
   if (!step.aged) return;
   if (IsPlayer()) {
-    if (step.stageAfter != step.stageBefore) _controller->OnPlayerStageChanged(step.stageAfter);
+    if (step.stageAfter != step.stageBefore)
+      _controller->OnPlayerStageChanged(step.stageBefore, step.stageAfter);
     _controller->CheckObjectives(false);
     const TurnipLife::WalkGoal goal = _life->AdvanceWalkTimers(deltaTime, ctx);
     if (goal != TurnipLife::WalkGoal::None) {
@@ -61,12 +62,18 @@ void ZevovaManager::FrameStep(float dt, std::size_t self) {
 }
 
 void ZevovaManager::StepPlayer(float dt) {
+  _controller->Life().playTime += dt;
   if (!_data->born) return;
   const SpeedCaps caps = SpeedCapsForAge(_data->ageYears, Zevova().hat == Hats::HAT_17_SportsHeadband);
   _maxSpeed = caps.maxSpeed;
   const float realDt = time().unscaledDeltaTime();
   const float center = _controller->Center();
   const float before = PositionX();
+  // Playing an interaction or a reaction, or waiting at a birth, it stands.
+  if ((_onReactionOrInteraction && !MovingForInteraction()) || waiting) {
+    _speed = 0;
+    return;
+  }
   if (StepApproach(dt, true)) {
     const float x = PositionX();
     if (x > center && x > before) {
@@ -88,7 +95,14 @@ void ZevovaManager::StepPlayer(float dt) {
     _secondsSinceLastPress += realDt;
   }
   input.secondsSinceLastPress = _secondsSinceLastPress;
+  GameController& c = *_controller;
+  if (input.walkPressed && c.Game() != nullptr && c.Tutorials().WalkHeld(dt, *c.Game(), c.Hud()))
+    c.SaveGame();
   _speed = PlayerSpeed(_speed, input, caps, _acceleration, _decceleration, dt);
+  if (c.Game() != nullptr &&
+      c.Tutorials().Running(dt, _speed, caps.maxSpeed, c.TutorialShowing(TutorialType::TUTORIAL_4_RUN),
+                            *c.Game(), c.Hud()))
+    c.SaveGame();
   if (_speed <= 0) return;
   const WalkSplit split = SplitWalk(before, center, _speed * dt);
   transform().SetPosition({split.x, transform().position().y, 0});
@@ -101,7 +115,8 @@ void ZevovaManager::StepNpc(float dt, std::size_t self) {
   if (StepApproach(dt, false)) return;
   GameController& c = *_controller;
   const ZevovaData& data = Zevova();
-  if (NpcMustStand(c.PlayingGame(), _onReactionOrInteraction, waiting, false, data.relationshipType,
+  if (NpcMustStand(c.PlayingGame(), _onReactionOrInteraction, waiting,
+                   c.TutorialShowing(TutorialType::TUTORIAL_1_WALK), data.relationshipType,
                    transform().localPosition().x)) {
     _speed = 0;
     return;
@@ -111,6 +126,9 @@ void ZevovaManager::StepNpc(float dt, std::size_t self) {
   const float playerX = c.Player() != nullptr ? c.Player()->PositionX() : 0;
   if (!data.canMove) {
     _life->CheckStartMoving(ownX, playerX, ctx);
+    if (c.Game() != nullptr && TutorialTriggers::FirstHatSeen(data.hat != Hats::NO_HAT, ownX,
+                                                              c.RightLimitSelection(), *c.Game(), c.Hud()))
+      c.OnFirstHatSeen();
     _speed = 0;
     return;
   }
@@ -145,6 +163,8 @@ void ZevovaManager::StepNpc(float dt, std::size_t self) {
     situation.playerVisitingGrave = c.VisitingGrave();
     if (_life->CheckOffend(situation, ctx.player.ageYears)) {
       _speed = 0;
+      // Busy until the offence ends: it stands, and nobody can pick it meanwhile.
+      _onReactionOrInteraction = true;
       c.Sound().PlayCounterReaction(Voice(), _data->Age(), CounterReaction::Offend);
       Play(CharacterAnim::Offend);
       return;
@@ -178,6 +198,7 @@ void ZevovaManager::PlayMotion() {
 }
 
 void ZevovaManager::OnOffendAnimationEnded() {
+  _onReactionOrInteraction = false;
   ZevovaManager* player = _controller->Player();
   if (player == nullptr || _data->died) return;
   const float distance = std::abs(player->PositionX() - PositionX());

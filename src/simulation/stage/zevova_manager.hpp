@@ -23,6 +23,7 @@ class ZevovaManager : public CharacterManager {
   bool IsPlayer() const override { return _life && _life->IsPlayer(); }
   ZevovaData& Zevova() const { return _life->Data(); }
   TurnipLife& Life() const { return *_life; }
+  float TargetSpeed() const override { return IsPlayer() ? _speed : _review.TargetSpeedNpc(); }
 
   void UpdateTime(float deltaTime) override;
   void FrameStep(float dt, std::size_t self) override;

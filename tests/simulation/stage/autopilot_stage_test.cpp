@@ -1,5 +1,5 @@
-// The autopilot on stage with the headless HUD: it plays a hat wearer for its hat and the hat is
-// kept, it walks hand in hand with a friend of its age until a romance starts, and the stage's
+// The autopilot on stage with the headless HUD and its stand-in answers: it plays a hat wearer for its hat
+// and the hat is kept, it walks hand in hand with a friend of its age until a romance starts, and the stage's
 // achievements and totals reach the storefront.
 
 #include "data/pet_data.hpp"
@@ -7,8 +7,9 @@
 #include "simulation/autopilot.hpp"
 #include "simulation/stage/autopilot_driver.hpp"
 #include "simulation/stage/character_manager.hpp"
-#include "simulation/stage/headless_life_hud.hpp"
+#include "simulation/stage/hud_stand_in.hpp"
 #include "simulation/stage/stage_fixture.hpp"
+#include "simulation/stage/tally_game_menu.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ namespace sprigel::testing {
 namespace {
 
 // A started life of a turnip aged `ageYears` with nobody else on stage, the autopilot at the keys and
-// the headless HUD keeping the records.
+// the stage keeping the records.
 class PilotStage {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
@@ -39,14 +40,13 @@ class PilotStage {
     controller = &object.AddComponent<GameController>(life, game, hud, random);
     controller->SetControlSource(&pilot);
     controller->SetStorefront(storefront);
-    hud.Attach(controller);
+    object.AddComponent<HudStandIn>(*controller, pilot, true);
     controller->InitScenarios();
     controller->PrepareGame(nullptr);
     Seconds(GameController::kPrepareDelay + 0.05);
     controller->InitGame(nullptr);
     Seconds(GameController::kStartDelay + 0.1);
   }
-  ~PilotStage() { hud.Attach(nullptr); }
 
   ZevovaManager& AddTurnip(RelationshipType relation, float age, float x, Hats hat, bool canMove) {
     life.AddZevova(0, relation, age, 60, true, x, hat);
@@ -75,7 +75,7 @@ class PilotStage {
 
   GameData game;
   LifeData life;
-  HeadlessLifeHud hud;
+  TallyGameMenu hud;
   CountingAchievementEvents storefront;
   RandomSource random;
   Autopilot pilot;
@@ -158,24 +158,30 @@ TEST(AutopilotStage, TheStageTellsTheStorefrontOfTheSowerAndTheElectricTurnip) {
 
 // The headless HUD keeps the game record as the game's does: a friend, a partner and a pet count
 // the first time they are reached, not when reached again.
-TEST(AutopilotStage, TheHudCountsEachFriendPartnerAndPetOnce) {
+// What the rules tell the HUD passes through the stage, which keeps the records on the way and asks
+// for a snapshot only of a relation reached for the first time.
+TEST(AutopilotStage, TheStageCountsEachFriendPartnerAndPetOnceAndSnapsOnlyTheFirstTime) {
   PilotStage s(20);
   ZevovaManager& turnip = s.AddTurnip(RelationshipType::Known, 20, 3, Hats::NO_HAT, true);
   const CharacterData& record = turnip.Data();
-  s.hud.OnRelationshipChanged(record, RelationshipType::Known, RelationshipType::Friends);
-  s.hud.OnRelationshipChanged(record, RelationshipType::Friends, RelationshipType::Known);
-  s.hud.OnRelationshipChanged(record, RelationshipType::Known, RelationshipType::Friends);
-  s.hud.OnRelationshipChanged(record, RelationshipType::Romantic, RelationshipType::Partner);
-  s.hud.OnRelationshipChanged(record, RelationshipType::Partner, RelationshipType::Partner);
+  GameMenuEvents& hud = s.controller->Hud();
+  hud.OnRelationshipChanged(record, RelationshipType::Known, RelationshipType::Friends);
+  hud.OnRelationshipChanged(record, RelationshipType::Friends, RelationshipType::Known);
+  hud.OnRelationshipChanged(record, RelationshipType::Known, RelationshipType::Friends);
+  hud.OnRelationshipChanged(record, RelationshipType::Romantic, RelationshipType::Partner);
+  hud.OnRelationshipChanged(record, RelationshipType::Partner, RelationshipType::Partner);
   EXPECT_EQ(s.game.totalFriends, 1);
   EXPECT_EQ(s.game.totalPartners, 1);
   EXPECT_EQ(s.storefront.Stats().at("totalFriends").reports, 1);
+  EXPECT_EQ(s.hud.Tally().polaroids, 2u);  // the first friendship and the first partnership
+  EXPECT_EQ(s.hud.Tally().relationshipChanges, 5u);
   s.life.zevovaList.push_back(s.life.CreatePet(0));
   CharacterManager& pet = *s.controller->AddZevovaFromData(*s.life.zevovaList.back());
   for (int i = 0; i < 2; ++i)
-    s.hud.OnRelationshipChanged(pet.Data(), RelationshipTypePet::Known, RelationshipTypePet::Pet);
+    hud.OnRelationshipChanged(pet.Data(), RelationshipTypePet::Known, RelationshipTypePet::Pet);
   EXPECT_EQ(s.game.totalPets, 1);
   EXPECT_EQ(s.storefront.Stats().at("totalPets").value, 1);
+  EXPECT_EQ(s.hud.Tally().polaroids, 3u);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(StageWalk, TheWalkStopsAtAnItemAndAtAFamilyGraveButPassesAStrangersGrave) {
   ASSERT_EQ(c.ItemShown(), &onStage);
   EXPECT_EQ(f.hud.itemMessages.size(), 1u);
   EXPECT_FALSE(c.Player()->ControlEnabled());
-  c.CloseCollectableMessage(onStage, true);
+  c.ApplyCollectableItem(onStage, nullptr);
   EXPECT_TRUE(onStage.Data().consumed);
   EXPECT_TRUE(c.Player()->ControlEnabled());
   f.Frames(120);
