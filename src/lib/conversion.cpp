@@ -66,7 +66,8 @@ std::string ToUtf8(std::u16string_view in) {
   for (std::size_t i = 0; i < in.size(); ++i) {
     const char16_t unit = in[i];
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
-      Conversion::AppendUtf8(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (in[i + 1] - 0xDC00), out);
+      Conversion::AppendUtf8(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (in[i + 1] - 0xDC00),
+                             out);
       ++i;
     } else if (unit >= 0xD800 && unit <= 0xDFFF) {
       Conversion::AppendUtf8(kReplacement, out);

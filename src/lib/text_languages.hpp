@@ -9,6 +9,6 @@
 namespace sprigel {
 
 inline constexpr std::array<std::string_view, 10> kTextLanguages = {"en", "es", "it", "pt", "fr",
-                                                                   "de", "cn", "jp", "ca", "ru"};
+                                                                    "de", "cn", "jp", "ca", "ru"};
 
 }  // namespace sprigel

@@ -1,7 +1,7 @@
 #include "lib/text_table.hpp"
 
-#include <pugixml.hpp>
 #include <fmt/format.h>
+#include <pugixml.hpp>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -37,7 +37,8 @@ std::optional<TextTable> TextTable::Parse(std::string_view xml, std::string* err
   const pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size());
   if (!result) {
     spdlog::error("[Textos] - XML error at offset {}: {}", result.offset, result.description());
-    if (error != nullptr) *error = fmt::format("XML error at offset {}: {}", result.offset, result.description());
+    if (error != nullptr)
+      *error = fmt::format("XML error at offset {}: {}", result.offset, result.description());
     return std::nullopt;
   }
 

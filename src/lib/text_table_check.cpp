@@ -74,25 +74,27 @@ std::vector<std::string> TextTableReport::Describe() const {
   for (const auto& key : missingKeys) lines.push_back(fmt::format("{}: missing key {}", lang, key));
   for (const auto& key : emptyKeys) lines.push_back(fmt::format("{}: empty text for {}", lang, key));
   for (const auto& key : unlistedKeys) lines.push_back(fmt::format("{}: {} is not in keys.txt", lang, key));
-  for (const auto& key : repeatedKeys) lines.push_back(fmt::format("{}: {} is written more than once", lang, key));
+  for (const auto& key : repeatedKeys)
+    lines.push_back(fmt::format("{}: {} is written more than once", lang, key));
   for (const auto& m : placeholderMismatches) {
     lines.push_back(
         fmt::format("{}: placeholders of {}: {} in English, {} here", lang, m.key, m.expected, m.found));
   }
   for (const auto& m : lineBreakMismatches) {
-    lines.push_back(fmt::format("{}: line breaks of {}: {} in English, {} here", lang, m.key, m.expected, m.found));
+    lines.push_back(
+        fmt::format("{}: line breaks of {}: {} in English, {} here", lang, m.key, m.expected, m.found));
   }
   for (const auto& g : uncoveredGlyphs) {
     std::string glyph;
     Conversion::AppendUtf8(g.codePoint, glyph);
-    lines.push_back(fmt::format("{}: no font draws U+{:04X} '{}' of {}", lang, static_cast<unsigned>(g.codePoint),
-                                glyph, g.key));
+    lines.push_back(fmt::format("{}: no font draws U+{:04X} '{}' of {}", lang,
+                                static_cast<unsigned>(g.codePoint), glyph, g.key));
   }
   return lines;
 }
 
-TextTableReport CheckTextTable(std::string_view lang, std::string_view xml, const std::vector<std::string>& keys,
-                               const TextTable& english) {
+TextTableReport CheckTextTable(std::string_view lang, std::string_view xml,
+                               const std::vector<std::string>& keys, const TextTable& english) {
   TextTableReport report;
   report.lang = std::string(lang);
   std::string error;
@@ -124,7 +126,8 @@ TextTableReport CheckTextTable(std::string_view lang, std::string_view xml, cons
     }
     const std::size_t expectedBreaks = LineBreaks(*reference), foundBreaks = LineBreaks(entry.text);
     if (expectedBreaks != foundBreaks) {
-      report.lineBreakMismatches.push_back({entry.key, std::to_string(expectedBreaks), std::to_string(foundBreaks)});
+      report.lineBreakMismatches.push_back(
+          {entry.key, std::to_string(expectedBreaks), std::to_string(foundBreaks)});
     }
   }
   return report;

@@ -53,8 +53,8 @@ struct TextTableReport {
 };
 
 // Checks the table `xml` of `lang` against the key list and the English table.
-TextTableReport CheckTextTable(std::string_view lang, std::string_view xml, const std::vector<std::string>& keys,
-                               const TextTable& english);
+TextTableReport CheckTextTable(std::string_view lang, std::string_view xml,
+                               const std::vector<std::string>& keys, const TextTable& english);
 
 // The tables of one folder: keys.txt, texts-en.xml and the tables of each language.
 class TextTableFolder {
@@ -71,7 +71,7 @@ class TextTableFolder {
  private:
   std::filesystem::path _folder;
   std::optional<std::vector<std::string>> _keys;  // none when keys.txt cannot be read
-  std::optional<TextTable> _english;               // none when texts-en.xml cannot be read
+  std::optional<TextTable> _english;              // none when texts-en.xml cannot be read
 };
 
 }  // namespace sprigel

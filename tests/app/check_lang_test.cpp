@@ -132,13 +132,13 @@ struct LocaleCase {
   const char* lang;
 };
 const LocaleCase kLocales[] = {
-    {"en_US.UTF-8", "en"}, {"en_GB", "en"},          {"es_ES.UTF-8", "es"},     {"es_MX", "es"},
-    {"it_IT.UTF-8", "it"}, {"it_CH", "it"},          {"pt_BR.UTF-8", "pt"},     {"pt_PT@euro", "pt"},
-    {"fr_FR.UTF-8", "fr"}, {"fr_BE", "fr"},          {"de_DE.UTF-8", "de"},     {"de_AT", "de"},
-    {"de_CH.UTF-8", "de"}, {"zh_CN.UTF-8", "cn"},    {"zh_SG", "cn"},           {"zh_TW.UTF-8", "cn"},
-    {"ja_JP.UTF-8", "jp"}, {"ja_JP", "jp"},          {"ca_ES.UTF-8", "ca"},     {"ca_ES@valencia", "ca"},
-    {"ca_AD", "ca"},       {"ru_RU.UTF-8", "ru"},    {"ru_UA", "ru"},           {"ko_KR.UTF-8", "en"},
-    {"nl_NL.UTF-8", "en"}, {"C.UTF-8", "en"},        {"POSIX", "en"},
+    {"en_US.UTF-8", "en"}, {"en_GB", "en"},       {"es_ES.UTF-8", "es"}, {"es_MX", "es"},
+    {"it_IT.UTF-8", "it"}, {"it_CH", "it"},       {"pt_BR.UTF-8", "pt"}, {"pt_PT@euro", "pt"},
+    {"fr_FR.UTF-8", "fr"}, {"fr_BE", "fr"},       {"de_DE.UTF-8", "de"}, {"de_AT", "de"},
+    {"de_CH.UTF-8", "de"}, {"zh_CN.UTF-8", "cn"}, {"zh_SG", "cn"},       {"zh_TW.UTF-8", "cn"},
+    {"ja_JP.UTF-8", "jp"}, {"ja_JP", "jp"},       {"ca_ES.UTF-8", "ca"}, {"ca_ES@valencia", "ca"},
+    {"ca_AD", "ca"},       {"ru_RU.UTF-8", "ru"}, {"ru_UA", "ru"},       {"ko_KR.UTF-8", "en"},
+    {"nl_NL.UTF-8", "en"}, {"C.UTF-8", "en"},     {"POSIX", "en"},
 };
 
 TEST(CheckLang, EachLanguageComesFromTheLocaleVariables) {

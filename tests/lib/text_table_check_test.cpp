@@ -1,11 +1,11 @@
 #include "lib/text_table_check.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace sprigel {
@@ -16,11 +16,11 @@ std::string Table(const std::string& entries) {
 }
 
 const TextTable& English() {
-  static const TextTable english = *TextTable::Parse(Table(
-      "<texto key=\"txtOk\">OK</texto>"
-      "<texto key=\"txtGive\">Give the apple to %name%?</texto>"
-      "<texto key=\"txtCredits\">sprigel&#10;&#10;Thanks!</texto>"
-      "<texto key=\"txtGoal\">Win %value% hats in %years% years</texto>"));
+  static const TextTable english =
+      *TextTable::Parse(Table("<texto key=\"txtOk\">OK</texto>"
+                              "<texto key=\"txtGive\">Give the apple to %name%?</texto>"
+                              "<texto key=\"txtCredits\">sprigel&#10;&#10;Thanks!</texto>"
+                              "<texto key=\"txtGoal\">Win %value% hats in %years% years</texto>"));
   return english;
 }
 
@@ -42,23 +42,24 @@ TEST(TextTableCheck, TheKeyListSkipsCommentsAndBlankLines) {
 
 TEST(TextTableCheck, AFaithfulTableHasNoProblems) {
   const TextTableReport report = CheckTextTable(
-      "it", Table("<texto key=\"txtOk\">OK</texto><texto key=\"txtGive\">Dai la mela a %name%?</texto>"
-                  "<texto key=\"txtCredits\">sprigel&#10;&#10;Grazie!</texto>"
-                  "<texto key=\"txtGoal\">Vinci %value% cappelli in %years% anni</texto>"),
+      "it",
+      Table("<texto key=\"txtOk\">OK</texto><texto key=\"txtGive\">Dai la mela a %name%?</texto>"
+            "<texto key=\"txtCredits\">sprigel&#10;&#10;Grazie!</texto>"
+            "<texto key=\"txtGoal\">Vinci %value% cappelli in %years% anni</texto>"),
       kKeys, English());
   EXPECT_TRUE(report.ok());
   EXPECT_TRUE(report.Describe().empty());
 }
 
 TEST(TextTableCheck, EachBrokenRuleIsReportedByKey) {
-  TextTableReport report = CheckTextTable(
-      "pt",
-      Table("<texto key=\"txtOk\">OK</texto><texto key=\"txtOk\">Certo</texto>"  // twice
-            "<texto key=\"txtGive\">Dar a maçã para %nome%?</texto>"             // placeholder renamed
-            "<texto key=\"txtCredits\">sprigel Obrigado!</texto>"                // line breaks lost
-            "<texto key=\"txtGoal\"></texto>"                                    // empty
-            "<section><texto key=\"txtExtra\">Extra</texto></section>"),         // not listed
-      kKeys, English());
+  TextTableReport report =
+      CheckTextTable("pt",
+                     Table("<texto key=\"txtOk\">OK</texto><texto key=\"txtOk\">Certo</texto>"  // twice
+                           "<texto key=\"txtGive\">Dar a maçã para %nome%?</texto>"  // placeholder renamed
+                           "<texto key=\"txtCredits\">sprigel Obrigado!</texto>"     // line breaks lost
+                           "<texto key=\"txtGoal\"></texto>"                         // empty
+                           "<section><texto key=\"txtExtra\">Extra</texto></section>"),  // not listed
+                     kKeys, English());
   EXPECT_FALSE(report.ok());
   EXPECT_TRUE(report.missingKeys.empty());
   EXPECT_EQ(report.emptyKeys, std::vector<std::string>{"txtGoal"});
@@ -88,7 +89,8 @@ TEST(TextTableCheck, EachBrokenRuleIsReportedByKey) {
 }
 
 TEST(TextTableCheck, ATableThatIsNotXmlSaysWhere) {
-  const TextTableReport report = CheckTextTable("de", "<textos><texto key=\"txtOk\">OK</textos>", kKeys, English());
+  const TextTableReport report =
+      CheckTextTable("de", "<textos><texto key=\"txtOk\">OK</textos>", kKeys, English());
   EXPECT_FALSE(report.ok());
   EXPECT_NE(report.unreadable.find("XML error at offset"), std::string::npos) << report.unreadable;
   ASSERT_EQ(report.Describe().size(), 1u);

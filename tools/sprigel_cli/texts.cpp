@@ -54,7 +54,8 @@ int CheckTexts(const TextsOptions& options) {
 }  // namespace
 
 void RegisterTexts(CLI::App& app, Registry& registry) {
-  CLI::App* sub = app.add_subcommand("texts", "Check a table of the game's texts against keys.txt and English");
+  CLI::App* sub =
+      app.add_subcommand("texts", "Check a table of the game's texts against keys.txt and English");
   auto options = std::make_shared<TextsOptions>();
   std::vector<std::string> codes(kTextLanguages.begin(), kTextLanguages.end());
   sub->add_option("--lang", options->lang, "the language code of the table")

@@ -127,7 +127,8 @@ TEST_F(TextShaperTest, ChineseAndJapaneseBreakAnywhereButAroundTheirPunctuation)
   const std::u32string closing = U"、。，．！？：；）」』】》〉”…ーっゃ";
   const std::u32string opening = U"（「『【《〈“";
   const char* texts[] = {
-      "「かぶ」は、小さな畑で生まれました。友だち（ともだち）と一緒に歩こう！ほんとう？ええ、ほんとうです……。",
+      "「かぶ」は、小さな畑で生まれました。友だち（ともだち）と一緒に歩こう！ほんとう？ええ、ほんとうです……"
+      "。",
       "小萝卜说：“我们一起走吧！”（真的吗？）好的，走吧。《萝卜的一生》，完。",
       "%名前%さんは「ちょっと待って」と言いました。sprigelは楽しいゲームです。",
   };
