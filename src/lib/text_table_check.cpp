@@ -94,11 +94,12 @@ std::vector<std::string> TextTableReport::Describe() const {
 }
 
 TextTableReport CheckTextTable(std::string_view lang, std::string_view xml,
-                               const std::vector<std::string>& keys, const TextTable& english) {
+                               const std::vector<std::string>& keys, const TextTable& english,
+                               std::optional<TextTable>* parsed) {
   TextTableReport report;
   report.lang = std::string(lang);
   std::string error;
-  const std::optional<TextTable> table = TextTable::Parse(xml, &error);
+  std::optional<TextTable> table = TextTable::Parse(xml, &error);
   if (!table) {
     report.unreadable = error;
     return report;
@@ -130,6 +131,7 @@ TextTableReport CheckTextTable(std::string_view lang, std::string_view xml,
           {entry.key, std::to_string(expectedBreaks), std::to_string(foundBreaks)});
     }
   }
+  if (parsed != nullptr) *parsed = std::move(table);
   return report;
 }
 
@@ -159,9 +161,7 @@ TextTableReport TextTableFolder::Check(std::string_view lang, std::optional<Text
     report.unreadable = "no table at " + path.string();
     return report;
   }
-  report = CheckTextTable(lang, *xml, *_keys, *_english);
-  if (table != nullptr) *table = TextTable::Parse(*xml);
-  return report;
+  return CheckTextTable(lang, *xml, *_keys, *_english, table);
 }
 
 }  // namespace sprigel

@@ -52,9 +52,11 @@ struct TextTableReport {
   std::vector<std::string> Describe() const;
 };
 
-// Checks the table `xml` of `lang` against the key list and the English table.
+// Checks the table `xml` of `lang` against the key list and the English table; `table`, when given,
+// receives the table as parsed (for the glyph check).
 TextTableReport CheckTextTable(std::string_view lang, std::string_view xml,
-                               const std::vector<std::string>& keys, const TextTable& english);
+                               const std::vector<std::string>& keys, const TextTable& english,
+                               std::optional<TextTable>* table = nullptr);
 
 // The tables of one folder: keys.txt, texts-en.xml and the tables of each language.
 class TextTableFolder {
