@@ -8,7 +8,6 @@
 #include "engine/assets/text_shaper.hpp"
 #endif
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -23,7 +22,7 @@ constexpr int kGlyphCheckPointSize = 24;
 struct TextsOptions {
   std::string lang;
   std::string folder = SPRIGEL_CLI_TEXTS_DIR;
-  bool check = false;
+  bool check = false;  // the one action so far; required so that later ones can sit beside it
 };
 
 int CheckTexts(const TextsOptions& options) {
