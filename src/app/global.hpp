@@ -4,16 +4,17 @@
 // the mission being lived, the screen resolutions, the language codes and a few run flags; and
 // the start-up load with its error dialogs. Main thread only.
 
-#include "screens/error_dialog_host.hpp"
 #include "app/resolution.hpp"
 #include "app/system_language.hpp"
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
 #include "data/objective_data.hpp"
+#include "lib/text_languages.hpp"
 #include "port/save_cipher_settings.hpp"
 #include "port/save_envelope.hpp"
 #include "port/save_files.hpp"
 #include "port/task_result.hpp"
+#include "screens/error_dialog_host.hpp"
 
 #include <array>
 #include <cstdint>
@@ -51,8 +52,7 @@ class Global {
   static inline std::optional<std::vector<ObjectiveData>> currentObjectives;
   static inline std::vector<Resolution> availableResolutions;
   static inline std::int32_t currentResolutionIndex = 0;
-  static constexpr std::array<std::string_view, 10> availableLangs = {"en", "es", "it", "pt", "fr",
-                                                                      "de", "cn", "jp", "ca", "ru"};
+  static constexpr std::array<std::string_view, 10> availableLangs = kTextLanguages;
   static inline bool firstInteractionOk = false;
   static inline bool globalInitialized = false;
 

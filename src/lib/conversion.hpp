@@ -1,6 +1,6 @@
 #pragma once
 
-// Decoding of "\uXXXX" escapes written into plain text.
+// Decoding of "\uXXXX" escapes written into plain text, and the UTF-8 form of a character.
 
 #include <string>
 #include <string_view>
@@ -16,6 +16,8 @@ class Conversion {
   // in and out (a lone surrogate becomes U+FFFD). Throws std::invalid_argument
   // when the four characters of an escape are not hexadecimal.
   static std::string convertFromUnicode(std::string_view encoded);
+  // Appends the UTF-8 bytes of one character.
+  static void AppendUtf8(char32_t cp, std::string& out);
 };
 
 }  // namespace sprigel

@@ -1,5 +1,6 @@
 #include "lib/text_table.hpp"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 #include <spdlog/spdlog.h>
 
@@ -31,11 +32,13 @@ struct TextoWalker : pugi::xml_tree_walker {
 
 }  // namespace
 
-std::optional<TextTable> TextTable::Parse(std::string_view xml) {
+std::optional<TextTable> TextTable::Parse(std::string_view xml, std::string* error) {
   pugi::xml_document doc;
   const pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size());
   if (!result) {
     spdlog::error("[Textos] - XML error at offset {}: {}", result.offset, result.description());
+    if (error != nullptr)
+      *error = fmt::format("XML error at offset {}: {}", result.offset, result.description());
     return std::nullopt;
   }
 
@@ -47,10 +50,14 @@ std::optional<TextTable> TextTable::Parse(std::string_view xml) {
   for (const pugi::xml_node& node : walker.found) {
     std::string text;
     AppendInnerText(node, text);
-    if (text.empty()) continue;
     std::string key = node.attribute("key").value();
+    if (text.empty()) {
+      table._emptyKeys.push_back(std::move(key));
+      continue;
+    }
     if (table._index.contains(key)) {
       spdlog::warn("Error en key {}", key);
+      table._repeatedKeys.push_back(std::move(key));
       continue;
     }
     table._index.emplace(key, table._entries.size());

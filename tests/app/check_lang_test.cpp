@@ -1,9 +1,13 @@
 #include "app/global.hpp"
+#include "app/startup_fixture.hpp"
 #include "app/system_language.hpp"
+#include "lib/textos.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -120,6 +124,58 @@ TEST(CheckLang, TheEnvironmentIsReadInTheUsualOrder) {
   Global::ResetState();
   LocaleEnvironment env(std::map<std::string, std::string>{{"LANG", "es_ES.UTF-8"}});
   EXPECT_EQ(Global::CheckLang(), "es");
+}
+
+// Locale names as systems set them, for each of the ten languages and a few the game does not offer.
+struct LocaleCase {
+  const char* locale;
+  const char* lang;
+};
+const LocaleCase kLocales[] = {
+    {"en_US.UTF-8", "en"}, {"en_GB", "en"},       {"es_ES.UTF-8", "es"}, {"es_MX", "es"},
+    {"it_IT.UTF-8", "it"}, {"it_CH", "it"},       {"pt_BR.UTF-8", "pt"}, {"pt_PT@euro", "pt"},
+    {"fr_FR.UTF-8", "fr"}, {"fr_BE", "fr"},       {"de_DE.UTF-8", "de"}, {"de_AT", "de"},
+    {"de_CH.UTF-8", "de"}, {"zh_CN.UTF-8", "cn"}, {"zh_SG", "cn"},       {"zh_TW.UTF-8", "cn"},
+    {"ja_JP.UTF-8", "jp"}, {"ja_JP", "jp"},       {"ca_ES.UTF-8", "ca"}, {"ca_ES@valencia", "ca"},
+    {"ca_AD", "ca"},       {"ru_RU.UTF-8", "ru"}, {"ru_UA", "ru"},       {"ko_KR.UTF-8", "en"},
+    {"nl_NL.UTF-8", "en"}, {"C.UTF-8", "en"},     {"POSIX", "en"},
+};
+
+TEST(CheckLang, EachLanguageComesFromTheLocaleVariables) {
+  for (const char* variable : {"LANG", "LC_MESSAGES", "LC_ALL"}) {
+    for (const LocaleCase& c : kLocales) {
+      LocaleEnvironment env(std::map<std::string, std::string>{{variable, c.locale}});
+      Global::ResetState();
+      EXPECT_EQ(Global::CheckLang(), c.lang) << variable << "=" << c.locale;
+    }
+  }
+  Global::ResetState();
+}
+
+using CheckLangFirstRun = testing::StartupTest;
+
+// A first run on a system in each language: the record takes the language and the game reads in it.
+TEST_F(CheckLangFirstRun, TheGameStartsInTheLanguageOfTheSystem) {
+  for (std::string_view lang : Global::availableLangs) {
+    const auto locale = std::find_if(std::begin(kLocales), std::end(kLocales),
+                                     [&](const LocaleCase& c) { return c.lang == lang; });
+    ASSERT_NE(locale, std::end(kLocales)) << lang;
+    LocaleEnvironment env(std::map<std::string, std::string>{{"LANG", locale->locale}});
+    std::filesystem::remove(folder.path() / "data.dta");
+    Global::ResetState();
+    GlobalServices services;  // no language source: the environment's locale serves
+    services.dialogs = &dialogs;
+    Global::SetServices(std::move(services));
+    bool done = false;
+    Global::InitGlobals([&] { done = true; });
+    RunUntil(done);
+    ASSERT_TRUE(done) << lang;
+    EXPECT_EQ(Global::GameData->lang, lang);
+    EXPECT_EQ(Textos::Lang(), lang) << "LANG=" << locale->locale << " reads in another table";
+    if (lang != "en") {
+      EXPECT_NE(Textos::getText("txtNewLife"), "New life") << lang;
+    }
+  }
 }
 
 }  // namespace

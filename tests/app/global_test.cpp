@@ -122,12 +122,19 @@ namespace sprigel {
 namespace {
 
 TEST_F(StartupTest, ALanguageWithoutATableReadsInEnglish) {
+  // A broken install: only the English table is there.
+  const std::filesystem::path root = folder.path() / "assets";
+  std::filesystem::create_directories(root / "texts");
+  std::filesystem::copy_file(std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets" / "texts" / "texts-en.xml",
+                             root / "texts" / "texts-en.xml");
+  Textos::SetResourceRoot(root);
   Global::GameData = std::make_unique<GameData>();
   for (const char* lang : {"es", "it", "ru"}) {
     Global::GameData->lang = lang;
     Global::ResetTexts();
     EXPECT_TRUE(Textos::IsLoaded()) << lang;
-    EXPECT_EQ(Textos::getText("txtCancel"), std::string(lang) == "es" ? "Cancelar" : "Cancel") << lang;
+    EXPECT_EQ(Textos::Lang(), "en") << lang;
+    EXPECT_EQ(Textos::getText("txtCancel"), "Cancel") << lang;
     EXPECT_EQ(Global::GameData->lang, lang);
   }
 }

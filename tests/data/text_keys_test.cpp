@@ -1,71 +1,37 @@
-// The shipped text tables: both parse, hold the same keys as keys.txt, and
-// hold every key the game composes from its enumerations.
+// The shipped text tables: each of the ten languages keeps the rules of every table (the keys of
+// keys.txt, each with a text, and English's placeholders and line breaks), and holds every key the
+// game composes from its enumerations.
 
 #include "data/enums.hpp"
-#include "lib/text_table.hpp"
+#include "lib/text_languages.hpp"
+#include "lib/text_table_check.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace sprigel {
 namespace {
 
-const std::filesystem::path kTextsDir = std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets" / "texts";
-// The tables written so far, of the ten codes the game offers.
-const std::vector<std::string> kShippedLangs = {"en", "es"};
-const std::vector<std::string> kAllLangs = {"en", "es", "it", "pt", "fr", "de", "cn", "jp", "ca", "ru"};
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+const TextTableFolder& Folder() {
+  static const TextTableFolder folder(std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets" / "texts");
+  return folder;
 }
 
-const TextTable& Table(const std::string& lang) {
-  static std::map<std::string, TextTable> tables;
+// The parsed table of `lang`, or nothing when it is absent or unreadable (which the rules test reports).
+const std::optional<TextTable>& Table(std::string_view lang) {
+  static std::map<std::string, std::optional<TextTable>, std::less<>> tables;
   auto it = tables.find(lang);
   if (it == tables.end()) {
-    auto parsed = TextTable::Parse(ReadFile(kTextsDir / ("texts-" + lang + ".xml")));
-    if (!parsed) ADD_FAILURE() << "texts-" << lang << ".xml does not parse";
-    it = tables.emplace(lang, parsed ? std::move(*parsed) : TextTable{}).first;
+    std::optional<TextTable> table;
+    Folder().Check(lang, &table);
+    it = tables.emplace(std::string(lang), std::move(table)).first;
   }
   return it->second;
-}
-
-std::vector<std::string> KeyList() {
-  std::vector<std::string> keys;
-  std::istringstream in(ReadFile(kTextsDir / "keys.txt"));
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.front() != '#') keys.push_back(line);
-  }
-  return keys;
-}
-
-// The names of the %name% placeholders of a text.
-std::set<std::string> Placeholders(const std::string& text) {
-  std::set<std::string> names;
-  std::size_t open = text.find('%');
-  while (open != std::string::npos) {
-    const std::size_t close = text.find('%', open + 1);
-    if (close == std::string::npos) break;
-    const std::string name = text.substr(open + 1, close - open - 1);
-    const bool isName = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-      return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-    });
-    if (isName) names.insert(name);
-    open = isName ? text.find('%', close + 1) : close;
-  }
-  return names;
 }
 
 // Every key the game builds from its enumerations and numbers.
@@ -112,7 +78,7 @@ std::vector<std::string> ComposedKeys() {
   }
   for (Controls c : EnumTraits<Controls>::values) add("txtControl" + std::string(ToString(c)));
   for (int mission = 1; mission <= 25; ++mission) add("txtMissionDescription_" + std::to_string(mission));
-  for (const std::string& code : kAllLangs) add("txt_" + code);
+  for (std::string_view code : kTextLanguages) add("txt_" + std::string(code));
   return keys;
 }
 
@@ -192,57 +158,48 @@ std::set<std::string> AllowedPlaceholders(const std::string& key) {
   return {};
 }
 
-TEST(TextKeys, TablesHoldExactlyTheListedKeys) {
-  const std::vector<std::string> listed = KeyList();
-  const std::set<std::string> listedSet(listed.begin(), listed.end());
-  EXPECT_EQ(listedSet.size(), listed.size()) << "keys.txt lists a key twice";
-  for (const std::string& lang : kShippedLangs) {
-    const TextTable& table = Table(lang);
-    std::set<std::string> keys;
-    for (const auto& entry : table.Entries()) keys.insert(entry.key);
-    EXPECT_EQ(keys.size(), table.Size());
-    for (const std::string& key : listedSet) EXPECT_TRUE(keys.contains(key)) << lang << " lacks " << key;
-    for (const std::string& key : keys)
-      EXPECT_TRUE(listedSet.contains(key)) << lang << " has unlisted " << key;
+TEST(TextKeys, EveryLanguageHasATableThatKeepsTheRules) {
+  ASSERT_NE(Folder().Keys(), nullptr);
+  const std::set<std::string> listed(Folder().Keys()->begin(), Folder().Keys()->end());
+  EXPECT_EQ(listed.size(), Folder().Keys()->size()) << "keys.txt lists a key twice";
+  for (std::string_view lang : kTextLanguages) {
+    const TextTableReport report = Folder().Check(lang);
+    for (const std::string& problem : report.Describe()) ADD_FAILURE() << problem;
   }
 }
 
 TEST(TextKeys, EveryKeyTheGameAsksForExists) {
   std::vector<std::string> wanted = ComposedKeys();
   wanted.insert(wanted.end(), kFixedKeys.begin(), kFixedKeys.end());
-  for (const std::string& lang : kShippedLangs) {
-    for (const std::string& key : wanted) EXPECT_TRUE(Table(lang).Contains(key)) << lang << " lacks " << key;
+  for (std::string_view lang : kTextLanguages) {
+    if (!Table(lang)) continue;
+    for (const std::string& key : wanted) EXPECT_TRUE(Table(lang)->Contains(key)) << lang << " lacks " << key;
   }
 }
 
-TEST(TextKeys, PlaceholdersMatchAcrossLanguagesAndCallers) {
-  const TextTable& english = Table("en");
-  for (const std::string& lang : kShippedLangs) {
-    for (const auto& entry : Table(lang).Entries()) {
-      const std::set<std::string> names = Placeholders(entry.text);
+TEST(TextKeys, OnlyTheTextsWhoseCallersFillAPlaceholderHaveOne) {
+  for (std::string_view lang : kTextLanguages) {
+    if (!Table(lang)) continue;
+    for (const auto& entry : Table(lang)->Entries()) {
       const std::set<std::string> allowed = AllowedPlaceholders(entry.key);
-      for (const std::string& name : names) {
+      for (const std::string& name : TextPlaceholders(entry.text)) {
         EXPECT_TRUE(allowed.contains(name)) << lang << " " << entry.key << " uses %" << name << "%";
       }
-      if (const std::string* text = english.Find(entry.key)) {
-        EXPECT_EQ(names, Placeholders(*text)) << lang << " " << entry.key << " differs from English";
-      }
     }
-  }
-  // Texts whose value is the point of the text must show it.
-  for (const std::string& lang : kShippedLangs) {
+    // Texts whose value is the point of the text must show it.
     for (const char* key : {"txtErrorFsGenericTryAgain", "txtConsumeOtherApple", "txtGoal_YearsOfLife_p",
                             "txtGoal_MakeSons_p", "txtGoal_MakeExactPartners"}) {
-      const std::string* text = Table(lang).Find(key);
+      const std::string* text = Table(lang)->Find(key);
       ASSERT_NE(text, nullptr) << lang << " " << key;
-      EXPECT_FALSE(Placeholders(*text).empty()) << lang << " " << key;
+      EXPECT_FALSE(TextPlaceholders(*text).empty()) << lang << " " << key;
     }
   }
 }
 
 TEST(TextKeys, TextsAreTidy) {
-  for (const std::string& lang : kShippedLangs) {
-    for (const auto& entry : Table(lang).Entries()) {
+  for (std::string_view lang : kTextLanguages) {
+    if (!Table(lang)) continue;
+    for (const auto& entry : Table(lang)->Entries()) {
       const std::string& text = entry.text;
       // txtLapida2 follows the strengths directly and brings its own separator.
       if (entry.key != "txtLapida2") {

@@ -26,6 +26,7 @@ void RegisterNewLife(CLI::App& app, Registry& registry);
 void RegisterGameData(CLI::App& app, Registry& registry);
 void RegisterDecode(CLI::App& app, Registry& registry);
 void RegisterEncode(CLI::App& app, Registry& registry);
+void RegisterTexts(CLI::App& app, Registry& registry);
 // Built with the engine only.
 void RegisterSimulate(CLI::App& app, Registry& registry);
 void RegisterSoak(CLI::App& app, Registry& registry);

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   sprigel::cli::RegisterGameData(app, registry);
   sprigel::cli::RegisterDecode(app, registry);
   sprigel::cli::RegisterEncode(app, registry);
+  sprigel::cli::RegisterTexts(app, registry);
 #ifdef SPRIGEL_CLI_SIMULATE
   sprigel::cli::RegisterSimulate(app, registry);
   sprigel::cli::RegisterSoak(app, registry);

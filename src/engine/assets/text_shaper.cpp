@@ -26,9 +26,12 @@ Glyphs Analyse(const FontSet& fonts, std::string_view text) {
   g.font.reserve(g.cps.size());
   int previous = 0;
   for (const auto& cp : g.cps) {
-    int f = fonts.FontFor(cp.value);
-    // Spaces and characters no font has stay in the run around them (the latter as a missing-glyph box).
-    if (f < 0 || IsSpace(cp.value)) f = previous;
+    // A space stays in the run before it when that font has it (an ideographic space may need another
+    // font); a character no font has stays there too, as a missing-glyph box.
+    const bool keepsRun =
+        IsSpace(cp.value) && TTF_GlyphIsProvided32(fonts.font(static_cast<std::size_t>(previous)), cp.value);
+    int f = keepsRun ? previous : fonts.FontFor(cp.value);
+    if (f < 0) f = previous;
     g.font.push_back(f);
     previous = f;
   }
@@ -75,6 +78,20 @@ int WidthOf(const FontSet& fonts, std::string_view text, const Glyphs& g, std::s
 
 }  // namespace
 
+std::vector<char32_t> TextShaper::MissingGlyphs(std::string_view text) const {
+  std::vector<char32_t> missing;
+  for (const TextLine& line : Layout(text).lines) {
+    for (const TextRun& run : line.runs) {
+      TTF_Font* font = fonts_.font(static_cast<std::size_t>(run.font));
+      for (const CodePoint& cp : DecodeUtf8(run.text)) {
+        if (TTF_GlyphIsProvided32(font, cp.value)) continue;
+        if (std::find(missing.begin(), missing.end(), cp.value) == missing.end()) missing.push_back(cp.value);
+      }
+    }
+  }
+  return missing;
+}
+
 std::vector<TextRun> TextShaper::SplitRuns(std::string_view text) const {
   const Glyphs g = Analyse(fonts_, text);
   return MakeRuns(fonts_, text, g, 0, g.cps.size());
@@ -107,9 +124,13 @@ TextLayout TextShaper::Layout(std::string_view text, int maxWidth) const {
     } else {
       // Segments: the places a line may end.
       std::vector<std::size_t> breaks;
+      char32_t lastInk = 0;  // the last character before i that is not a space
       for (std::size_t i = paragraph + 1; i < paragraphEnd; ++i) {
         const char32_t prev = g.cps[i - 1].value, cur = g.cps[i].value;
-        const bool afterSpace = IsSpace(prev) && !IsSpace(cur);
+        if (!IsSpace(prev)) lastInk = prev;
+        // A spaced "!" or "»" stays with its word, and a spaced "«" with the next.
+        const bool afterSpace =
+            IsSpace(prev) && !IsSpace(cur) && !IsNoBreakBefore(cur) && !IsNoBreakAfter(lastInk);
         const bool wide = (IsWideBreakable(prev) || IsWideBreakable(cur)) && !IsSpace(prev) &&
                           !IsSpace(cur) && !IsNoBreakBefore(cur) && !IsNoBreakAfter(prev);
         if (afterSpace || wide) breaks.push_back(i);
@@ -133,6 +154,11 @@ TextLayout TextShaper::Layout(std::string_view text, int maxWidth) const {
           while (i < trimmed) {
             std::size_t j = i + 1;
             while (j < trimmed && WidthOf(fonts_, text, g, i, j + 1) <= maxWidth) ++j;
+            // Even here closing punctuation does not start a line, nor opening punctuation end one.
+            while (j > i + 1 && j < trimmed &&
+                   (IsNoBreakBefore(g.cps[j].value) || IsNoBreakAfter(g.cps[j - 1].value))) {
+              --j;
+            }
             if (j < trimmed) {
               addLine(i, j);
               i = j;

@@ -41,6 +41,9 @@ class TextShaper {
   // The runs of one line of text, without wrapping.
   std::vector<TextRun> SplitRuns(std::string_view text) const;
   int Measure(std::string_view text) const;
+  // The characters of `text` that the font drawing them lacks (each once, in order): what would show
+  // as a missing-glyph box. Line breaks are layout, not glyphs.
+  std::vector<char32_t> MissingGlyphs(std::string_view text) const;
 
   // Lines no wider than `maxWidth` pixels (no wrapping when it is 0 or less); "\n" always breaks.
   // A word wider than the line is broken between characters.

@@ -1,5 +1,7 @@
 #include "utf8.hpp"
 
+#include <string_view>
+
 namespace sprigel::engine {
 
 std::vector<CodePoint> DecodeUtf8(std::string_view text) {
@@ -74,65 +76,17 @@ bool IsWideBreakable(char32_t c) {
 }
 
 bool IsNoBreakBefore(char32_t c) {
-  switch (c) {
-    case U'、':
-    case U'。':
-    case U'，':
-    case U'．':
-    case U'！':
-    case U'？':
-    case U'：':
-    case U'；':
-    case U'）':
-    case U'」':
-    case U'』':
-    case U'】':
-    case U'〉':
-    case U'》':
-    case U'ー':
-    case U'ぁ':
-    case U'ぃ':
-    case U'ぅ':
-    case U'ぇ':
-    case U'ぉ':
-    case U'っ':
-    case U'ゃ':
-    case U'ゅ':
-    case U'ょ':
-    case U'ァ':
-    case U'ィ':
-    case U'ゥ':
-    case U'ェ':
-    case U'ォ':
-    case U'ッ':
-    case U'ャ':
-    case U'ュ':
-    case U'ョ':
-    case U'…':
-    case U'!':
-    case U'?':
-    case U'.':
-    case U',':
-    case U')':
-      return true;
-    default:
-      return false;
-  }
+  // Closing brackets and quotes, stops and commas, iteration and prolonged-sound marks, small kana.
+  static constexpr std::u32string_view kClosing =
+      U"、。，．・：；？！‼⁇⁈⁉…‥）〕］｝〉》」』】〙〗〟’”｠»ヽヾゝゞ々〻ーァィゥェォッャュョヮヵヶ"
+      U"ぁぃぅぇぉっゃゅょゎゕゖㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ〜～｡｣､!?.,:;)]}%";
+  return kClosing.find(c) != std::u32string_view::npos;
 }
 
 bool IsNoBreakAfter(char32_t c) {
-  switch (c) {
-    case U'（':
-    case U'「':
-    case U'『':
-    case U'【':
-    case U'〈':
-    case U'《':
-    case U'(':
-      return true;
-    default:
-      return false;
-  }
+  // Opening brackets and quotes.
+  static constexpr std::u32string_view kOpening = U"（〔［｛〈《「『【〘〖〝‘“｟«｢([{";
+  return kOpening.find(c) != std::u32string_view::npos;
 }
 
 }  // namespace sprigel::engine

@@ -122,6 +122,58 @@ TEST_F(TextShaperTest, WrapsLatinAtSpacesAndCjkAnywhere) {
   }
 }
 
+TEST_F(TextShaperTest, ChineseAndJapaneseBreakAnywhereButAroundTheirPunctuation) {
+  TextShaper shaper(*fonts_);
+  const std::u32string closing = U"、。，．！？：；）」』】》〉”…ーっゃ";
+  const std::u32string opening = U"（「『【《〈“";
+  const char* texts[] = {
+      "「かぶ」は、小さな畑で生まれました。友だち（ともだち）と一緒に歩こう！ほんとう？ええ、ほんとうです……"
+      "。",
+      "小萝卜说：“我们一起走吧！”（真的吗？）好的，走吧。《萝卜的一生》，完。",
+      "%名前%さんは「ちょっと待って」と言いました。sprigelは楽しいゲームです。",
+  };
+  for (const char* text : texts) {
+    // From the width of the longest run that may not be broken ("す……。") to the whole text.
+    const int full = shaper.Measure(text);
+    for (int width = shaper.Measure("す……。"); width < full; width += 7) {
+      const auto layout = shaper.Layout(text, width);
+      std::string joined;
+      for (const auto& line : layout.lines) {
+        const std::string lineText = LineText(line);
+        const auto cps = DecodeUtf8(lineText);
+        ASSERT_FALSE(cps.empty()) << text << " at " << width;
+        joined += lineText;
+        if (cps.size() == 1) continue;  // a line of one character has nowhere else to break
+        EXPECT_LE(line.width, width) << lineText;
+        EXPECT_EQ(closing.find(cps.front().value), std::u32string::npos) << "starts " << lineText;
+        EXPECT_EQ(opening.find(cps.back().value), std::u32string::npos) << "ends " << lineText;
+      }
+      EXPECT_EQ(joined, text) << width;  // nothing lost, no space added
+    }
+  }
+  // Between two plain characters a line may end anywhere, so each line is filled.
+  const std::string han = "萝卜爱说话萝卜爱说话萝卜爱说话";
+  const int three = shaper.Measure("萝卜爱");
+  const auto lines = shaper.Layout(han, three).lines;
+  ASSERT_EQ(lines.size(), 5u);
+  for (const auto& line : lines) EXPECT_EQ(DecodeUtf8(LineText(line)).size(), 3u);
+}
+
+TEST_F(TextShaperTest, SpacedPunctuationStaysWithItsWord) {
+  TextShaper shaper(*fonts_);
+  const std::string text = "Bonjour « mon petit navet » ! Tu viens ? Oui : tout de suite ; allons-y !";
+  const std::u32string closing = U"!?:;»";
+  // From the widest piece that may not be broken to the whole text.
+  for (int width = shaper.Measure("Bonjour « mon"); width < shaper.Measure(text); width += 5) {
+    for (const auto& line : shaper.Layout(text, width).lines) {
+      const auto cps = DecodeUtf8(LineText(line));
+      ASSERT_FALSE(cps.empty());
+      EXPECT_EQ(closing.find(cps.front().value), std::u32string::npos) << LineText(line);
+      EXPECT_NE(cps.back().value, U'«') << LineText(line);
+    }
+  }
+}
+
 TEST_F(TextShaperTest, NewlinesLongWordsAndEmptyText) {
   TextShaper shaper(*fonts_);
   const auto lines = shaper.Layout("one\n\ntwo").lines;
