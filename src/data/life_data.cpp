@@ -83,6 +83,7 @@ void LifeData::Reset() {
   collectableItemList.clear();
   knownAndStrangersInteracted.clear();
   polaroids.clear();
+  journal.clear();
   backUpLifeData.reset();
   interactionsTotalOk = 0;
   interactionsTotalKo = 0;
@@ -204,6 +205,11 @@ Json LifeData::ToJson() const {
     for (const auto& polaroid : polaroids) shots.push_back(polaroid.ToJson());
     json["polaroids"] = std::move(shots);
   }
+  if (!journal.empty()) {
+    Json moments = Json::array();
+    for (const auto& entry : journal) moments.push_back(entry.ToJson());
+    json["journal"] = std::move(moments);
+  }
   json["gameMode"] = EnumToJson(gameMode);
   json["sprout"] = sprout;
   json["scenarioType"] = scenarioType;
@@ -251,6 +257,7 @@ void LifeData::LoadFromJSON(const Json& json) {
 
   ReadRecordList(json, "collectableItemsList", collectableItemList);
   ReadRecordList(json, "polaroids", polaroids);
+  ReadRecordList(json, "journal", journal);
 
   ReadField(json, "gameMode", gameMode);
   ReadField(json, "sprout", sprout);

@@ -6,6 +6,7 @@
 #include "data/character_data.hpp"
 #include "data/collectable_item_data.hpp"
 #include "data/enums.hpp"
+#include "data/journal_entry.hpp"
 #include "data/json_fields.hpp"
 #include "data/life_counters.hpp"
 #include "data/mission_data.hpp"
@@ -134,6 +135,8 @@ class LifeData : public LifeCounters {
   // The game record's own mission, for a mission life.
   std::shared_ptr<MissionData> missionData;
   std::vector<PolaroidData> polaroids;
+  // The moments of the life as they happened (capped); an extra key that older readers ignore.
+  std::vector<JournalEntry> journal;
   std::vector<float> _positionsNewLife;
   std::vector<std::string> _namesZevovasNewLife;
   std::vector<std::string> _namesPetsNewLife;

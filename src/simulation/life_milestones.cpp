@@ -9,6 +9,7 @@
 #include "lib/textos.hpp"
 #include "simulation/achievement_events.hpp"
 #include "simulation/children.hpp"
+#include "simulation/life_journal.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -41,6 +42,29 @@ Milestone Snapshot(const std::string& relationName, RelationshipType relation, c
   m.subtitle = NameAndAge(player) + ", " + NameAndAge(other);
   m.relation = relation;
   return m;
+}
+
+// The journal keeps the first friend, best friend and romance of the life, and every partner.
+void NoteFirstTime(LifeData& life, RelationshipType relation, const std::string& name) {
+  const auto once = [&](JournalKind kind) {
+    if (!JournalHas(life, kind)) NoteInJournal(life, kind, name);
+  };
+  switch (relation) {
+    case RelationshipType::Friends:
+      once(JournalKind::FirstFriend);
+      break;
+    case RelationshipType::BestFriends:
+      once(JournalKind::BestFriend);
+      break;
+    case RelationshipType::Romantic:
+      once(JournalKind::FirstRomance);
+      break;
+    case RelationshipType::Partner:
+      NoteInJournal(life, JournalKind::Partner, name);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
@@ -77,6 +101,7 @@ Milestone RecordRelationshipChange(ZevovaData& turnip, RelationshipType oldRelat
   // A rise to a relation never held before is remembered (the family's values are below the others').
   if (newRelation <= oldRelation || reachedBefore) return counters;
   turnip.previousRelationshipTypes.push_back(newRelation);
+  NoteFirstTime(life, newRelation, turnip.name);
   if (newRelation == RelationshipType::Enemies) return {};
   return Snapshot(std::string(ToString(newRelation)), newRelation, player, turnip);
 }
@@ -94,6 +119,7 @@ Milestone RecordPetRungChange(PetData& pet, RelationshipTypePet /*oldRelation*/,
     TotalGrew(book, "totalPets", game->totalPets, 9, Achievements::L08_RadishWhisperer);
   }
   pet.previousRelationshipTypes.push_back(RelationshipTypePet::Pet);
+  NoteInJournal(book.life, JournalKind::Pet, pet.name);
   return Snapshot("Pet", RelationshipType::Pet, *book.life.zevovaData, pet);
 }
 

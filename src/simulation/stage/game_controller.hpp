@@ -278,6 +278,9 @@ class GameController : public engine::Component {
   bool ShowFirstLifePopup(std::function<void()> onComplete);
 
   void OnPlayerGrave();
+  std::vector<bool> AchievedMarks() const;
+  // Every objective met since `before` goes into the journal.
+  void NoteObjectivesMet(const std::vector<bool>& before);
   void BookGameOver();
   void CancelBirth();
 
@@ -323,6 +326,7 @@ class GameController : public engine::Component {
   bool _firstInteractionOk = false;
   bool _counterReactionPlaying = false;
   bool _graveAnswered = false;
+  bool _poisoning = false;  // the death under way is an item's
   int _interactionsPlayed = 0;
   int _rockPaperScissorsPlayed = 0;
   int _rockPaperScissorsWon = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
+#include "simulation/life_journal.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
@@ -125,6 +126,8 @@ void GameController::OnSonSnapshotClosed() {
       kCountDelay,
       [this] {
         const bool sower = _childBirth.Count(*_game, *_life);
+        if (ZevovaManager* child = _sonChild.get())
+          NoteInJournal(*_life, JournalKind::Child, child->Data().name);
         _storefront->UpdateStat("totalSons", _game->totalSons);
         if (sower) _storefront->UnlockAchievement(Achievements::L09_TurnipSower);
         ++_childrenBorn;

@@ -5,6 +5,7 @@
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "simulation/death_rules.hpp"
+#include "simulation/life_journal.hpp"
 #include "simulation/objectives.hpp"
 #include "simulation/relationship_rivals.hpp"
 #include "simulation/stage/character_manager.hpp"
@@ -128,7 +129,11 @@ void GameController::ApplyCollectableItem(CollectableItemManager& item, Characte
                recipient != nullptr ? recipient->Data().name : std::string("nobody"));
   if (_listeners.onItemUsed)
     _listeners.onItemUsed(data.itemType, recipient != nullptr ? &recipient->Data() : nullptr, effect);
-  if (effect.dies) recipient->DoDie(false);
+  if (effect.dies) {
+    _poisoning = true;
+    recipient->DoDie(false);
+    _poisoning = false;
+  }
 }
 
 bool GameController::IsCurrentInteractionPartner(const CharacterManager& character) const {
@@ -197,9 +202,20 @@ void GameController::OnCharacterDied(CharacterManager& character, bool lightning
     _hud->HideCounterReactionPanel(true);
     // The end of a whole life, or any mission life, is judged on the objectives and the last stage.
     if (_zevovaManager->Data().Stage() == Stages::Elderly || _life->gameMode == GameMode::Mission) {
+      const std::vector<bool> before = AchievedMarks();
       CheckObjectiveOnDeath(_objectives, *_life, *_hud);
+      NoteObjectivesMet(before);
       CheckStageAchievements(Stages::Elderly, *_life, _objectives, *_hud, nullptr);
     }
+  }
+  const DeathCause cause = lightning                                     ? DeathCause::Lightning
+                           : _poisoning                                  ? DeathCause::Poison
+                           : character.IsPlayer() && _life->diedByTopota ? DeathCause::Mole
+                                                                         : DeathCause::Age;
+  if (character.IsPlayer()) {
+    NoteInJournal(*_life, JournalKind::Died, {}, ToInt(cause));
+  } else if (IsCloseToThePlayer(character.Data())) {
+    NoteInJournal(*_life, JournalKind::LovedOneDied, character.Data().name, ToInt(cause));
   }
   if (_listeners.onCharacterDied) _listeners.onCharacterDied(character, lightning);
 }
@@ -241,7 +257,25 @@ void GameController::OnRungChanged(CharacterManager& character, const RungChange
 
 void GameController::CheckObjectives(bool silent) {
   ++_objectiveChecks;
+  const std::vector<bool> before = AchievedMarks();
   sprigel::CheckObjectives(silent, _objectives, *_life, *_game, *_hud);
+  NoteObjectivesMet(before);
+}
+
+std::vector<bool> GameController::AchievedMarks() const {
+  std::vector<bool> marks;
+  if (_objectives == nullptr) return marks;
+  for (const ObjectiveData& objective : *_objectives) marks.push_back(objective.isAchieved);
+  return marks;
+}
+
+void GameController::NoteObjectivesMet(const std::vector<bool>& before) {
+  if (_objectives == nullptr) return;
+  for (std::size_t i = 0; i < _objectives->size() && i < before.size(); ++i) {
+    const ObjectiveData& objective = (*_objectives)[i];
+    if (objective.isAchieved && !before[i])
+      NoteInJournal(*_life, JournalKind::ObjectiveMet, {}, ToInt(objective.type));
+  }
 }
 
 void GameController::UpdateHazardsOnScroll(float amount) {

@@ -212,6 +212,8 @@ LifeSummary RunHeadlessLife(const HeadlessLifeOptions& options) {
     }
   }
   summary.playTime = life.playTime;
+  for (const JournalEntry& entry : life.journal)
+    summary.journal.push_back({entry.age, std::string(ToString(entry.kind)), entry.name});
   summary.strengthsAndWeaknesses = FlagNames(life.zevovaData->strengthsAndWeaknesses);
   summary.relationshipChanges = static_cast<int>(hud.Tally().relationshipChanges);
   summary.interactionsOk = life.interactionsTotalOk;
@@ -259,6 +261,13 @@ std::string SummaryJson(const LifeSummary& summary, bool withTimes) {
   for (const LifeSummary::ItemUse& use : summary.itemsUsed)
     items.push_back({{"item", use.item}, {"to", use.to}, {"effect", use.effect}});
   json["itemsUsed"] = items;
+  nlohmann::ordered_json journal = nlohmann::ordered_json::array();
+  for (const LifeSummary::Moment& moment : summary.journal) {
+    nlohmann::ordered_json entry = {{"age", moment.age}, {"kind", moment.kind}};
+    if (!moment.name.empty()) entry["name"] = moment.name;
+    journal.push_back(std::move(entry));
+  }
+  json["journal"] = journal;
   json["mission"] = {{"completed", summary.missionCompleted}, {"freeLifeUnlocked", summary.freeLifeUnlocked}};
 
   json["frames"] = summary.frames;

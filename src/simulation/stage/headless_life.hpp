@@ -72,6 +72,12 @@ struct LifeSummary {
     std::string effect;  // the floating text, "dies", or "" for none
   };
   std::vector<ItemUse> itemsUsed;  // in order of use
+  struct Moment {
+    float age = 0;
+    std::string kind;  // the journal's word for it
+    std::string name;  // whom it was about (empty: the player)
+  };
+  std::vector<Moment> journal;  // the life's journal, in the order lived
   // The mission's booking at the end: completed, and what that opened.
   bool missionCompleted = false;
   bool freeLifeUnlocked = false;

@@ -3,6 +3,7 @@
 #include "data/life_data.hpp"
 #include "data/pet_data.hpp"
 #include "data/zevova_data.hpp"
+#include "simulation/life_journal.hpp"
 #include "simulation/life_milestones.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
@@ -83,6 +84,7 @@ void StageHud::OnHatWin(const CharacterData& character) {
     }
     RecordBook book = c.Book();
     if (RecordHatWin(hat, book)) {
+      NoteInJournal(c.Life(), JournalKind::HatWon, character.name, ToInt(hat));
       c.CheckObjectives(false);
       c.SaveGame();
     }

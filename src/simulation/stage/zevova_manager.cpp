@@ -4,6 +4,7 @@
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "simulation/death_rules.hpp"
+#include "simulation/life_journal.hpp"
 #include "simulation/movement_rules.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/stage_voices.hpp"
@@ -259,6 +260,7 @@ void ZevovaManager::ShowBornLook() {
 
 void ZevovaManager::OnBorn() {
   sprigel::OnBorn(*_data, IsPlayer(), _controller->Hud());
+  if (IsPlayer()) NoteInJournal(_controller->Life(), JournalKind::Born);
   if (_onBorn) {
     auto done = std::move(_onBorn);
     _onBorn = nullptr;

@@ -5,10 +5,12 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "simulation/hazard_rules.hpp"
+#include "simulation/life_journal.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
+#include <cmath>
 #include <vector>
 
 namespace sprigel {
@@ -99,7 +101,11 @@ void RayoController::OnLightningTouchesFloor() {
   ZevovaManager* player = c.Player();
   if (player == nullptr) return;
   const float strikeX = _cycle.X();
-  if (StruckByLightning(player->PositionX(), strikeX)) player->DoDie(true);
+  if (StruckByLightning(player->PositionX(), strikeX)) {
+    player->DoDie(true);
+  } else if (!player->Data().died && std::abs(player->PositionX() - strikeX) < kCloseCall) {
+    NoteInJournal(c.Life(), JournalKind::HazardSurvived, {}, ToInt(WarningType::Lightning));
+  }
   // A death may take a character off the list: go over a copy.
   const std::vector<CharacterManager*> cast = c.ListZevovas();
   for (CharacterManager* character : cast) {

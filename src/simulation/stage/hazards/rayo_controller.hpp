@@ -19,6 +19,8 @@ class RayoController : public engine::Component, public engine::SingleInstance<R
   static constexpr const char* HashTriggerRay = "triggerRay";
   // The bolt's clip, in seconds of game time: it touches the floor, then fades.
   static constexpr float kTouchFloorTime = 0.3f;
+  // A bolt that comes down closer than this to the player and misses is a close call for the journal.
+  static constexpr float kCloseCall = 4.0f;
   static constexpr float kRayLength = 1.0f;
 
   explicit RayoController(GameController& controller) : _controller(&controller) {}
