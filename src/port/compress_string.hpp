@@ -20,11 +20,14 @@ class CompressString {
  public:
   static std::string ZipString(std::string_view text);
   static Bytes ZipStringToBytes(std::string_view text);
-  // Raise Base64Error or ZlibError for input that is not Base64 or not a zlib stream.
-  static std::string UnZipString(std::string_view text);
-  static std::string UnZipStringFromBytes(const Bytes& bytes);
+  // Raise Base64Error or ZlibError for input that is not Base64 or not a zlib stream, and
+  // ZlibError for a stream that inflates to more than `maxBytes`.
+  static std::string UnZipString(std::string_view text, std::size_t maxBytes = kMaxInflatedBytes);
+  static std::string UnZipStringFromBytes(const Bytes& bytes, std::size_t maxBytes = kMaxInflatedBytes);
 
   static constexpr std::size_t kInflateStep = 4096;
+  // What a stream may inflate to at most: far beyond any record the game writes.
+  static constexpr std::size_t kMaxInflatedBytes = 16u << 20;
 };
 
 }  // namespace sprigel

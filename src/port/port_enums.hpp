@@ -17,4 +17,11 @@ SPRIGEL_ENUM(ThreadState, SPRIGEL_THREAD_STATE)
       X(INVALID_USER, 7)
 SPRIGEL_ENUM(ErrorCode, SPRIGEL_ERROR_CODE)
 
+// Whether a port has a save folder it may use.
+enum class SaveFolderState {
+  Mounted,
+  NoHomeFolder,  // no user folder is known (no HOME): nothing is written anywhere
+  InUse,         // another copy of the game holds the folder: nothing is written there
+};
+
 }  // namespace sprigel
