@@ -125,7 +125,7 @@ TEST_F(GameSceneRun, AFirstRunSavesAFreshRecordInTheDeviceLanguageAndOpensTheMen
 
   MainMenu* menu = RunToMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(MainStartup::Instance()->state(), StartupState::MenuRequested);
+  EXPECT_EQ(MainStartup::Instance()->state(), StartupState::MenuShown);
   EXPECT_FALSE(main()->IsLoaderShown());
   EXPECT_EQ(Global::GameData->lang, "es");
   EXPECT_EQ(StoredLang(), "es");
