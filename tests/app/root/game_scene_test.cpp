@@ -125,7 +125,6 @@ TEST_F(GameSceneRun, AFirstRunSavesAFreshRecordInTheDeviceLanguageAndOpensTheMen
 
   MainMenu* menu = RunToMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(MainStartup::Instance()->state(), StartupState::MenuShown);
   EXPECT_FALSE(main()->IsLoaderShown());
   EXPECT_EQ(Global::GameData->lang, "es");
   EXPECT_EQ(StoredLang(), "es");
@@ -133,6 +132,8 @@ TEST_F(GameSceneRun, AFirstRunSavesAFreshRecordInTheDeviceLanguageAndOpensTheMen
   EXPECT_EQ(Caption(menu->txtBtExit), "Salir");
   // The keeper hands the first button to the keyboard and pads.
   Frame();
+  EXPECT_EQ(MainStartup::Instance()->state(), StartupState::MenuShown);
+  EXPECT_TRUE(main()->overlays().empty()) << "nothing to tell after a first run";
   ASSERT_NE(engine::ui::EventSystem::Of(*engine), nullptr);
   EXPECT_EQ(engine::ui::EventSystem::Of(*engine)->currentSelectedGameObject(),
             menu->firstButtonToSelect.get());
