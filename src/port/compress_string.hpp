@@ -26,8 +26,9 @@ class CompressString {
   static std::string UnZipStringFromBytes(const Bytes& bytes, std::size_t maxBytes = kMaxInflatedBytes);
 
   static constexpr std::size_t kInflateStep = 4096;
-  // What a stream may inflate to at most: far beyond any record the game writes.
-  static constexpr std::size_t kMaxInflatedBytes = 16u << 20;
+  // What a stream may inflate to at most. The longest lives of a 104-life soak end with a record of
+  // 39 KB (the game record holds about 4 KB): a hundred times that.
+  static constexpr std::size_t kMaxInflatedBytes = 4u << 20;
 };
 
 }  // namespace sprigel

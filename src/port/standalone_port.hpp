@@ -22,9 +22,10 @@ struct PortFolders {
   std::string saveDirOverride;       // when set, the save folder itself (--save-dir)
 };
 
-// The largest file LoadFile reads: a save, a polaroid or a recap image. Anything larger, or
-// anything that is not a regular file, is refused as damaged (FS_CORRUPTED).
-inline constexpr std::size_t kMaxLoadedFileBytes = 32u << 20;
+// The largest file LoadFile reads. A save of the longest life is about 8 KB on disk; the cap leaves
+// room for a polaroid or recap image at full screen. Anything larger, or anything that is not a
+// regular file, is refused as damaged (FS_CORRUPTED).
+inline constexpr std::size_t kMaxLoadedFileBytes = 16u << 20;
 
 class StandalonePort : public Port {
  public:
