@@ -7,7 +7,6 @@
 #include "port/save_files.hpp"
 
 #include <benchmark/benchmark.h>
-
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -44,7 +43,8 @@ void BM_LoadRecord_EmptyMissions(benchmark::State& state) {
 // The port's achievements record with `count` unlocked ids, read at start-up.
 void BM_AchievementsLoad(benchmark::State& state) {
   nlohmann::json record = {{"achievements", nlohmann::json::array()}, {"stats", nlohmann::json::object()}};
-  for (std::int64_t i = 0; i < state.range(0); ++i) record["achievements"].push_back("id" + std::to_string(i));
+  for (std::int64_t i = 0; i < state.range(0); ++i)
+    record["achievements"].push_back("id" + std::to_string(i));
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("sprigel-bench-achievements-" + std::to_string(::getpid()));
   std::ofstream(path) << record.dump();
@@ -64,7 +64,12 @@ BENCHMARK(BM_LoadRecord_EmptyMissions)
     ->Arg(300000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
-BENCHMARK(BM_AchievementsLoad)->Arg(5000)->Arg(15000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_AchievementsLoad)
+    ->Arg(5000)
+    ->Arg(15000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 }  // namespace sprigel

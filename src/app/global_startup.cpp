@@ -110,7 +110,8 @@ void Global::HandleDoLoadDataError(const TaskResult& result, Action onComplete) 
     // Nowhere to save: trying again cannot help.
     ShowError(
         Textos::getText("txtErrorNoHomeFolder"),
-        [onComplete](const std::string&) { PlayWithoutSaving(SavesAfter::Stop, onComplete); }, playUnsaved, "");
+        [onComplete](const std::string&) { PlayWithoutSaving(SavesAfter::Stop, onComplete); }, playUnsaved,
+        "");
     return;
   }
   if (Saves().LastLoad().record == StoredRecord::Unreadable) {

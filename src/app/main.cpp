@@ -162,7 +162,7 @@ void RunWindow(sprigel::engine::EngineLoop& loop, sprigel::engine::SdlPlatform& 
 int Run(const Options& o, const Presses& presses) {
   using namespace sprigel::engine;
   sprigel::PortingAchievements storefront;  // outlives the engine and its scenes
-  int exitStatus = 0;                        // set by a start-up that ends the game
+  int exitStatus = 0;                       // set by a start-up that ends the game
   EngineContext engine;
   EngineLoop loop(engine);
   InstallTweens(engine, loop);

@@ -23,7 +23,8 @@ void AchievementsFile::Load(const std::filesystem::path& path) {
   }
   if (const auto it = parsed->find("stats"); it != parsed->end() && it->is_object()) {
     for (const auto& [name, value] : it->items()) {
-      if (const std::optional<std::int32_t> number = value.is_number_integer() ? JsonToInt32(value) : std::nullopt)
+      if (const std::optional<std::int32_t> number =
+              value.is_number_integer() ? JsonToInt32(value) : std::nullopt)
         SetStat(name, *number);
     }
   }

@@ -43,12 +43,11 @@ int CreateTemporary(const std::string& target, const FileCalls& calls, std::stri
   return -1;
 }
 
-bool EndsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 }  // namespace
+
+bool IsTemporaryName(std::string_view name) {
+  return name.ends_with(kTemporarySuffix);
+}
 
 ::sprigel::ErrorCode ErrorCodeFromErrno(int error) {
   switch (error) {
@@ -125,7 +124,7 @@ int RemoveStrayTemporaries(const std::filesystem::path& folder) {
     const fs::file_status status = it->symlink_status(ec);
     if (ec) break;
     if (!fs::is_regular_file(status) && !fs::is_symlink(status)) continue;
-    if (!EndsWith(it->path().filename().string(), kTemporarySuffix)) continue;
+    if (!IsTemporaryName(it->path().filename().string())) continue;
     std::error_code removeError;
     if (fs::remove(it->path(), removeError)) ++removed;
   }

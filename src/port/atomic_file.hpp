@@ -8,11 +8,14 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace sprigel {
 
 // Every temporary file ends so; listings skip such files and start-up clears them.
 inline constexpr const char* kTemporarySuffix = ".sprigel-tmp";
+// Whether a file name is one of our temporary files.
+bool IsTemporaryName(std::string_view name);
 
 struct FileWriteError {
   ::sprigel::ErrorCode code = ::sprigel::ErrorCode::NONE;

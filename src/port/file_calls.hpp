@@ -3,9 +3,8 @@
 // The system calls that the save folder's file work goes through. The game uses the system's own;
 // a test stands in one that fails a chosen call the way a device or a permission would.
 
-#include <sys/types.h>
-
 #include <cstddef>
+#include <sys/types.h>
 
 namespace sprigel {
 

@@ -16,11 +16,11 @@ namespace sprigel {
 inline constexpr std::size_t kMaxReadBytes = 64u << 20;
 
 enum class FileReadOutcome {
-  Read,       // `bytes` holds the whole file
-  Missing,    // no such file
-  NotAFile,   // a folder, pipe, device or socket stands in its place
-  TooLarge,   // larger than the cap
-  Failed,     // the system refused to open or read it (`error`)
+  Read,      // `bytes` holds the whole file
+  Missing,   // no such file
+  NotAFile,  // a folder, pipe, device or socket stands in its place
+  TooLarge,  // larger than the cap
+  Failed,    // the system refused to open or read it (`error`)
 };
 
 struct FileRead {
@@ -34,6 +34,7 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes
 
 // The file's bytes, or nothing when it is missing, not a regular file, larger than `maxBytes` or
 // cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxReadBytes);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::size_t maxBytes = kMaxReadBytes);
 
 }  // namespace sprigel

@@ -154,14 +154,15 @@ void SaveFiles::LeaveUnreadable(const TaskResult& failure, const ResultCallback&
 void SaveFiles::OnDataLoaded(const TaskResult& loaded, const ResultCallback& OnComplete) {
   // The stored file is unusable: keep it aside, then start over, never writing over it.
   auto setAsideAndStartFresh = [this, OnComplete] {
-    KeepAside(kDataFile, [this, OnComplete](bool keptAside, const TaskResult& result, const std::string& name) {
-      if (!keptAside) {
-        LeaveUnreadable(result, OnComplete);
-        return;
-      }
-      _lastLoad.keptAs = name;
-      StartFresh(StoredRecord::KeptAside, OnComplete);
-    });
+    KeepAside(kDataFile,
+              [this, OnComplete](bool keptAside, const TaskResult& result, const std::string& name) {
+                if (!keptAside) {
+                  LeaveUnreadable(result, OnComplete);
+                  return;
+                }
+                _lastLoad.keptAs = name;
+                StartFresh(StoredRecord::KeptAside, OnComplete);
+              });
   };
   if (!loaded.Status) {
     if (loaded.ErrorCode == ErrorCode::FS_CORRUPTED) {
@@ -179,7 +180,8 @@ void SaveFiles::OnDataLoaded(const TaskResult& loaded, const ResultCallback& OnC
   // that is not the game's.
   spdlog::debug("[Global] - LoadData -> data:{}", Excerpt(text));
   if (!IsReadableRecord(text)) {
-    spdlog::info("[Global] - LoadData -> KO - {} bytes that hold no record; Creating new", loaded.Raw->size());
+    spdlog::info("[Global] - LoadData -> KO - {} bytes that hold no record; Creating new",
+                 loaded.Raw->size());
     setAsideAndStartFresh();
     return;
   }

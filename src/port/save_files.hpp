@@ -65,7 +65,6 @@ class SaveFiles {
   // stored record that could not be read, so that it is never written over). Saves then report
   // failure.
   void StopSaving();
-  bool SavingStopped() const { return _savingStopped; }
 
  private:
   // Renames `fileName` aside, then runs `next` with whether that worked and the kept name.

@@ -32,21 +32,11 @@ fs::path Inside(const fs::path& folder, const std::string& relative, bool allowE
   return *resolved;
 }
 
-bool EndsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 // A failed system call: its code, errno and the system's text.
 void SetSystemError(TaskResult& result, int error) {
   result.ErrorCode = ErrorCodeFromErrno(error);
   result.ErrorInt = error;
   result.ErrorString = std::strerror(error);
-}
-
-void SetWriteError(TaskResult& result, const FileWriteError& error) {
-  SetSystemError(result, error.error);
-  result.ErrorCode = error.code;
 }
 
 }  // namespace
@@ -95,8 +85,9 @@ void StandalonePort::QueueRoutine(const char* name, Routine routine, StartCallba
     result = TaskResult(false);
     if (state != SaveFolderState::Mounted) {
       result.ErrorCode = state == SaveFolderState::InUse ? ErrorCode::FS_BUSY : ErrorCode::INVALID_USER;
-      result.ErrorString = state == SaveFolderState::InUse ? "the save folder is in use by another copy of the game"
-                                                           : "no home folder is known";
+      result.ErrorString = state == SaveFolderState::InUse
+                               ? "the save folder is in use by another copy of the game"
+                               : "no home folder is known";
       return;
     }
     try {
@@ -167,7 +158,7 @@ void StandalonePort::SaveFile(const std::string& fileName, Bytes data, StartCall
         const FileWriteError error = WriteFileAtomically(path, data, *calls);
         if (!error.ok()) {
           spdlog::error("[StandalonePort] SaveFile: {}", error.message);
-          SetWriteError(result, error);
+          SetSystemError(result, error.error);
           return;
         }
         result.Status = true;
@@ -228,7 +219,7 @@ void StandalonePort::GetFilesInDirectory(const std::string& directoryName, Start
         for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
           if (!entry.is_regular_file()) continue;
           std::string full = entry.path().string();
-          if (EndsWith(full, kTemporarySuffix)) continue;
+          if (IsTemporaryName(entry.path().filename().string())) continue;
           spdlog::debug("DoGetFilesInDirectory 1 -> {}", full);
           for (std::size_t at = full.find(prefix); at != std::string::npos; at = full.find(prefix)) {
             full.erase(at, prefix.size());
@@ -295,7 +286,7 @@ void StandalonePort::QueueAchievementsWrite() {
         const FileWriteError error = WriteFileAtomically(folder / AchievementsFile::kFileName, bytes, *calls);
         if (!error.ok()) {
           spdlog::error("[StandalonePort] achievements: {}", error.message);
-          SetWriteError(result, error);
+          SetSystemError(result, error.error);
           return;
         }
         result.Status = true;

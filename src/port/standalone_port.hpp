@@ -30,7 +30,8 @@ inline constexpr std::size_t kMaxLoadedFileBytes = 16u << 20;
 class StandalonePort : public Port {
  public:
   // The file work goes through `calls` (the system's own unless given); it must outlive the port.
-  StandalonePort(std::string saveDataBaseDir, PortFolders folders, const FileCalls& calls = FileCalls::System());
+  StandalonePort(std::string saveDataBaseDir, PortFolders folders,
+                 const FileCalls& calls = FileCalls::System());
 
   // Locks the save folder (another copy of the game holding it leaves the port InUse, with nothing
   // written), then clears the temporary files a killed write left.

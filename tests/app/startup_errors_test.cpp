@@ -2,9 +2,8 @@
 
 #include "app/global.hpp"
 #include "data/json_fields.hpp"
-#include "port/log_capture.hpp"
-
 #include "port/atomic_file.hpp"
+#include "port/log_capture.hpp"
 #include "port/platform_ports.hpp"
 
 #include <gtest/gtest.h>
@@ -192,7 +191,8 @@ TEST_F(SaveFolderStartup, AFolderThatCannotTakeASaveIsNamedWithTheSystemsReason)
     const fs::path shown = porting->currentPorting().saveDataDir();
     bool named = false;
     for (const int error : c.errors) {
-      named = named || Popup() == std::vector<std::string>{CannotSave(shown, std::strerror(error)), retry, unsaved};
+      named = named ||
+              Popup() == std::vector<std::string>{CannotSave(shown, std::strerror(error)), retry, unsaved};
     }
     EXPECT_TRUE(named) << Popup()[0];
     // Trying again meets the same fault; playing on goes to the menu with the record unsaved.
@@ -276,9 +276,9 @@ TEST_F(SaveFolderStartup, ADamagedSaveKeptAsideIsToldOnce) {
   int told = 0;
   Global::ShowLoadNotices([&] { ++told; });
   ASSERT_TRUE(dialogs.HasPending());
-  EXPECT_EQ(Popup(), (std::vector<std::string>{
-                         Textos::getText("txtNoticeSaveKeptAside", {{"file", kept.string()}}),
-                         Textos::getText("txtOk"), ""}));
+  EXPECT_EQ(Popup(),
+            (std::vector<std::string>{Textos::getText("txtNoticeSaveKeptAside", {{"file", kept.string()}}),
+                                      Textos::getText("txtOk"), ""}));
   dialogs.Answer("btOk");
   EXPECT_EQ(told, 1);
   Global::ShowLoadNotices([&] { ++told; });

@@ -13,14 +13,13 @@
 #include "port/save_files.hpp"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sys/stat.h>
 
@@ -83,7 +82,8 @@ TEST_F(HostileSaveFolder, WhatIsNoRegularFileOrTooLargeIsKeptAsideUnread) {
       // Reading an endless device once ran until memory gave out.
       {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", Data()); }},
       {"a folder", [&] { fs::create_directories(Data() / "inside"); }},
-      {"a file past the cap", [&] {
+      {"a file past the cap",
+       [&] {
          WriteText(Data(), "");
          fs::resize_file(Data(), kMaxLoadedFileBytes + 1);  // sparse: no disk is used
        }},

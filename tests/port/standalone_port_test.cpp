@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
-#include <utility>
 #include <optional>
+#include <utility>
 
 namespace sprigel {
 namespace {

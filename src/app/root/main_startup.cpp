@@ -138,8 +138,8 @@ void MainStartup::RefuseSecondCopy(const std::string& folder) {
     return;
   }
   Global::ShowError(
-      Textos::getText("txtErrorAlreadyRunning"), [end](const std::string&) { end(); }, Textos::getText("txtOk"),
-      "");
+      Textos::getText("txtErrorAlreadyRunning"), [end](const std::string&) { end(); },
+      Textos::getText("txtOk"), "");
 }
 
 void MainStartup::Update() {

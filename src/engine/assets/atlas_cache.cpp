@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <unistd.h>
 #include <functional>
 #include <thread>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace sprigel::engine {
@@ -275,7 +275,8 @@ bool AtlasCache::Store(const Atlas& atlas) const {
   const int fd = ::mkstemps(temporaryName.data(), 4);
   std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
   if (file == nullptr) {
-    spdlog::warn("[AtlasCache] Cannot create a temporary file beside {}: {}", path.string(), std::strerror(errno));
+    spdlog::warn("[AtlasCache] Cannot create a temporary file beside {}: {}", path.string(),
+                 std::strerror(errno));
     if (fd >= 0) ::close(fd);
     return false;
   }
@@ -319,8 +320,10 @@ void AtlasCache::Prune() const {
     const auto name = entry.path().filename().string();
     if (name.rfind("atlas-", 0) == 0 && entry.path().extension() == ".bin") {
       files.emplace_back(entry.last_write_time(ec), entry.path());
-    } else if (name.rfind("atlas-", 0) == 0 && entry.path().extension() == ".tmp" && entry.is_regular_file(ec) &&
-               entry.last_write_time(ec) < std::filesystem::file_time_type::clock::now() - kStrayTemporaryAge) {
+    } else if (name.rfind("atlas-", 0) == 0 && entry.path().extension() == ".tmp" &&
+               entry.is_regular_file(ec) &&
+               entry.last_write_time(ec) <
+                   std::filesystem::file_time_type::clock::now() - kStrayTemporaryAge) {
       std::filesystem::remove(entry.path(), ec);  // left by a write that was cut short
     }
   }
