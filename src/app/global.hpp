@@ -95,6 +95,10 @@ class Global {
   // Whether saves go on being tried after the player chose to play without saving.
   enum class SavesAfter { KeepTrying, Stop };
   static void PlayWithoutSaving(SavesAfter after, const Action& onComplete);
+  // Every save dialog: the first button runs `retry`, the second plays on without saving.
+  static void AskRetryOrPlayOn(const std::string& message, const std::string& retryCaption,
+                               const std::string& playOnCaption, Action retry, SavesAfter after,
+                               Action onComplete);
   static SaveFiles& Saves();
 
   static inline GlobalServices services_;

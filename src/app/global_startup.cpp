@@ -114,63 +114,46 @@ void Global::HandleDoLoadDataError(const TaskResult& result, Action onComplete) 
         "");
     return;
   }
+  auto retryLoad = [onComplete] { DoLoadData(onComplete); };
   if (Saves().LastLoad().record == StoredRecord::Unreadable) {
     // The stored record is there but may not be read: it is never written over.
     const Textos::Params params{{"folder", SaveFolder()}, {"error", Reason(result)}};
-    ShowError(
-        Textos::getText("txtErrorFsCannotRead", params),
-        [onComplete](const std::string& answer) {
-          if (answer == "btOk") {
-            DoLoadData(onComplete);
-          } else {
-            PlayWithoutSaving(SavesAfter::Stop, onComplete);
-          }
-        },
-        Textos::getText("txtTryAgain"), playUnsaved);
+    AskRetryOrPlayOn(Textos::getText("txtErrorFsCannotRead", params), Textos::getText("txtTryAgain"),
+                     playUnsaved, retryLoad, SavesAfter::Stop, onComplete);
     return;
   }
-
   switch (result.ErrorCode) {
     case ErrorCode::FS_CORRUPTED:
-      ShowError(
-          Textos::getText("txtErrorFsCorrupted"),
-          [resetAndRetry, onComplete](const std::string& answer) {
-            if (answer == "btOk") {
-              resetAndRetry();
-            } else {
-              PlayWithoutSaving(SavesAfter::KeepTrying, onComplete);
-            }
-          },
-          Textos::getText("txtOk"), playUnsaved);
+      AskRetryOrPlayOn(Textos::getText("txtErrorFsCorrupted"), Textos::getText("txtOk"), playUnsaved,
+                       resetAndRetry, SavesAfter::KeepTrying, onComplete);
       return;
     case ErrorCode::FS_NO_SPACE:
-      ShowError(
-          Textos::getText("txtErrorFsNoSpace"),
-          [resetAndRetry, onComplete](const std::string& answer) {
-            if (answer == "btOk") {
-              resetAndRetry();
-            } else {
-              PlayWithoutSaving(SavesAfter::KeepTrying, onComplete);
-            }
-          },
-          Textos::getText("txtOk"), Textos::getText("txtCancel"));
+      AskRetryOrPlayOn(Textos::getText("txtErrorFsNoSpace"), Textos::getText("txtOk"),
+                       Textos::getText("txtCancel"), resetAndRetry, SavesAfter::KeepTrying, onComplete);
       return;
     default: {
-      // Every other code, NONE included: where and why, then try again or play on.
+      // Every other code, NONE included: where and why.
       const Textos::Params params{{"folder", SaveFolder()}, {"error", Reason(result)}};
-      ShowError(
-          Textos::getText("txtErrorFsCannotSave", params),
-          [onComplete](const std::string& answer) {
-            if (answer == "btOk") {
-              DoLoadData(onComplete);
-            } else {
-              PlayWithoutSaving(SavesAfter::KeepTrying, onComplete);
-            }
-          },
-          Textos::getText("txtTryAgain"), playUnsaved);
+      AskRetryOrPlayOn(Textos::getText("txtErrorFsCannotSave", params), Textos::getText("txtTryAgain"),
+                       playUnsaved, retryLoad, SavesAfter::KeepTrying, onComplete);
       return;
     }
   }
+}
+
+void Global::AskRetryOrPlayOn(const std::string& message, const std::string& retryCaption,
+                              const std::string& playOnCaption, Action retry, SavesAfter after,
+                              Action onComplete) {
+  ShowError(
+      message,
+      [retry = std::move(retry), after, onComplete = std::move(onComplete)](const std::string& answer) {
+        if (answer == "btOk") {
+          retry();
+        } else {
+          PlayWithoutSaving(after, onComplete);
+        }
+      },
+      retryCaption, playOnCaption);
 }
 
 void Global::PlayWithoutSaving(SavesAfter after, const Action& onComplete) {
