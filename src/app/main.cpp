@@ -107,10 +107,7 @@ fs::path FindAssetsDir() {
 sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, const Options& o,
                                         const fs::path& assetsDir, int& exitStatus) {
   sprigel::MainStartupOptions options;
-  options.exitWith = [&engine, &exitStatus](int status) {
-    exitStatus = status;
-    engine.Quit();
-  };
+  options.setExitStatus = [&exitStatus](int status) { exitStatus = status; };
   options.hasWindow = !o.headless;
   options.startup.assetsDir = assetsDir;
   options.startup.saveDirOverride = o.saveDir;

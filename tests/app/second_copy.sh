@@ -1,6 +1,6 @@
 #!/bin/sh
-# A copy of the game started on a save folder that another copy holds ends at once with status 3,
-# says why on standard error and writes no save; alone, the same run starts and saves.
+# A copy of the game started on a save folder that another copy holds ends with status 3, says why
+# on standard error and writes no save; alone, the same run starts and saves.
 set -u
 game="$1"
 dir=$(mktemp -d)
@@ -21,6 +21,13 @@ if ! grep -q "the game is already running" "$dir/stderr"; then
 fi
 if [ -e "$dir/saves/data.dta" ]; then
   echo "the second copy wrote a save"
+  exit 1
+fi
+# With a window it asks the player first; closed unanswered, it still ends with status 3.
+flock -o "$dir/saves" "$game" --frames 120 --save-dir "$dir/saves" >/dev/null 2>&1
+status=$?
+if [ "$status" -ne 3 ]; then
+  echo "with a window: expected exit status 3, got $status"
   exit 1
 fi
 if ! "$game" --headless --frames 60 --save-dir "$dir/saves" >/dev/null 2>&1; then

@@ -129,9 +129,10 @@ void MainStartup::RefuseSecondCopy(const std::string& folder) {
   _state = StartupState::AlreadyRunning;
   std::cerr << "sprigel: the game is already running (its save folder " << folder << " is in use)\n";
   spdlog::error("[Main] Another copy of the game holds the save folder {}; this one ends", folder);
-  auto exitWith = _options.exitWith;
-  auto end = [exitWith] {
-    if (exitWith) exitWith(kAlreadyRunningExitStatus);
+  // The status holds however the game then ends, the window's close button included.
+  if (_options.setExitStatus) _options.setExitStatus(kAlreadyRunningExitStatus);
+  auto end = [quit = _options.menuActions.quit] {
+    if (quit) quit();
   };
   if (!_options.hasWindow) {
     end();

@@ -38,9 +38,9 @@ struct MainStartupOptions {
   // stored volumes, the buttons' click, the pop-up's bubble, the menu music); silent without.
   std::shared_ptr<const presentation::SoundBank> sounds;
   MainMenu::Actions menuActions;
-  // Ends the game with an exit status (another copy of the game holds the save folder); nothing
-  // when unset.
-  std::function<void(int exitStatus)> exitWith;
+  // The process's exit status once the game ends (another copy of the game holds the save folder:
+  // the game then ends through `menuActions.quit`); nothing when unset.
+  std::function<void(int exitStatus)> setExitStatus;
   // Whether a player is there to read a pop-up before the game ends (false for headless runs).
   bool hasWindow = true;
 };

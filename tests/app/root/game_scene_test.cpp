@@ -58,7 +58,7 @@ class GameSceneRun : public ::testing::Test {
     options.sounds = sounds;
     options.menuActions.startFreeLife = [this] { ++freeLives; };
     options.menuActions.quit = [this] { ++quits; };
-    options.exitWith = [this](int status) { exitStatuses.push_back(status); };
+    options.setExitStatus = [this](int status) { exitStatuses.push_back(status); };
     options.hasWindow = hasWindow;
     RegisterGameScene(*engine, std::move(options));
     engine->scenes().LoadScene(kGameScene);
@@ -255,6 +255,7 @@ TEST_F(GameSceneRun, ASecondCopyOfTheGameSaysItIsRunningAndEnds) {
     Shutdown();
     Global::ResetState();
     exitStatuses.clear();
+    quits = 0;
     hasWindow = window;
     // The first copy holds the save folder.
     fs::create_directories(saves());
@@ -271,11 +272,12 @@ TEST_F(GameSceneRun, ASecondCopyOfTheGameSaysItIsRunningAndEnds) {
       auto* popup = dynamic_cast<OverlayPopupOkKo*>(main()->overlays()[0]);
       ASSERT_NE(popup, nullptr);
       EXPECT_EQ(Caption(popup->txtMessage), Textos::getText("txtErrorAlreadyRunning"));
-      EXPECT_TRUE(exitStatuses.empty()) << "the player reads it first";
+      EXPECT_EQ(quits, 0) << "the player reads it first";
       popup->goBtOk->GetComponent<engine::ui::Button>()->Press();
     }
-    RunUntil([this] { return !exitStatuses.empty(); });
+    RunUntil([this] { return quits > 0; });
     const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(quits, 1);
     EXPECT_EQ(exitStatuses, std::vector<int>{kAlreadyRunningExitStatus});
     EXPECT_NE(stderrText.find("the game is already running"), std::string::npos) << stderrText;
     EXPECT_EQ(MainStartup::Instance()->state(), StartupState::AlreadyRunning);
