@@ -73,6 +73,7 @@ void Global::ResetState() {
   services_ = GlobalServices{};
   saves_.reset();
   retiredSaves_.clear();
+  loadNoticeShown_ = false;
 }
 
 }  // namespace sprigel

@@ -69,6 +69,9 @@ class Global {
   static void InitGlobals(Action onComplete);
   static void DoLoadData(Action onComplete);
   static void HandleDoLoadDataError(const TaskResult& result, Action onComplete);
+  // Once per process, over the main menu: the stored record could not be read back, where the
+  // damaged copy is kept and that a new game has started. Then `onComplete`.
+  static void ShowLoadNotices(Action onComplete);
   // The OK/KO pop-up with `message` and the two captions; an empty `kobutton` hides the second
   // button. `onComplete` receives "btOk" or "btKo".
   static void ShowError(const std::string& message, AnswerCallback onComplete, const std::string& okButton,
@@ -89,11 +92,19 @@ class Global {
   static void ResetState();
 
  private:
+  // Whether saves go on being tried after the player chose to play without saving.
+  enum class SavesAfter { KeepTrying, Stop };
+  static void PlayWithoutSaving(SavesAfter after, const Action& onComplete);
+  // Every save dialog: the first button runs `retry`, the second plays on without saving.
+  static void AskRetryOrPlayOn(const std::string& message, const std::string& retryCaption,
+                               const std::string& playOnCaption, Action retry, SavesAfter after,
+                               Action onComplete);
   static SaveFiles& Saves();
 
   static inline GlobalServices services_;
   static inline std::unique_ptr<SaveFiles> saves_;
   static inline std::vector<std::unique_ptr<SaveFiles>> retiredSaves_;
+  static inline bool loadNoticeShown_ = false;
 };
 
 }  // namespace sprigel

@@ -6,12 +6,29 @@
 
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
+
 namespace sprigel {
 
 namespace {
 
 std::string ErrorName(const TaskResult& result) {
   return std::string(ToString(result.ErrorCode));
+}
+
+// What went wrong, as the system says it; the code's name when the port gave no text.
+std::string Reason(const TaskResult& result) {
+  return result.ErrorString.empty() ? ErrorName(result) : result.ErrorString;
+}
+
+std::string SaveFolder() {
+  Porting* porting = Porting::Instance();
+  return porting == nullptr ? std::string() : porting->currentPorting().saveDataDir();
+}
+
+SaveFolderState FolderState() {
+  Porting* porting = Porting::Instance();
+  return porting == nullptr ? SaveFolderState::Mounted : porting->currentPorting().saveFolderState();
 }
 
 }  // namespace
@@ -87,36 +104,83 @@ void Global::HandleDoLoadDataError(const TaskResult& result, Action onComplete) 
       DoLoadData(onComplete);
     });
   };
+  const std::string playUnsaved = Textos::getText("txtPlayWithoutSaving");
 
+  if (FolderState() == SaveFolderState::NoHomeFolder) {
+    // Nowhere to save: trying again cannot help.
+    ShowError(
+        Textos::getText("txtErrorNoHomeFolder"),
+        [onComplete](const std::string&) { PlayWithoutSaving(SavesAfter::Stop, onComplete); }, playUnsaved,
+        "");
+    return;
+  }
+  auto retryLoad = [onComplete] { DoLoadData(onComplete); };
+  if (Saves().LastLoad().record == StoredRecord::Unreadable) {
+    // The stored record is there but may not be read: it is never written over.
+    const Textos::Params params{{"folder", SaveFolder()}, {"error", Reason(result)}};
+    AskRetryOrPlayOn(Textos::getText("txtErrorFsCannotRead", params), Textos::getText("txtTryAgain"),
+                     playUnsaved, retryLoad, SavesAfter::Stop, onComplete);
+    return;
+  }
   switch (result.ErrorCode) {
     case ErrorCode::FS_CORRUPTED:
-      // One button only: whatever closes the pop-up resets and retries.
-      ShowError(
-          Textos::getText("txtErrorFsCorrupted"), [resetAndRetry](const std::string&) { resetAndRetry(); },
-          Textos::getText("txtOk"), "");
+      AskRetryOrPlayOn(Textos::getText("txtErrorFsCorrupted"), Textos::getText("txtOk"), playUnsaved,
+                       resetAndRetry, SavesAfter::KeepTrying, onComplete);
       return;
     case ErrorCode::FS_NO_SPACE:
-      ShowError(
-          Textos::getText("txtErrorFsNoSpace"),
-          [resetAndRetry, onComplete](const std::string& answer) {
-            if (answer == "btOk") {
-              resetAndRetry();
-            } else if (onComplete) {
-              // Go on with the record in memory, unsaved.
-              onComplete();
-            }
-          },
-          Textos::getText("txtOk"), Textos::getText("txtCancel"));
+      AskRetryOrPlayOn(Textos::getText("txtErrorFsNoSpace"), Textos::getText("txtOk"),
+                       Textos::getText("txtCancel"), resetAndRetry, SavesAfter::KeepTrying, onComplete);
       return;
     default: {
-      // Every other code, NONE included (the file-system port's only code), offers to try again.
-      const Textos::Params params{{"error", ErrorName(result) + ":" + result.ErrorString}};
-      ShowError(
-          Textos::getText("txtErrorFsGenericTryAgain", params),
-          [onComplete](const std::string&) { DoLoadData(onComplete); }, Textos::getText("txtOk"), "");
+      // Every other code, NONE included: where and why.
+      const Textos::Params params{{"folder", SaveFolder()}, {"error", Reason(result)}};
+      AskRetryOrPlayOn(Textos::getText("txtErrorFsCannotSave", params), Textos::getText("txtTryAgain"),
+                       playUnsaved, retryLoad, SavesAfter::KeepTrying, onComplete);
       return;
     }
   }
+}
+
+void Global::AskRetryOrPlayOn(const std::string& message, const std::string& retryCaption,
+                              const std::string& playOnCaption, Action retry, SavesAfter after,
+                              Action onComplete) {
+  ShowError(
+      message,
+      [retry = std::move(retry), after, onComplete = std::move(onComplete)](const std::string& answer) {
+        if (answer == "btOk") {
+          retry();
+        } else {
+          PlayWithoutSaving(after, onComplete);
+        }
+      },
+      retryCaption, playOnCaption);
+}
+
+void Global::PlayWithoutSaving(SavesAfter after, const Action& onComplete) {
+  if (after == SavesAfter::Stop) Saves().StopSaving();
+  // Start-up goes on with the record in memory, unsaved; a first run still gets its language.
+  if (!GameData) GameData = std::make_unique<::sprigel::GameData>();
+  if (GameData->lang.empty()) {
+    GameData->lang = CheckLang();
+    ResetTexts();
+  }
+  if (onComplete) onComplete();
+}
+
+void Global::ShowLoadNotices(Action onComplete) {
+  const LoadReport& report = Saves().LastLoad();
+  if (report.record != StoredRecord::KeptAside || loadNoticeShown_) {
+    if (onComplete) onComplete();
+    return;
+  }
+  loadNoticeShown_ = true;
+  const std::string kept = (std::filesystem::path(SaveFolder()) / report.keptAs).string();
+  ShowError(
+      Textos::getText("txtNoticeSaveKeptAside", {{"file", kept}}),
+      [onComplete](const std::string&) {
+        if (onComplete) onComplete();
+      },
+      Textos::getText("txtOk"), "");
 }
 
 void Global::ShowError(const std::string& message, AnswerCallback onComplete, const std::string& okButton,

@@ -105,8 +105,10 @@ fs::path FindAssetsDir() {
 }
 
 sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, const Options& o,
-                                        const fs::path& assetsDir) {
+                                        const fs::path& assetsDir, int& exitStatus) {
   sprigel::MainStartupOptions options;
+  options.setExitStatus = [&exitStatus](int status) { exitStatus = status; };
+  options.hasWindow = !o.headless;
   options.startup.assetsDir = assetsDir;
   options.startup.saveDirOverride = o.saveDir;
   options.reportedResolutions = sprigel::ReportedDisplayModes;
@@ -157,6 +159,7 @@ void RunWindow(sprigel::engine::EngineLoop& loop, sprigel::engine::SdlPlatform& 
 int Run(const Options& o, const Presses& presses) {
   using namespace sprigel::engine;
   sprigel::PortingAchievements storefront;  // outlives the engine and its scenes
+  int exitStatus = 0;                       // set by a start-up that ends the game
   EngineContext engine;
   EngineLoop loop(engine);
   InstallTweens(engine, loop);
@@ -190,7 +193,7 @@ int Run(const Options& o, const Presses& presses) {
   sprigel::presentation::RegisterLifeScene(engine, life);
   sprigel::demo::RegisterDemoScene(engine);
   const fs::path assetsDir = FindAssetsDir();
-  sprigel::RegisterGameScene(engine, GameOptions(engine, o, assetsDir));
+  sprigel::RegisterGameScene(engine, GameOptions(engine, o, assetsDir, exitStatus));
   if (o.scene == "life") {
     engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
   } else if (o.scene == "demo") {
@@ -214,6 +217,7 @@ int Run(const Options& o, const Presses& presses) {
     loop.Run(platform);
     sprigel::Random::SetClock({});
     engine.SetRenderer(nullptr);
+    if (exitStatus != 0) return exitStatus;
     if (!o.screenshot.empty() && platform.savedScreenshots().empty()) {
       spdlog::error("[Main] The screenshot {} could not be saved", o.screenshot);
       return 1;
@@ -230,7 +234,7 @@ int Run(const Options& o, const Presses& presses) {
   InstallArt(engine, loop, o, assetsDir);
   RunWindow(loop, platform, o, presses);
   engine.SetRenderer(nullptr);
-  return 0;
+  return exitStatus;
 }
 
 }  // namespace

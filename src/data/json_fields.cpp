@@ -18,38 +18,54 @@ const Json* Find(const Json& object, std::string_view key) {
   return it == object.end() ? nullptr : &*it;
 }
 
+// Stops the parse at the first container nested deeper than kMaxJsonDepth or object with more
+// than kMaxJsonObjectKeys keys, and at the first syntax error.
+class JsonLimitsCheck final : public nlohmann::json_sax<Json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    keysPerObject_.push_back(0);
+    return Enter();
+  }
+  bool key(string_t&) override { return ++keysPerObject_.back() <= kMaxJsonObjectKeys; }
+  bool end_object() override {
+    keysPerObject_.pop_back();
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override { return Enter(); }
+  bool end_array() override {
+    --depth_;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  bool Enter() { return depth_++ < kMaxJsonDepth; }
+
+  int depth_ = 0;
+  std::vector<std::size_t> keysPerObject_;
+};
+
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text) {
-  bool refused = false;
-  std::vector<std::size_t> keysPerObject;
-  const Json::parser_callback_t limits = [&](int depth, Json::parse_event_t event, Json& /*parsed*/) {
-    if (refused) return false;
-    switch (event) {
-      case Json::parse_event_t::object_start:
-      case Json::parse_event_t::array_start:
-        if (depth >= kMaxJsonDepth) {
-          refused = true;
-          return false;
-        }
-        if (event == Json::parse_event_t::object_start) keysPerObject.push_back(0);
-        return true;
-      case Json::parse_event_t::object_end:
-        if (!keysPerObject.empty()) keysPerObject.pop_back();
-        return true;
-      case Json::parse_event_t::key:
-        if (!keysPerObject.empty() && ++keysPerObject.back() > kMaxJsonObjectKeys) {
-          refused = true;
-          return false;
-        }
-        return true;
-      default:
-        return true;
-    }
-  };
+  // The limits are checked in a pass of their own that builds nothing, so that the value is then
+  // built by the plain parser: the parser with a callback rescans whole containers and turns a
+  // long list of small objects into quadratic work.
+  JsonLimitsCheck limits;
   try {
-    Json value = Json::parse(text.begin(), text.end(), limits, /*allow_exceptions=*/false);
-    if (refused || value.is_discarded()) return std::nullopt;
+    if (!Json::sax_parse(text.begin(), text.end(), &limits)) return std::nullopt;
+    Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) return std::nullopt;
     return value;
   } catch (const std::exception&) {
     // Allocation failures and anything else the parser may raise: the text is not usable.

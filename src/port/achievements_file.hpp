@@ -5,17 +5,22 @@
 
 #include "port/task_result.hpp"
 
-#include <nlohmann/json.hpp>
-
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace sprigel {
 
 class AchievementsFile {
  public:
   static constexpr const char* kFileName = "achievements.json";
+  // Twelve achievements and eight statistics fit in a few hundred bytes.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
   // Reads the record from `path`; a missing or unreadable file gives an empty record.
   void Load(const std::filesystem::path& path);
@@ -25,11 +30,14 @@ class AchievementsFile {
   bool SetStat(const std::string& stat, std::int32_t value);
 
   bool IsUnlocked(const std::string& id) const;
+  // The file's text, as {"achievements": [ids in unlock order], "stats": {name: value, ...}}.
   Bytes Snapshot() const;
 
  private:
-  nlohmann::ordered_json _record = {{"achievements", nlohmann::ordered_json::array()},
-                                    {"stats", nlohmann::ordered_json::object()}};
+  std::vector<std::string> _unlocked;
+  std::unordered_set<std::string> _unlockedIds;
+  std::vector<std::pair<std::string, std::int32_t>> _stats;  // in the order first set
+  std::unordered_map<std::string, std::size_t> _statIndex;
 };
 
 }  // namespace sprigel

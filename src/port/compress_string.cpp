@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <string>
 
 namespace sprigel {
 
@@ -22,7 +23,7 @@ std::string CompressString::ZipString(std::string_view text) {
   return HMSecurity::Base64Encode(ZipStringToBytes(text));
 }
 
-std::string CompressString::UnZipStringFromBytes(const Bytes& bytes) {
+std::string CompressString::UnZipStringFromBytes(const Bytes& bytes, std::size_t maxBytes) {
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) throw ZlibError("inflate set-up failed");
   stream.next_in = const_cast<Bytef*>(bytes.data());
@@ -39,6 +40,10 @@ std::string CompressString::UnZipStringFromBytes(const Bytes& bytes) {
       throw ZlibError(stream.msg != nullptr ? stream.msg : "not a zlib stream");
     }
     out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - stream.avail_out);
+    if (out.size() > maxBytes) {
+      inflateEnd(&stream);
+      throw ZlibError("the stream inflates past " + std::to_string(maxBytes) + " bytes");
+    }
     // No progress with input left means a cut stream.
     if (rc == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
       inflateEnd(&stream);
@@ -49,8 +54,8 @@ std::string CompressString::UnZipStringFromBytes(const Bytes& bytes) {
   return out;
 }
 
-std::string CompressString::UnZipString(std::string_view text) {
-  return UnZipStringFromBytes(HMSecurity::Base64DecodeToByteArray(text));
+std::string CompressString::UnZipString(std::string_view text, std::size_t maxBytes) {
+  return UnZipStringFromBytes(HMSecurity::Base64DecodeToByteArray(text), maxBytes);
 }
 
 }  // namespace sprigel

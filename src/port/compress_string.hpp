@@ -20,11 +20,15 @@ class CompressString {
  public:
   static std::string ZipString(std::string_view text);
   static Bytes ZipStringToBytes(std::string_view text);
-  // Raise Base64Error or ZlibError for input that is not Base64 or not a zlib stream.
-  static std::string UnZipString(std::string_view text);
-  static std::string UnZipStringFromBytes(const Bytes& bytes);
+  // Raise Base64Error or ZlibError for input that is not Base64 or not a zlib stream, and
+  // ZlibError for a stream that inflates to more than `maxBytes`.
+  static std::string UnZipString(std::string_view text, std::size_t maxBytes = kMaxInflatedBytes);
+  static std::string UnZipStringFromBytes(const Bytes& bytes, std::size_t maxBytes = kMaxInflatedBytes);
 
   static constexpr std::size_t kInflateStep = 4096;
+  // What a stream may inflate to at most. The longest lives of a 104-life soak end with a record of
+  // 39 KB (the game record holds about 4 KB): a hundred times that.
+  static constexpr std::size_t kMaxInflatedBytes = 4u << 20;
 };
 
 }  // namespace sprigel

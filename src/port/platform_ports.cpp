@@ -17,6 +17,9 @@ void StandaloneOSXPort::Mount() {
 void StandaloneLinuxPort::Mount() {
   if (!folders.userDataFolder.empty()) {
     _saveDataDir = (std::filesystem::path(folders.userDataFolder) / saveDataBaseDir).string();
+  } else {
+    // Never beside the working folder, which may well be the file system's root.
+    _folderState = SaveFolderState::NoHomeFolder;
   }
   StandalonePort::Mount();
 }

@@ -23,7 +23,7 @@ class StandaloneOSXPort : public StandalonePort {
 };
 
 // Saves go to the per-user data folder ($XDG_DATA_HOME/<base>, else ~/.local/share/<base>),
-// never beside the program.
+// never beside the program; with neither known (and no save folder given) nothing is saved.
 class StandaloneLinuxPort : public StandalonePort {
  public:
   using StandalonePort::StandalonePort;

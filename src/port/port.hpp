@@ -38,6 +38,7 @@ class Port : public IPort {
   bool Awake();
 
   virtual std::string saveDataDir() const { return _saveDataDir; }
+  virtual SaveFolderState saveFolderState() const { return SaveFolderState::Mounted; }
   virtual void Mount();
 
   // The per-frame hook: advances the task machine by one step at most.

@@ -26,6 +26,12 @@ void ShowIcon() {
   SaveIconController::ShowIcon();
 }
 
+std::string Excerpt(const std::string& text) {
+  constexpr std::size_t kMaxLogged = 200;
+  if (text.size() <= kMaxLogged) return text;
+  return text.substr(0, kMaxLogged) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace
 
 SaveFiles::SaveFiles(std::unique_ptr<GameData>& gameData, std::unique_ptr<LifeData>& lifeData,
@@ -49,9 +55,24 @@ bool SaveFiles::IsReadableRecord(const std::string& text) {
   return parsed && parsed->is_object();
 }
 
+void SaveFiles::StopSaving() {
+  spdlog::warn("[Global] - Saving is off for the rest of the session");
+  _savingStopped = true;
+}
+
+bool SaveFiles::RefuseWhenStopped(const char* operation, const ResultCallback& OnComplete) const {
+  if (!_savingStopped) return false;
+  spdlog::info("[Global] - {}: nothing written, the game plays on without saving", operation);
+  TaskResult refused(false);
+  refused.ErrorString = "saving is off for this session";
+  if (OnComplete) OnComplete(refused);
+  return true;
+}
+
 void SaveFiles::SaveData(ResultCallback OnComplete) {
   spdlog::info("[Global] - SaveData");
   if (!_gameData) _gameData = std::make_unique<GameData>();
+  if (RefuseWhenStopped("SaveData", OnComplete)) return;
   Porting* porting = PortingOrLog("SaveData");
   std::string text;
   try {
@@ -70,11 +91,12 @@ void SaveFiles::SaveData(ResultCallback OnComplete) {
   });
 }
 
-void SaveFiles::KeepAside(const std::string& fileName, std::function<void(bool, const TaskResult&)> next) {
+void SaveFiles::KeepAside(const std::string& fileName,
+                          std::function<void(bool, const TaskResult&, const std::string&)> next) {
   const std::string asideName = fileName + ".unreadable-" + std::to_string(_unixClock ? _unixClock() : 0);
   Porting* porting = PortingOrLog("KeepAside");
   if (porting == nullptr) {
-    next(false, TaskResult(false));
+    next(false, TaskResult(false), asideName);
     return;
   }
   porting->RenameFile(fileName, asideName, ShowIcon, [fileName, asideName, next](const TaskResult& result) {
@@ -85,62 +107,92 @@ void SaveFiles::KeepAside(const std::string& fileName, std::function<void(bool, 
       spdlog::error("[Global] - {} cannot be read back and cannot be kept aside; it is left as it is",
                     fileName);
     }
-    next(result.Status, result);
+    next(result.Status, result, asideName);
   });
 }
 
 void SaveFiles::LoadData(ResultCallback OnComplete) {
   spdlog::info("[Global] - LoadData");
+  _lastLoad = LoadReport{};
   Porting* porting = PortingOrLog("LoadData");
   if (porting == nullptr) {
     if (OnComplete) OnComplete(TaskResult(false));
     return;
   }
-  auto startFresh = [this, OnComplete] {
-    _gameData = std::make_unique<GameData>();
-    SaveData(OnComplete);
-  };
-  // The stored file is unusable: keep it aside, then start over, never writing over it.
-  auto setAsideAndStartFresh = [this, OnComplete, startFresh] {
-    KeepAside(kDataFile, [this, OnComplete, startFresh](bool keptAside, const TaskResult& result) {
-      if (keptAside) {
-        startFresh();
-        return;
-      }
-      _gameData = std::make_unique<GameData>();
-      if (OnComplete) OnComplete(result);
+  porting->FileExists(kDataFile, ShowIcon, [this, porting, OnComplete](const TaskResult& exists) {
+    SaveIconController::HideIcon();
+    if (!exists.Status && exists.ErrorCode != ErrorCode::NONE) {
+      // The folder cannot even be looked into: whatever it holds stays as it is.
+      LeaveUnreadable(exists, OnComplete);
+      return;
+    }
+    if (!exists.Status) {
+      StartFresh(StoredRecord::Missing, OnComplete);
+      return;
+    }
+    porting->LoadFile(kDataFile, ShowIcon, [this, OnComplete](const TaskResult& loaded) {
+      SaveIconController::HideIcon();
+      OnDataLoaded(loaded, OnComplete);
     });
+  });
+}
+
+void SaveFiles::StartFresh(StoredRecord found, const ResultCallback& OnComplete) {
+  _lastLoad.record = found;
+  _gameData = std::make_unique<GameData>();
+  SaveData(OnComplete);
+}
+
+void SaveFiles::LeaveUnreadable(const TaskResult& failure, const ResultCallback& OnComplete) {
+  spdlog::error("[Global] - LoadData -> KO - {} cannot be read ({}); it is left as it is", kDataFile,
+                failure.ErrorString);
+  _lastLoad.record = StoredRecord::Unreadable;
+  _gameData = std::make_unique<GameData>();
+  if (OnComplete) OnComplete(failure);
+}
+
+void SaveFiles::OnDataLoaded(const TaskResult& loaded, const ResultCallback& OnComplete) {
+  // The stored file is unusable: keep it aside, then start over, never writing over it.
+  auto setAsideAndStartFresh = [this, OnComplete] {
+    KeepAside(kDataFile,
+              [this, OnComplete](bool keptAside, const TaskResult& result, const std::string& name) {
+                if (!keptAside) {
+                  LeaveUnreadable(result, OnComplete);
+                  return;
+                }
+                _lastLoad.keptAs = name;
+                StartFresh(StoredRecord::KeptAside, OnComplete);
+              });
   };
-  porting->FileExists(
-      kDataFile, ShowIcon,
-      [this, porting, OnComplete, startFresh, setAsideAndStartFresh](const TaskResult& exists) {
-        SaveIconController::HideIcon();
-        if (!exists.Status) {
-          startFresh();
-          return;
-        }
-        porting->LoadFile(kDataFile, ShowIcon,
-                          [this, OnComplete, setAsideAndStartFresh](const TaskResult& loaded) {
-                            SaveIconController::HideIcon();
-                            if (!loaded.Status) {
-                              spdlog::info("[Global] - LoadData -> KO - Creating new");
-                              setAsideAndStartFresh();
-                              return;
-                            }
-                            const std::string text = DecryptString(loaded.StringResult());
-                            spdlog::info("[Global] - LoadData -> OK - data:{}", text);
-                            if (!IsReadableRecord(text)) {
-                              setAsideAndStartFresh();
-                              return;
-                            }
-                            if (_gameData) {
-                              _gameData->LoadFromJson(text);
-                            } else {
-                              _gameData = std::make_unique<GameData>(text);
-                            }
-                            if (OnComplete) OnComplete(loaded);
-                          });
-      });
+  if (!loaded.Status) {
+    if (loaded.ErrorCode == ErrorCode::FS_CORRUPTED) {
+      spdlog::info("[Global] - LoadData -> KO - Creating new");
+      setAsideAndStartFresh();
+    } else if (loaded.ErrorCode == ErrorCode::NONE) {
+      StartFresh(StoredRecord::Missing, OnComplete);  // gone since it was found
+    } else {
+      LeaveUnreadable(loaded, OnComplete);
+    }
+    return;
+  }
+  const std::string text = DecryptString(loaded.StringResult());
+  // The contents only at debug level, and cut short: a save may be large, or a link to a file
+  // that is not the game's.
+  spdlog::debug("[Global] - LoadData -> data:{}", Excerpt(text));
+  if (!IsReadableRecord(text)) {
+    spdlog::info("[Global] - LoadData -> KO - {} bytes that hold no record; Creating new",
+                 loaded.Raw->size());
+    setAsideAndStartFresh();
+    return;
+  }
+  spdlog::info("[Global] - LoadData -> OK - {} bytes, a record of {} bytes", loaded.Raw->size(), text.size());
+  if (_gameData) {
+    _gameData->LoadFromJson(text);
+  } else {
+    _gameData = std::make_unique<GameData>(text);
+  }
+  _lastLoad.record = StoredRecord::Read;
+  if (OnComplete) OnComplete(loaded);
 }
 
 void SaveFiles::SaveLife(BoolCallback OnComplete) {
@@ -151,6 +203,10 @@ void SaveFiles::SaveLife(BoolCallback OnComplete) {
   }
   if (_lifeData->gameMode == GameMode::Mission) {
     if (OnComplete) OnComplete(true);
+    return;
+  }
+  if (RefuseWhenStopped("SaveLife", nullptr)) {
+    if (OnComplete) OnComplete(false);
     return;
   }
   Porting* porting = PortingOrLog("SaveLife");
@@ -192,13 +248,14 @@ void SaveFiles::LoadLife(BoolCallback OnComplete) {
         _lifeData.reset();
         if (OnComplete) OnComplete(false);
       };
-      if (!loaded.Status) {
+      const bool damaged = !loaded.Status && loaded.ErrorCode == ErrorCode::FS_CORRUPTED;
+      if (!loaded.Status && !damaged) {
         fail();
         return;
       }
-      const std::string text = DecryptString(loaded.StringResult());
-      if (!IsReadableRecord(text)) {
-        KeepAside(kLifeFile, [fail](bool, const TaskResult&) { fail(); });
+      const std::string text = damaged ? std::string() : DecryptString(loaded.StringResult());
+      if (damaged || !IsReadableRecord(text)) {
+        KeepAside(kLifeFile, [fail](bool, const TaskResult&, const std::string&) { fail(); });
         return;
       }
       if (_lifeData) {

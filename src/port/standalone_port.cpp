@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -31,24 +32,46 @@ fs::path Inside(const fs::path& folder, const std::string& relative, bool allowE
   return *resolved;
 }
 
-bool EndsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+// A failed system call: its code, errno and the system's text.
+void SetSystemError(TaskResult& result, int error) {
+  result.ErrorCode = ErrorCodeFromErrno(error);
+  result.ErrorInt = error;
+  result.ErrorString = std::strerror(error);
 }
 
 }  // namespace
 
-StandalonePort::StandalonePort(std::string baseDir, PortFolders portFolders)
-    : Port(std::move(baseDir)), folders(std::move(portFolders)) {}
+StandalonePort::StandalonePort(std::string baseDir, PortFolders portFolders, const FileCalls& calls)
+    : Port(std::move(baseDir)), folders(std::move(portFolders)), _calls(calls) {}
 
 void StandalonePort::Mount() {
-  if (!folders.saveDirOverride.empty()) _saveDataDir = folders.saveDirOverride;
+  if (!folders.saveDirOverride.empty()) {
+    _saveDataDir = folders.saveDirOverride;
+    _folderState = SaveFolderState::Mounted;
+  }
+  if (_folderState == SaveFolderState::NoHomeFolder) {
+    spdlog::error("[StandalonePort] No home folder is known (HOME is not set): the game cannot save");
+    return;
+  }
   if (_saveDataDir.empty()) _saveDataDir = folders.gameDataFolder + "/../" + saveDataBaseDir;
   std::error_code ec;
   const fs::path full = fs::weakly_canonical(fs::absolute(_saveDataDir, ec), ec);
   if (!ec) _saveDataDir = full.string();
   fs::create_directories(_saveDataDir, ec);
-  if (ec) spdlog::error("[StandalonePort] Cannot create the save folder {}: {}", _saveDataDir, ec.message());
+  if (ec) {
+    // Every file task then fails with the reason, for start-up to tell.
+    spdlog::error("[StandalonePort] Cannot create the save folder {}: {}", _saveDataDir, ec.message());
+    return;
+  }
+  _folderLock = SaveFolderLock(_saveDataDir);
+  if (_folderLock.state() == SaveFolderLockState::InUse) {
+    _folderState = SaveFolderState::InUse;
+    spdlog::error("[StandalonePort] The save folder {} is in use by another copy of the game", _saveDataDir);
+    return;
+  }
+  if (const int removed = RemoveStrayTemporaries(_saveDataDir); removed > 0) {
+    spdlog::info("[StandalonePort] Removed {} unfinished temporary file(s)", removed);
+  }
   _achievements.Load(fs::path(_saveDataDir) / AchievementsFile::kFileName);
   spdlog::info("[StandalonePort] Save folder {}", _saveDataDir);
 }
@@ -57,15 +80,23 @@ void StandalonePort::QueueRoutine(const char* name, Routine routine, StartCallba
                                   ResultCallback OnComplete) {
   TaskData task;
   const fs::path folder = _saveDataDir;
-  task.action = [name, folder, routine = std::move(routine)](TaskResult& result) {
+  const SaveFolderState state = _folderState;
+  task.action = [name, folder, state, routine = std::move(routine)](TaskResult& result) {
     result = TaskResult(false);
+    if (state != SaveFolderState::Mounted) {
+      result.ErrorCode = state == SaveFolderState::InUse ? ErrorCode::FS_BUSY : ErrorCode::INVALID_USER;
+      result.ErrorString = state == SaveFolderState::InUse
+                               ? "the save folder is in use by another copy of the game"
+                               : "no home folder is known";
+      return;
+    }
     try {
       routine(folder, result);
     } catch (const fs::filesystem_error& e) {
       spdlog::error("[StandalonePort] {}: {}", name, e.what());
       result = TaskResult(false);
       if (e.code().category() == std::generic_category() || e.code().category() == std::system_category()) {
-        result.ErrorCode = ErrorCodeFromErrno(e.code().value());
+        SetSystemError(result, e.code().value());
       }
     } catch (const std::exception& e) {
       spdlog::error("[StandalonePort] {}: {}", name, e.what());
@@ -90,12 +121,29 @@ void StandalonePort::FileExists(const std::string& fileName, StartCallback OnSta
 void StandalonePort::LoadFile(const std::string& fileName, StartCallback OnStart, ResultCallback OnComplete) {
   QueueRoutine(
       "LoadFile",
-      [fileName](const fs::path& folder, TaskResult& result) {
+      [fileName, calls = &_calls](const fs::path& folder, TaskResult& result) {
         const fs::path path = Inside(folder, fileName);
-        if (!fs::exists(path)) return;
-        const std::optional<std::string> text = ReadWholeFile(path);
-        if (!text) throw std::runtime_error("cannot read " + path.string());
-        result = TaskResult(true, Bytes(text->begin(), text->end()));
+        FileRead read = ReadRegularFile(path, kMaxLoadedFileBytes, *calls);
+        switch (read.outcome) {
+          case FileReadOutcome::Read:
+            result = TaskResult(true, Bytes(read.bytes.begin(), read.bytes.end()));
+            return;
+          case FileReadOutcome::Missing:
+            return;
+          case FileReadOutcome::NotAFile:
+          case FileReadOutcome::TooLarge:
+            // Nothing the game wrote: damaged, like unreadable contents.
+            result.ErrorCode = ErrorCode::FS_CORRUPTED;
+            result.ErrorString = read.outcome == FileReadOutcome::NotAFile
+                                     ? "not a regular file"
+                                     : "larger than " + std::to_string(kMaxLoadedFileBytes) + " bytes";
+            spdlog::error("[StandalonePort] LoadFile {}: {}", path.string(), result.ErrorString);
+            return;
+          case FileReadOutcome::Failed:
+            SetSystemError(result, read.error);
+            spdlog::error("[StandalonePort] LoadFile {}: {}", path.string(), result.ErrorString);
+            return;
+        }
       },
       std::move(OnStart), std::move(OnComplete));
 }
@@ -104,13 +152,13 @@ void StandalonePort::SaveFile(const std::string& fileName, Bytes data, StartCall
                               ResultCallback OnComplete) {
   QueueRoutine(
       "SaveFile",
-      [fileName, data = std::move(data)](const fs::path& folder, TaskResult& result) {
+      [fileName, data = std::move(data), calls = &_calls](const fs::path& folder, TaskResult& result) {
         const fs::path path = Inside(folder, fileName);
         if (!path.parent_path().empty()) fs::create_directories(path.parent_path());
-        const FileWriteError error = WriteFileAtomically(path, data);
+        const FileWriteError error = WriteFileAtomically(path, data, *calls);
         if (!error.ok()) {
           spdlog::error("[StandalonePort] SaveFile: {}", error.message);
-          result.ErrorCode = error.code;
+          SetSystemError(result, error.error);
           return;
         }
         result.Status = true;
@@ -171,7 +219,7 @@ void StandalonePort::GetFilesInDirectory(const std::string& directoryName, Start
         for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
           if (!entry.is_regular_file()) continue;
           std::string full = entry.path().string();
-          if (EndsWith(full, kTemporarySuffix)) continue;
+          if (IsTemporaryName(entry.path().filename().string())) continue;
           spdlog::debug("DoGetFilesInDirectory 1 -> {}", full);
           for (std::size_t at = full.find(prefix); at != std::string::npos; at = full.find(prefix)) {
             full.erase(at, prefix.size());
@@ -190,11 +238,7 @@ void StandalonePort::ResetFileSystem(ResultCallback onComplete) {
       "ResetFileSystem",
       [](const fs::path& folder, TaskResult& result) {
         fs::create_directories(folder);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-          if (entry.is_regular_file() && EndsWith(entry.path().string(), kTemporarySuffix)) {
-            fs::remove(entry.path());
-          }
-        }
+        RemoveStrayTemporaries(folder);
         result.Status = true;
       },
       nullptr, std::move(onComplete));
@@ -238,11 +282,11 @@ void StandalonePort::RenameFile(const std::string& fromName, const std::string& 
 void StandalonePort::QueueAchievementsWrite() {
   QueueRoutine(
       "UpdateAchievements",
-      [bytes = _achievements.Snapshot()](const fs::path& folder, TaskResult& result) {
-        const FileWriteError error = WriteFileAtomically(folder / AchievementsFile::kFileName, bytes);
+      [bytes = _achievements.Snapshot(), calls = &_calls](const fs::path& folder, TaskResult& result) {
+        const FileWriteError error = WriteFileAtomically(folder / AchievementsFile::kFileName, bytes, *calls);
         if (!error.ok()) {
           spdlog::error("[StandalonePort] achievements: {}", error.message);
-          result.ErrorCode = error.code;
+          SetSystemError(result, error.error);
           return;
         }
         result.Status = true;

@@ -5,7 +5,9 @@
 // that climbs out of it is refused with a failed result.
 
 #include "port/achievements_file.hpp"
+#include "port/file_calls.hpp"
 #include "port/port.hpp"
+#include "port/save_folder_lock.hpp"
 
 #include <filesystem>
 #include <string>
@@ -20,11 +22,21 @@ struct PortFolders {
   std::string saveDirOverride;       // when set, the save folder itself (--save-dir)
 };
 
+// The largest file LoadFile reads. A save of the longest life is about 8 KB on disk; the cap leaves
+// room for a polaroid or recap image at full screen. Anything larger, or anything that is not a
+// regular file, is refused as damaged (FS_CORRUPTED).
+inline constexpr std::size_t kMaxLoadedFileBytes = 16u << 20;
+
 class StandalonePort : public Port {
  public:
-  StandalonePort(std::string saveDataBaseDir, PortFolders folders);
+  // The file work goes through `calls` (the system's own unless given); it must outlive the port.
+  StandalonePort(std::string saveDataBaseDir, PortFolders folders,
+                 const FileCalls& calls = FileCalls::System());
 
+  // Locks the save folder (another copy of the game holding it leaves the port InUse, with nothing
+  // written), then clears the temporary files a killed write left.
   void Mount() override;
+  SaveFolderState saveFolderState() const override { return _folderState; }
 
   void FileExists(const std::string& fileName, StartCallback OnStart, ResultCallback OnComplete) override;
   void LoadFile(const std::string& fileName, StartCallback OnStart, ResultCallback OnComplete) override;
@@ -52,6 +64,7 @@ class StandalonePort : public Port {
 
  protected:
   PortFolders folders;
+  SaveFolderState _folderState = SaveFolderState::Mounted;
 
  private:
   using Routine = std::function<void(const std::filesystem::path& folder, TaskResult& result)>;
@@ -59,6 +72,8 @@ class StandalonePort : public Port {
   void QueueRoutine(const char* name, Routine routine, StartCallback OnStart, ResultCallback OnComplete);
   void QueueAchievementsWrite();
 
+  const FileCalls& _calls;
+  SaveFolderLock _folderLock;
   AchievementsFile _achievements;
 };
 

@@ -2,9 +2,16 @@
 
 #include "app/global.hpp"
 #include "data/json_fields.hpp"
+#include "port/atomic_file.hpp"
 #include "port/log_capture.hpp"
+#include "port/platform_ports.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 namespace sprigel {
 namespace {
@@ -12,8 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::StartupTest;
 
-std::string Generic(const std::string& codeName) {
-  return Textos::getText("txtErrorFsGenericTryAgain", {{"error", codeName + ":scripted"}});
+// The message of a failed save in the test's folder, whatever the code.
+std::string CannotSave(const fs::path& folder, const std::string& reason = "scripted") {
+  return Textos::getText("txtErrorFsCannotSave", {{"folder", folder.string()}, {"error", reason}});
 }
 
 TEST_F(StartupTest, EachErrorCodeHasItsDialog) {
@@ -21,22 +29,29 @@ TEST_F(StartupTest, EachErrorCodeHasItsDialog) {
     ErrorCode code;
     std::string answer;
     std::string message;
+    std::string okCaption;
     std::string koCaption;
     int resets;
     bool saved;  // whether a record is on disk when start-up goes on
   };
   const std::string ok = Textos::getText("txtOk");
   const std::string cancel = Textos::getText("txtCancel");
+  const std::string retry = Textos::getText("txtTryAgain");
+  const std::string unsaved = Textos::getText("txtPlayWithoutSaving");
+  const fs::path where = folder.path();
+  // Every error offers to play on without saving beside trying again.
   const std::vector<Case> cases = {
-      {ErrorCode::FS_CORRUPTED, "btOk", Textos::getText("txtErrorFsCorrupted"), "", 1, true},
-      {ErrorCode::FS_NO_SPACE, "btOk", Textos::getText("txtErrorFsNoSpace"), cancel, 1, true},
-      {ErrorCode::FS_NO_SPACE, "btKo", Textos::getText("txtErrorFsNoSpace"), cancel, 0, false},
-      {ErrorCode::FS_EXCEPTION, "btOk", Generic("FS_EXCEPTION"), "", 0, true},
-      {ErrorCode::FS_BUSY, "btOk", Generic("FS_BUSY"), "", 0, true},
-      {ErrorCode::FS_UNHANDLED_ERROR, "btOk", Generic("FS_UNHANDLED_ERROR"), "", 0, true},
-      {ErrorCode::FS_FILE_NOT_FOUND, "btOk", Generic("FS_FILE_NOT_FOUND"), "", 0, true},
-      {ErrorCode::INVALID_USER, "btOk", Generic("INVALID_USER"), "", 0, true},
-      {ErrorCode::NONE, "btOk", Generic("NONE"), "", 0, true},
+      {ErrorCode::FS_CORRUPTED, "btOk", Textos::getText("txtErrorFsCorrupted"), ok, unsaved, 1, true},
+      {ErrorCode::FS_CORRUPTED, "btKo", Textos::getText("txtErrorFsCorrupted"), ok, unsaved, 0, false},
+      {ErrorCode::FS_NO_SPACE, "btOk", Textos::getText("txtErrorFsNoSpace"), ok, cancel, 1, true},
+      {ErrorCode::FS_NO_SPACE, "btKo", Textos::getText("txtErrorFsNoSpace"), ok, cancel, 0, false},
+      {ErrorCode::FS_EXCEPTION, "btOk", CannotSave(where), retry, unsaved, 0, true},
+      {ErrorCode::FS_EXCEPTION, "btKo", CannotSave(where), retry, unsaved, 0, false},
+      {ErrorCode::FS_BUSY, "btOk", CannotSave(where), retry, unsaved, 0, true},
+      {ErrorCode::FS_UNHANDLED_ERROR, "btOk", CannotSave(where), retry, unsaved, 0, true},
+      {ErrorCode::FS_FILE_NOT_FOUND, "btKo", CannotSave(where), retry, unsaved, 0, false},
+      {ErrorCode::INVALID_USER, "btOk", CannotSave(where), retry, unsaved, 0, true},
+      {ErrorCode::NONE, "btOk", CannotSave(where), retry, unsaved, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(ToString(c.code)) + " " + c.answer);
@@ -50,7 +65,7 @@ TEST_F(StartupTest, EachErrorCodeHasItsDialog) {
     RunAnswering(done, {c.answer});
     EXPECT_TRUE(done);
     ASSERT_EQ(dialogs.popups.size(), 1u);
-    EXPECT_EQ(dialogs.popups[0], (std::vector<std::string>{c.message, ok, c.koCaption}));
+    EXPECT_EQ(dialogs.popups[0], (std::vector<std::string>{c.message, c.okCaption, c.koCaption}));
     EXPECT_EQ(port->resets, c.resets);
     EXPECT_EQ(fs::exists(folder.path() / "data.dta"), c.saved);
     ASSERT_NE(Global::GameData, nullptr);  // the main menu always has a record
@@ -104,6 +119,171 @@ TEST_F(StartupTest, ShowErrorBringsTheLoaderBackOnlyWhenItWasShown) {
     EXPECT_EQ(dialogs.calls, expected);
     EXPECT_EQ(dialogs.popups.back(), (std::vector<std::string>{"message", "OK", ""}));
   }
+}
+
+// Start-up on the game's own file-system port, on `saveDir`, the system's calls failing as set in
+// `calls`.
+class SaveFolderStartup : public StartupTest {
+ protected:
+  void StartOn(const PortFolders& folders, bool linux = false) {
+    porting.reset();
+    port = nullptr;
+    std::unique_ptr<StandalonePort> standalone =
+        linux ? std::make_unique<StandaloneLinuxPort>("sprigel", folders, calls)
+              : std::make_unique<StandalonePort>("sprigel", folders, calls);
+    porting = Porting::Create(std::move(standalone), "StandalonePort");
+    ASSERT_NE(porting, nullptr);
+    Wire(SystemLanguage::English);
+    done = false;
+    Global::InitGlobals([this] { done = true; });
+  }
+  void StartOn(const fs::path& saveDir) {
+    PortFolders folders;
+    folders.saveDirOverride = saveDir.string();
+    StartOn(folders);
+  }
+  std::vector<std::string> Popup(std::size_t index = 0) const {
+    return index < dialogs.popups.size() ? dialogs.popups[index] : std::vector<std::string>{};
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  void SetUp() override {
+    StartupTest::SetUp();
+    retry = Textos::getText("txtTryAgain");
+    unsaved = Textos::getText("txtPlayWithoutSaving");
+  }
+
+  testing::FailingFileCalls calls;
+  bool done = false;
+  std::string retry;
+  std::string unsaved;
+};
+
+TEST_F(SaveFolderStartup, AFolderThatCannotTakeASaveIsNamedWithTheSystemsReason) {
+  struct Case {
+    const char* name;
+    fs::path saveDir;
+    std::function<void()> plant;
+    std::vector<int> errors;  // the reasons the system may give
+  };
+  const fs::path file = folder.path() / "a-file";
+  const std::vector<Case> cases = {
+      {"a file where the folder goes", file, [&] { testing::WriteText(file, "x"); }, {ENOTDIR, EEXIST}},
+      {"a folder of the system's own", "/proc/self/sprigel", [] {}, {ENOENT, EACCES, EPERM}},
+      {"a read-only disk", folder.path() / "saves", [&] { calls.openError = EROFS; }, {EROFS}},
+      {"no permission to write", folder.path() / "saves", [&] { calls.openError = EACCES; }, {EACCES}},
+  };
+  calls.openFailsFor = kTemporarySuffix;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs = testing::RecordingDialogs{};
+    calls.openError = 0;
+    c.plant();
+    StartOn(c.saveDir);
+    RunUntil(done);
+    ASSERT_TRUE(dialogs.HasPending());
+    // The folder as the port resolved it ("/proc/self" is the process's own number).
+    const fs::path shown = porting->currentPorting().saveDataDir();
+    bool named = false;
+    for (const int error : c.errors) {
+      named = named ||
+              Popup() == std::vector<std::string>{CannotSave(shown, std::strerror(error)), retry, unsaved};
+    }
+    EXPECT_TRUE(named) << Popup()[0];
+    // Trying again meets the same fault; playing on goes to the menu with the record unsaved.
+    dialogs.Answer("btOk");
+    RunAnswering(done, {"btKo"});
+    EXPECT_TRUE(done);
+    EXPECT_EQ(dialogs.popups.size(), 2u);
+    ASSERT_NE(Global::GameData, nullptr);
+    EXPECT_EQ(Global::GameData->lang, "en");
+    EXPECT_FALSE(fs::exists(c.saveDir / "data.dta"));
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(SaveFolderStartup, WithNoHomeFolderTheGameSaysSoAndWritesNothing) {
+  PortFolders folders;
+  folders.gameDataFolder = (folder.path() / "game").string();  // as when started from "/"
+  StartOn(folders, /*linux=*/true);
+  RunAnswering(done, {"btOk"});
+  EXPECT_TRUE(done);
+  ASSERT_EQ(dialogs.popups.size(), 1u);
+  EXPECT_EQ(Popup(), (std::vector<std::string>{Textos::getText("txtErrorNoHomeFolder"), unsaved, ""}));
+  ASSERT_NE(Global::GameData, nullptr);
+  EXPECT_EQ(Global::GameData->lang, "en");
+  Global::SaveData();
+  testing::RunUntilIdle(porting->currentPorting());
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST_F(SaveFolderStartup, ASaveWeMayNotReadIsShownKeptInPlaceAndNeverWrittenOver) {
+  GameData stored;
+  stored.lang = "fr";
+  const fs::path saves = folder.path() / "saves";
+  testing::WriteText(saves / "data.dta", Global::EncryptString(stored.ToJsonString()));
+  const std::string bytes = testing::ReadText(saves / "data.dta");
+  // As after one run with sudo; root reads any file, so then the refusal is the system call's own.
+  if (testing::RunningAsRoot()) {
+    calls.openError = EACCES;
+    calls.openFailsFor = "/data.dta";
+  } else {
+    fs::permissions(saves / "data.dta", fs::perms::none);
+  }
+  StartOn(saves);
+  RunUntil(done);
+  const std::vector<std::string> expected = {
+      Textos::getText("txtErrorFsCannotRead", {{"folder", saves.string()}, {"error", std::strerror(EACCES)}}),
+      retry, unsaved};
+  EXPECT_EQ(Popup(), expected);
+  // Trying again reads again, and fails again; then the player plays on without saving.
+  dialogs.Answer("btOk");
+  RunAnswering(done, {"btKo"});
+  EXPECT_TRUE(done);
+  ASSERT_EQ(dialogs.popups.size(), 2u);
+  EXPECT_EQ(Popup(1), expected);
+  ASSERT_NE(Global::GameData, nullptr);
+  Global::GameData->totalYears = 99;
+  Global::SaveData();
+  testing::RunUntilIdle(porting->currentPorting());
+  fs::permissions(saves / "data.dta", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(testing::ReadText(saves / "data.dta"), bytes);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(saves)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"data.dta"}) << "nothing kept aside, nothing beside it";
+}
+
+TEST_F(SaveFolderStartup, ADamagedSaveKeptAsideIsToldOnce) {
+  const fs::path saves = folder.path() / "saves";
+  testing::WriteText(saves / "data.dta", "garbage {");
+  StartOn(saves);
+  RunUntil(done);
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(dialogs.popups.empty()) << "start-up itself goes on to the menu";
+  fs::path kept;
+  for (const auto& entry : fs::directory_iterator(saves)) {
+    if (entry.path().filename().string().rfind("data.dta.unreadable-", 0) == 0) kept = entry.path();
+  }
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(testing::ReadText(kept), "garbage {");
+
+  int told = 0;
+  Global::ShowLoadNotices([&] { ++told; });
+  ASSERT_TRUE(dialogs.HasPending());
+  EXPECT_EQ(Popup(),
+            (std::vector<std::string>{Textos::getText("txtNoticeSaveKeptAside", {{"file", kept.string()}}),
+                                      Textos::getText("txtOk"), ""}));
+  dialogs.Answer("btOk");
+  EXPECT_EQ(told, 1);
+  Global::ShowLoadNotices([&] { ++told; });
+  EXPECT_EQ(told, 2);
+  EXPECT_EQ(dialogs.popups.size(), 1u) << "once only";
 }
 
 }  // namespace

@@ -151,6 +151,8 @@ const std::vector<std::string> kFixedKeys = {
 // The placeholders each caller fills; every other text has none.
 std::set<std::string> AllowedPlaceholders(const std::string& key) {
   if (key == "txtErrorFsGenericTryAgain") return {"error"};
+  if (key == "txtErrorFsCannotSave" || key == "txtErrorFsCannotRead") return {"folder", "error"};
+  if (key == "txtNoticeSaveKeptAside") return {"file"};
   if (key == "txtLapida1") return {"duration", "pace", "strengths"};
   if (key == "txtLapida2") return {"weaknesses"};
   if (key.starts_with("txtGoal_")) return {"value"};

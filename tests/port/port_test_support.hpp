@@ -2,17 +2,21 @@
 
 // Helpers of the port tests: a fresh save folder and a frame pump.
 
+#include "port/file_calls.hpp"
 #include "port/file_reading.hpp"
 #include "port/port.hpp"
 #include "port/standalone_port.hpp"
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <unistd.h>
 
 namespace sprigel::testing {
 
@@ -36,6 +40,43 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The system's file calls, but for the chosen failures, as a disk or a permission would give them.
+// Set the failures before queuing the tasks that meet them.
+class FailingFileCalls : public FileCalls {
+ public:
+  int Open(const char* path, int flags, mode_t mode) const override {
+    if (openError != 0 && std::string_view(path).ends_with(openFailsFor)) {
+      errno = openError;
+      return -1;
+    }
+    return FileCalls::Open(path, flags, mode);
+  }
+  ssize_t Read(int fd, void* buffer, std::size_t size) const override {
+    if (readError != 0) {
+      errno = readError;
+      return -1;
+    }
+    return FileCalls::Read(fd, buffer, size);
+  }
+  ssize_t Write(int fd, const void* buffer, std::size_t size) const override {
+    if (writeError != 0) {
+      errno = writeError;
+      return -1;
+    }
+    return FileCalls::Write(fd, buffer, size);
+  }
+
+  int openError = 0;
+  std::string openFailsFor;  // the end of the paths whose opening fails
+  int readError = 0;
+  int writeError = 0;
+};
+
+// Whether the tests run as root, whom file modes do not stop.
+inline bool RunningAsRoot() {
+  return ::geteuid() == 0;
+}
 
 inline std::unique_ptr<StandalonePort> MakePort(const std::filesystem::path& folder) {
   PortFolders folders;

@@ -28,7 +28,7 @@ class SaveFilesFixture : public ::testing::Test {
   void SetUp() override {
     PortFolders folders;
     folders.saveDirOverride = folder.path().string();
-    porting = Porting::Create(std::make_unique<StandalonePort>("sprigel", folders), "StandalonePort");
+    porting = Porting::Create(std::make_unique<StandalonePort>("sprigel", folders, calls), "StandalonePort");
     ASSERT_NE(porting, nullptr);
   }
 
@@ -60,6 +60,7 @@ class SaveFilesFixture : public ::testing::Test {
   }
 
   TempFolder folder;
+  FailingFileCalls calls;
   std::unique_ptr<Porting> porting;
   std::unique_ptr<GameData> gameData;
   std::unique_ptr<LifeData> lifeData;

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace sprigel {
@@ -105,7 +107,7 @@ TEST_F(SaveFilesTest, AnUnreadableRecordIsKeptBeforeAFreshOneIsWritten) {
     testing::LogCapture log;
     EXPECT_TRUE(LoadData().Status);
     EXPECT_TRUE(log.Has("[Global] - LoadData"));
-    EXPECT_TRUE(log.Has("[Global] - LoadData -> OK - data:garbage {"));
+    EXPECT_TRUE(log.Has("[Global] - LoadData -> KO - 9 bytes that hold no record; Creating new"));
     EXPECT_TRUE(log.Has("[Global] - data.dta cannot be read back; kept as data.dta.unreadable-1700000000"));
     EXPECT_TRUE(log.Has("[Global] - SaveData"));
   }
@@ -166,8 +168,7 @@ TEST_F(SaveFilesTest, LifeFileCases) {
 
 TEST_F(SaveFilesTest, AFullDiskFailsTheSaveWithItsCodeAndKeepsTheOldFile) {
   WriteText(folder.path() / SaveFiles::kDataFile, "old record");
-  // Whatever is written to the temporary file goes to a device that is always full.
-  fs::create_symlink("/dev/full", folder.path() / (std::string(SaveFiles::kDataFile) + kTemporarySuffix));
+  calls.writeError = ENOSPC;
   gameData = std::make_unique<GameData>();
   std::optional<TaskResult> result;
   saves.SaveData([&](const TaskResult& r) { result = r; });
@@ -175,7 +176,10 @@ TEST_F(SaveFilesTest, AFullDiskFailsTheSaveWithItsCodeAndKeepsTheOldFile) {
   ASSERT_TRUE(result.has_value());
   EXPECT_FALSE(result->Status);
   EXPECT_EQ(result->ErrorCode, ErrorCode::FS_NO_SPACE);
+  EXPECT_EQ(result->ErrorInt, ENOSPC);
+  EXPECT_EQ(result->ErrorString, std::strerror(ENOSPC));
   EXPECT_EQ(ReadText(folder.path() / SaveFiles::kDataFile), "old record");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SaveFilesTest, TheIconShowsWhileAFileTaskRuns) {

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace sprigel {
 namespace {
@@ -172,23 +175,38 @@ TEST(PlatformPorts, LinuxSavesGoToTheUserDataFolderUnlessASaveFolderIsGiven) {
   EXPECT_EQ(fs::path(win.saveDataDir()), folder.path() / "sprigel");
 }
 
-TEST(AtomicFile, NoSpaceErrorsBecomeTheirCode) {
-  EXPECT_EQ(ErrorCodeFromErrno(ENOSPC), ErrorCode::FS_NO_SPACE);
-  EXPECT_EQ(ErrorCodeFromErrno(EDQUOT), ErrorCode::FS_NO_SPACE);
-  EXPECT_EQ(ErrorCodeFromErrno(EACCES), ErrorCode::NONE);
-  EXPECT_EQ(ErrorCodeFromErrno(EIO), ErrorCode::NONE);
+TEST(AtomicFile, CommonSystemErrorsHaveTheirCodes) {
+  const std::pair<int, ErrorCode> cases[] = {
+      {0, ErrorCode::NONE},
+      {ENOSPC, ErrorCode::FS_NO_SPACE},
+      {EDQUOT, ErrorCode::FS_NO_SPACE},
+      {ENOENT, ErrorCode::FS_FILE_NOT_FOUND},
+      {ENOTDIR, ErrorCode::FS_FILE_NOT_FOUND},
+      {ELOOP, ErrorCode::FS_FILE_NOT_FOUND},
+      {EEXIST, ErrorCode::FS_FILE_NOT_FOUND},
+      {EBUSY, ErrorCode::FS_BUSY},
+      {EAGAIN, ErrorCode::FS_BUSY},
+      {EACCES, ErrorCode::FS_EXCEPTION},
+      {EPERM, ErrorCode::FS_EXCEPTION},
+      {EROFS, ErrorCode::FS_EXCEPTION},
+      {EIO, ErrorCode::FS_EXCEPTION},
+      {EXDEV, ErrorCode::FS_UNHANDLED_ERROR},
+  };
+  for (const auto& [error, code] : cases) EXPECT_EQ(ErrorCodeFromErrno(error), code) << std::strerror(error);
 }
 
-TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
+TEST(AtomicFile, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   TempFolder folder;
   const fs::path target = folder.path() / "data.dta";
   WriteText(target, "old");
-  // A folder in place of the temporary file makes the write fail before the rename.
-  fs::create_directories(target.string() + kTemporarySuffix);
-  const FileWriteError error = WriteFileAtomically(target, Bytes{'n', 'e', 'w'});
+  testing::FailingFileCalls calls;
+  calls.writeError = EIO;
+  const FileWriteError error = WriteFileAtomically(target, Bytes{'n', 'e', 'w'}, calls);
   EXPECT_FALSE(error.ok());
-  EXPECT_EQ(error.code, ErrorCode::NONE);
+  EXPECT_EQ(error.code, ErrorCode::FS_EXCEPTION);
+  EXPECT_EQ(error.error, EIO);
   EXPECT_EQ(ReadText(target), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

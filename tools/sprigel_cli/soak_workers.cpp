@@ -6,8 +6,8 @@
 #include <iostream>
 #include <poll.h>
 #include <spawn.h>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -22,9 +22,29 @@ struct Worker {
   int from = 0;
   int count = 0;
   pid_t pid = -1;
-  int out = -1;  // read end of its standard output
-  std::string text;
+  int out = -1;      // read end of its standard output
+  std::string text;  // what came after its last whole line
+  int reported = 0;  // the lives it has reported
 };
+
+// Prints the worker's whole lines that report a life, as they come; with `final`, also the last one
+// without its line break.
+void Report(Worker& worker, bool final) {
+  std::size_t start = 0;
+  for (std::size_t end = worker.text.find('\n'); end != std::string::npos;
+       start = end + 1, end = worker.text.find('\n', start)) {
+    const std::string_view line(worker.text.data() + start, end - start);
+    if (line.rfind("life ", 0) != 0) continue;  // the worker's own closing line
+    std::cout << line << std::endl;
+    ++worker.reported;
+  }
+  worker.text.erase(0, start);
+  if (final && worker.text.rfind("life ", 0) == 0) {
+    std::cout << worker.text << std::endl;
+    ++worker.reported;
+  }
+  if (final) worker.text.clear();
+}
 
 // Starts this program again as `soak --lives count --seed seed --from from`, its output into a pipe.
 bool Start(Worker& worker, std::int64_t seed) {
@@ -54,7 +74,7 @@ bool Start(Worker& worker, std::int64_t seed) {
   return true;
 }
 
-// Reads every worker's output until all have closed it.
+// Reads every worker's output until all have closed it, printing each life's line as it comes.
 void Drain(std::vector<Worker>& workers) {
   for (;;) {
     std::vector<pollfd> fds;
@@ -75,9 +95,11 @@ void Drain(std::vector<Worker>& workers) {
       const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
       if (n > 0) {
         owners[i]->text.append(buffer, static_cast<std::size_t>(n));
+        Report(*owners[i], false);
       } else if (n == 0 || errno != EINTR) {
         close(owners[i]->out);
         owners[i]->out = -1;
+        Report(*owners[i], true);
       }
     }
   }
@@ -99,13 +121,7 @@ SoakShares RunSoakWorkers(std::int64_t seed, int from, int lives, int jobs) {
   Drain(workers);
   SoakShares shares;
   for (Worker& w : workers) {
-    int reported = 0;
-    std::istringstream lines(w.text);
-    for (std::string line; std::getline(lines, line);) {
-      if (line.rfind("life ", 0) != 0) continue;  // the worker's own closing line
-      std::cout << line << '\n';
-      ++reported;
-    }
+    const int reported = w.reported;
     int status = 0;
     bool clean = false;
     if (w.pid > 0 && waitpid(w.pid, &status, 0) == w.pid) {

@@ -15,6 +15,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <iostream>
 #include <string>
 
 namespace sprigel {
@@ -112,10 +113,42 @@ void MainStartup::Init() {
   Global::SetServices(std::move(services));
   _servicesSet = true;
 
+  if (Porting* porting = Porting::Instance();
+      porting != nullptr && porting->currentPorting().saveFolderState() == SaveFolderState::InUse) {
+    RefuseSecondCopy(porting->currentPorting().saveDataDir());
+    return;
+  }
+
   engine::Handle<MainStartup> self(this);
   Global::InitGlobals([self] {
     if (MainStartup* me = self.get()) me->OnGlobalsReady();
   });
+}
+
+void MainStartup::RefuseSecondCopy(const std::string& folder) {
+  _state = StartupState::AlreadyRunning;
+  std::cerr << "sprigel: the game is already running (its save folder " << folder << " is in use)\n";
+  spdlog::error("[Main] Another copy of the game holds the save folder {}; this one ends", folder);
+  // The status holds however the game then ends, the window's close button included.
+  if (_options.setExitStatus) _options.setExitStatus(kAlreadyRunningExitStatus);
+  auto end = [quit = _options.menuActions.quit] {
+    if (quit) quit();
+  };
+  if (!_options.hasWindow) {
+    end();
+    return;
+  }
+  Global::ShowError(
+      Textos::getText("txtErrorAlreadyRunning"), [end](const std::string&) { end(); },
+      Textos::getText("txtOk"), "");
+}
+
+void MainStartup::Update() {
+  if (_state != StartupState::MenuRequested) return;
+  const Main* manager = main();
+  if (manager == nullptr || manager->currentScreen() == nullptr || manager->IsLoaderShown()) return;
+  _state = StartupState::MenuShown;
+  Global::ShowLoadNotices(nullptr);
 }
 
 void MainStartup::StartSound() {

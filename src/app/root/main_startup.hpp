@@ -38,9 +38,23 @@ struct MainStartupOptions {
   // stored volumes, the buttons' click, the pop-up's bubble, the menu music); silent without.
   std::shared_ptr<const presentation::SoundBank> sounds;
   MainMenu::Actions menuActions;
+  // The process's exit status once the game ends (another copy of the game holds the save folder:
+  // the game then ends through `menuActions.quit`); nothing when unset.
+  std::function<void(int exitStatus)> setExitStatus;
+  // Whether a player is there to read a pop-up before the game ends (false for headless runs).
+  bool hasWindow = true;
 };
 
-enum class StartupState { NotStarted, Loading, MenuRequested };
+// The exit status of a copy of the game that found another one running on its save folder.
+inline constexpr int kAlreadyRunningExitStatus = 3;
+
+enum class StartupState {
+  NotStarted,
+  Loading,
+  MenuRequested,
+  MenuShown,       // the menu is up and the notices of the load have been shown
+  AlreadyRunning,  // another copy of the game holds the save folder: this one ends
+};
 
 class MainStartup : public engine::Component {
  public:
@@ -51,6 +65,8 @@ class MainStartup : public engine::Component {
 
   void Awake() override;
   void Start() override { Init(); }
+  // Once the main menu is up with the loader gone: the notices of the load, over it.
+  void Update() override;
   void OnDestroy() override;
 
   // The start-up body, run once when the component starts.
@@ -66,6 +82,9 @@ class MainStartup : public engine::Component {
   void LoadDeviceTexts();
   void ShowLoaderAtOnce();
   void StartSound();
+  // Tells on standard error (and in a pop-up when there is a window) that the game is already
+  // running, then ends this copy.
+  void RefuseSecondCopy(const std::string& folder);
 
   MainStartupOptions _options;
   StartupState _state = StartupState::NotStarted;

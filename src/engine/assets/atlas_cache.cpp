@@ -8,11 +8,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <thread>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace sprigel::engine {
@@ -28,6 +33,8 @@ constexpr std::uint32_t kBandRows = 256;
 constexpr std::uint32_t kMaxPages = 4096;
 constexpr std::uint32_t kMaxEntries = 1u << 20;
 constexpr std::uint32_t kMaxSide = 32768;
+// A temporary file this old belongs to no write still running.
+constexpr std::chrono::hours kStrayTemporaryAge{1};
 
 class Writer {
  public:
@@ -245,8 +252,6 @@ bool AtlasCache::Store(const Atlas& atlas) const {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   const auto path = PathFor(atlas.key);
-  auto temporary = path;
-  temporary += ".tmp";
   // Packed in parallel: the first run's rasterisation is waiting on it.
   std::vector<Band> bands = BandsOf(atlas.pages);
   std::vector<std::vector<Bytef>> packed(bands.size());
@@ -265,21 +270,35 @@ bool AtlasCache::Store(const Atlas& atlas) const {
     spdlog::warn("[AtlasCache] Cannot pack the atlas for {}", path.string());
     return false;
   }
+  // A new file under a name no one can guess, never through a link planted in the folder.
+  std::string temporaryName = path.string() + ".XXXXXX.tmp";
+  const int fd = ::mkstemps(temporaryName.data(), 4);
+  std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+  if (file == nullptr) {
+    spdlog::warn("[AtlasCache] Cannot create a temporary file beside {}: {}", path.string(),
+                 std::strerror(errno));
+    if (fd >= 0) ::close(fd);
+    return false;
+  }
+  const std::filesystem::path temporary = temporaryName;
   {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(header.data().data(), static_cast<std::streamsize>(header.data().size()));
+    bool written = true;
+    auto put = [&](const void* bytes, std::size_t size) {
+      written = written && std::fwrite(bytes, 1, size, file) == size;
+    };
+    put(header.data().data(), header.data().size());
     std::uint64_t checksum = BufferChecksum(header.data().data(), header.data().size());
     for (const auto& band : packed) {
       const std::uint64_t size = band.size();
-      file.write(reinterpret_cast<const char*>(&size), sizeof(size));
-      file.write(reinterpret_cast<const char*>(band.data()), static_cast<std::streamsize>(size));
+      put(&size, sizeof(size));
+      put(band.data(), band.size());
       checksum = BufferChecksum(&size, sizeof(size), checksum);
       checksum = BufferChecksum(band.data(), band.size(), checksum);
     }
-    file.write(reinterpret_cast<const char*>(&checksum), sizeof(checksum));
-    if (!file || !file.flush()) {
+    put(&checksum, sizeof(checksum));
+    written = std::fflush(file) == 0 && written;
+    if (std::fclose(file) != 0 || !written) {
       spdlog::warn("[AtlasCache] Cannot write {}", temporary.string());
-      file.close();
       std::filesystem::remove(temporary, ec);
       return false;
     }
@@ -301,6 +320,11 @@ void AtlasCache::Prune() const {
     const auto name = entry.path().filename().string();
     if (name.rfind("atlas-", 0) == 0 && entry.path().extension() == ".bin") {
       files.emplace_back(entry.last_write_time(ec), entry.path());
+    } else if (name.rfind("atlas-", 0) == 0 && entry.path().extension() == ".tmp" &&
+               entry.is_regular_file(ec) &&
+               entry.last_write_time(ec) <
+                   std::filesystem::file_time_type::clock::now() - kStrayTemporaryAge) {
+      std::filesystem::remove(entry.path(), ec);  // left by a write that was cut short
     }
   }
   if (files.size() <= keep_) return;

@@ -17,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "lib/textos.hpp"
 #include "port/port_test_support.hpp"
+#include "port/save_folder_lock.hpp"
 #include "presentation/sound/sound_bank.hpp"
 #include "presentation/sound/sound_manager.hpp"
 #include "screens/main_menu.hpp"
@@ -57,6 +58,8 @@ class GameSceneRun : public ::testing::Test {
     options.sounds = sounds;
     options.menuActions.startFreeLife = [this] { ++freeLives; };
     options.menuActions.quit = [this] { ++quits; };
+    options.setExitStatus = [this](int status) { exitStatuses.push_back(status); };
+    options.hasWindow = hasWindow;
     RegisterGameScene(*engine, std::move(options));
     engine->scenes().LoadScene(kGameScene);
   }
@@ -112,6 +115,8 @@ class GameSceneRun : public ::testing::Test {
   std::shared_ptr<const presentation::SoundBank> sounds;
   int freeLives = 0;
   int quits = 0;
+  bool hasWindow = true;
+  std::vector<int> exitStatuses;
 };
 
 TEST_F(GameSceneRun, AFirstRunSavesAFreshRecordInTheDeviceLanguageAndOpensTheMenu) {
@@ -125,7 +130,6 @@ TEST_F(GameSceneRun, AFirstRunSavesAFreshRecordInTheDeviceLanguageAndOpensTheMen
 
   MainMenu* menu = RunToMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(MainStartup::Instance()->state(), StartupState::MenuRequested);
   EXPECT_FALSE(main()->IsLoaderShown());
   EXPECT_EQ(Global::GameData->lang, "es");
   EXPECT_EQ(StoredLang(), "es");
@@ -133,6 +137,8 @@ TEST_F(GameSceneRun, AFirstRunSavesAFreshRecordInTheDeviceLanguageAndOpensTheMen
   EXPECT_EQ(Caption(menu->txtBtExit), "Salir");
   // The keeper hands the first button to the keyboard and pads.
   Frame();
+  EXPECT_EQ(MainStartup::Instance()->state(), StartupState::MenuShown);
+  EXPECT_TRUE(main()->overlays().empty()) << "nothing to tell after a first run";
   ASSERT_NE(engine::ui::EventSystem::Of(*engine), nullptr);
   EXPECT_EQ(engine::ui::EventSystem::Of(*engine)->currentSelectedGameObject(),
             menu->firstButtonToSelect.get());
@@ -212,6 +218,73 @@ TEST_F(GameSceneRun, StartUpWithNoArtFolderStillReachesTheMenu) {
   MainMenu* menu = RunToMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Caption(menu->txtBtNewLife), "New life");
+}
+
+TEST_F(GameSceneRun, ADamagedSaveIsToldOnceOverTheMenu) {
+  testing::WriteText(saves() / "data.dta", "garbage {");
+  Boot();
+  auto popupOverMenu = [this] {
+    Main* m = main();
+    return Menu() != nullptr && m->overlays().size() == 1 && m->overlays()[0]->ButtonsEnabled();
+  };
+  ASSERT_TRUE(RunUntil(popupOverMenu));
+  EXPECT_FALSE(main()->IsLoaderShown()) << "the menu shows behind the pop-up";
+  fs::path kept;
+  for (const auto& entry : fs::directory_iterator(saves())) {
+    if (entry.path().filename().string().rfind("data.dta.unreadable-", 0) == 0) kept = entry.path();
+  }
+  ASSERT_FALSE(kept.empty());
+  auto* popup = dynamic_cast<OverlayPopupOkKo*>(main()->overlays()[0]);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Caption(popup->txtMessage), Textos::getText("txtNoticeSaveKeptAside", {{"file", kept.string()}}));
+  popup->goBtOk->GetComponent<engine::ui::Button>()->Press();
+  ASSERT_TRUE(RunUntil([this] { return main()->overlays().empty() && Menu() != nullptr; }));
+  EXPECT_EQ(testing::ReadText(kept), "garbage {");
+
+  // The game scene again (back from a life): nothing more to tell.
+  engine->scenes().LoadScene(kGameScene);
+  Frame();
+  ASSERT_NE(RunToMenu(), nullptr);
+  RunUntil([] { return false; }, 30);
+  EXPECT_TRUE(main()->overlays().empty());
+}
+
+TEST_F(GameSceneRun, ASecondCopyOfTheGameSaysItIsRunningAndEnds) {
+  for (const bool window : {true, false}) {
+    SCOPED_TRACE(window ? "with a window" : "headless");
+    Shutdown();
+    Global::ResetState();
+    exitStatuses.clear();
+    quits = 0;
+    hasWindow = window;
+    // The first copy holds the save folder.
+    fs::create_directories(saves());
+    const SaveFolderLock first(saves());
+    ASSERT_EQ(first.state(), SaveFolderLockState::Held);
+    ::testing::internal::CaptureStderr();
+    Boot();
+    if (window) {
+      auto popupReady = [this] {
+        Main* m = main();
+        return m != nullptr && m->overlays().size() == 1 && m->overlays()[0]->ButtonsEnabled();
+      };
+      ASSERT_TRUE(RunUntil(popupReady));
+      auto* popup = dynamic_cast<OverlayPopupOkKo*>(main()->overlays()[0]);
+      ASSERT_NE(popup, nullptr);
+      EXPECT_EQ(Caption(popup->txtMessage), Textos::getText("txtErrorAlreadyRunning"));
+      EXPECT_EQ(quits, 0) << "the player reads it first";
+      popup->goBtOk->GetComponent<engine::ui::Button>()->Press();
+    }
+    RunUntil([this] { return quits > 0; });
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(exitStatuses, std::vector<int>{kAlreadyRunningExitStatus});
+    EXPECT_NE(stderrText.find("the game is already running"), std::string::npos) << stderrText;
+    EXPECT_EQ(MainStartup::Instance()->state(), StartupState::AlreadyRunning);
+    EXPECT_EQ(Global::GameData, nullptr) << "no record was loaded";
+    EXPECT_TRUE(fs::is_empty(saves())) << "nothing was written";
+    Shutdown();
+  }
 }
 
 }  // namespace
