@@ -55,6 +55,8 @@ bool Mp4Recorder::Fail(std::string message) {
 }
 
 bool Mp4Recorder::Open(const std::filesystem::path& path) {
+  // The encoder's own chatter stays out of the game's log.
+  av_log_set_level(AV_LOG_ERROR);
   codec_ = std::make_unique<Codec>();
   Codec& c = *codec_;
   const std::string file = path.string();
@@ -78,6 +80,7 @@ bool Mp4Recorder::Open(const std::filesystem::path& path) {
   e.bit_rate = settings_.bitRate;
   e.gop_size = settings_.keyFrameInterval;
   e.keyint_min = settings_.keyFrameInterval;
+  e.thread_count = settings_.threads;
   // Key frames only at the interval, never at a change of picture.
   av_opt_set_int(&e, "sc_threshold", 0, AV_OPT_SEARCH_CHILDREN);
   av_opt_set(e.priv_data, "preset", "veryfast", 0);

@@ -21,6 +21,8 @@ struct Mp4RecorderSettings {
   std::int64_t bitRate = 10'000'000;
   // A key frame every this many frames, and no others.
   int keyFrameInterval = 120;
+  // Encoder threads; a few, so the game beside it keeps its share of the processor.
+  int threads = 4;
 };
 
 class Mp4Recorder {
