@@ -119,7 +119,9 @@ std::string ComposeEpitaph(const EpitaphFacts& facts, RandomSource& draws) {
   }
 
   const int company = facts.family + facts.friends + facts.lovers + facts.partners + facts.pets;
-  text += " " + Textos::getText(company == 0   ? "txtPassedLonely"
+  // A new line needs no space before its first sentence.
+  if (!text.ends_with('\n')) text += " ";
+  text += Textos::getText(company == 0   ? "txtPassedLonely"
                                 : company == 1 ? "txtPassedAccompanied"
                                                : "txtPassedSurrounded");
   std::vector<std::string> who;
