@@ -372,6 +372,7 @@ void OverlayGameOver::Dispose() {
 }
 
 void ShowGameOver(Main& main, GameOverRequest request, std::function<void(const std::string&)> onResult) {
+  if (request.videosFolder.empty()) request.videosFolder = VideosFolder(ProcessEnvironment);
   main.ShowOverlay(UIOverlays::OverlayGameOver, std::move(onResult), false, {},
                    {std::make_shared<GameOverRequest>(std::move(request))});
 }

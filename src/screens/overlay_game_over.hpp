@@ -63,7 +63,7 @@ struct GameOverRequest {
   PolaroidCapture* capture = nullptr;
   // Today as the player reads dates, for the video's name.
   std::string date;
-  // Where the recap video is saved.
+  // Where the recap video is saved; the desktop's videos folder when empty.
   std::filesystem::path videosFolder;
   // Opens a folder's address for the player; SDL's when unset.
   std::function<void(const std::string& url)> openUrl;
@@ -140,7 +140,8 @@ class OverlayGameOver : public HMScreen {
   engine::Handle<OverlayWaiting> waiting_;
 };
 
-// Opens the card over a life already booked; `onResult` gets its answer once it has closed.
+// Opens the card over a life already booked; `onResult` gets its answer ("RESET", "NEXT", "MENU" or
+// "CREDITS") once it has closed.
 void ShowGameOver(Main& main, GameOverRequest request, std::function<void(const std::string&)> onResult);
 
 }  // namespace sprigel

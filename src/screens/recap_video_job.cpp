@@ -58,7 +58,8 @@ void RecapVideoJob::Run(const std::stop_token& stop) {
   if (error) return fail("folder: " + error.message());
   if (!recorder.Open(file_)) return fail(recorder.error());
   for (const RecapVideoShot& shot : shots_) {
-    if (shot.picture == nullptr || !recorder.Commit(*shot.picture, shot.timeNs)) return fail(recorder.error());
+    if (shot.picture == nullptr) return fail("a picture is missing");
+    if (!recorder.Commit(*shot.picture, shot.timeNs)) return fail(recorder.error());
   }
   if (!recorder.Finish()) return fail(recorder.error());
   progress_.store(1.0f, std::memory_order_relaxed);

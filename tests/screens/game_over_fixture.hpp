@@ -15,6 +15,7 @@
 #include "screens/life_recap.hpp"
 #include "screens/overlay_game_over.hpp"
 #include "screens/overlay_waiting.hpp"
+#include "screens/videos_folder.hpp"
 #include "screens_fixture.hpp"
 
 #include <chrono>
