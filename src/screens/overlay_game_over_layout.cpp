@@ -24,6 +24,7 @@ constexpr std::uint32_t kInk = 0x2E2A24;
 constexpr std::uint32_t kPaper = 0xFFF8E7;
 constexpr float kButtonsY = -450.0f;
 constexpr int kGoalItems = 3;
+constexpr engine::Vec2 kButtonSize{360.0f, 90.0f};
 
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                           engine::Vec2 position) {
@@ -56,6 +57,7 @@ engine::GameObject& AddKeyedButton(engine::GameObject& parent, const std::string
                                    const std::string& key) {
   engine::Handle<engine::ui::Text> caption;
   engine::GameObject& button = AddOverlayButton(parent, name, position, caption);
+  engine::ui::EnsureRectTransform(button).SetSizeDelta(kButtonSize);
   caption->gameObject().AddComponent<LocalizableText>(key);
   return button;
 }
@@ -68,12 +70,13 @@ void BuildCard(engine::GameObject& root, OverlayGameOver& overlay) {
   auto& lapida = content.AddComponent<engine::ui::Image>(overlay.sprLapidaNormal);
   lapida.SetRaycastTarget(false);
   overlay.imgLapida = &lapida;
-  overlay.txtTitle = &AddText(content, "txtTitle", {640.0f, 90.0f}, {0.0f, 310.0f}, 58);
-  overlay.txtRecap = &AddText(content, "txtRecap", {600.0f, 460.0f}, {0.0f, 30.0f}, 32);
+  overlay.txtTitle = &AddText(content, "txtTitle", {640.0f, 90.0f}, {0.0f, 290.0f}, 58);
+  overlay.txtRecap = &AddText(content, "txtRecap", {600.0f, 420.0f}, {0.0f, -90.0f}, 32);
 }
 
 void BuildPolaroid(engine::GameObject& root, OverlayGameOver& overlay) {
-  engine::GameObject& polaroid = Child(root, "goPolaroid", {600.0f, 700.0f}, {0.0f, 40.0f});
+  // Its window frames the top of the stone, with the name on it.
+  engine::GameObject& polaroid = Child(root, "goPolaroid", {600.0f, 700.0f}, {0.0f, 130.0f});
   overlay.goPolaroid = &polaroid;
   overlay.cgPolaroid = &polaroid.AddComponent<engine::ui::CanvasGroup>();
   // A white frame round a window, through which the stage shows.
@@ -101,10 +104,11 @@ void BuildGoals(engine::GameObject& root, OverlayGameOver& overlay) {
   title.gameObject().AddComponent<LocalizableText>("txtMission");
   for (int i = 0; i < kGoalItems; ++i) {
     const float y = 60.0f - 110.0f * static_cast<float>(i);
-    AddPanel(goals, "goalBox" + std::to_string(i), {44.0f, 44.0f}, {-225.0f, y}, 0xD8CFB8);
-    engine::ui::Image& check = AddPanel(goals, "goImgCheck" + std::to_string(i), {30.0f, 30.0f}, {-225.0f, y}, 0x4E9A3A);
-    overlay._itemGoalChecks.emplace_back(&check.gameObject());
     engine::ui::Text& text = AddText(goals, "txtGoal" + std::to_string(i), {430.0f, 100.0f}, {35.0f, y}, 30);
+    // The box goes with its goal's text.
+    engine::GameObject& box = AddPanel(text.gameObject(), "goalBox", {44.0f, 44.0f}, {-260.0f, 0.0f}, 0xD8CFB8).gameObject();
+    engine::ui::Image& check = AddPanel(box, "goImgCheck", {30.0f, 30.0f}, {0.0f, 0.0f}, 0x4E9A3A);
+    overlay._itemGoalChecks.emplace_back(&check.gameObject());
     text.SetAlignment(engine::ui::TextAnchor::MiddleLeft);
     overlay._itemGoals.emplace_back(&text);
   }
@@ -118,8 +122,8 @@ void BuildRecap(engine::GameObject& root, OverlayGameOver& overlay) {
   AddPanel(holder, "recapFrame", {800.0f, 800.0f}, {0.0f, 70.0f}, 0xFFFFFF);
   engine::GameObject& picture = Child(holder, "imgLifeRecap", {760.0f, 760.0f}, {0.0f, 70.0f});
   recap.imgLifeRecap = &picture.AddComponent<engine::ui::RawImage>();
-  AddKeyedButton(holder, "btVolver", {-200.0f, kButtonsY}, "txtBack");
-  recap.goBtSave = &AddKeyedButton(holder, "btGuardar", {200.0f, kButtonsY}, "txtSaveVideo");
+  AddKeyedButton(holder, "btVolver", {-220.0f, kButtonsY}, "txtBack");
+  recap.goBtSave = &AddKeyedButton(holder, "btGuardar", {220.0f, kButtonsY}, "txtSaveVideo");
   overlay._lifeRecap = &recap;
 }
 
@@ -128,7 +132,9 @@ void BuildButtons(engine::GameObject& root, OverlayGameOver& overlay) {
   engine::ui::EnsureRectTransform(row).Stretch();
   overlay.goButtons = &row;
   engine::GameObject& next = AddOverlayButton(row, "btNextOrRestart", {560.0f, kButtonsY}, overlay.txtButtonRight);
-  AddOverlayButton(row, "btMenu", {-560.0f, kButtonsY}, overlay.txtButtonMenu);
+  engine::ui::EnsureRectTransform(next).SetSizeDelta(kButtonSize);
+  engine::GameObject& menu = AddOverlayButton(row, "btMenu", {-560.0f, kButtonsY}, overlay.txtButtonMenu);
+  engine::ui::EnsureRectTransform(menu).SetSizeDelta(kButtonSize);
   overlay.goBtResumen = &AddKeyedButton(row, "btResumen", {0.0f, kButtonsY}, "txtWatchLife");
   overlay.firstButtonToSelect = &next;
 }

@@ -24,7 +24,7 @@ constexpr std::string_view kHeadstone = R"svg(<svg xmlns="http://www.w3.org/2000
     <path d="M40 1000 q30 -90 60 0 q25 -70 55 0 q30 -100 60 0 Z"/>
     <path d="M700 1000 q30 -80 55 0 q30 -110 60 0 q25 -70 50 0 Z"/>
   </g>
-  <g transform="translate(450 190)">
+  <g transform="translate(450 118) scale(0.6)">
     <path d="M0 40 C-40 0 -40 -50 0 -70 C40 -50 40 0 0 40 Z" fill="#7c9c52"/>
     <path d="M0 40 V-40" stroke="#4e6b2f" stroke-width="5"/>
   </g>
@@ -49,7 +49,7 @@ constexpr std::string_view kJapanese = R"svg(<svg xmlns="http://www.w3.org/2000/
   <g fill="#e9e3d1">
     <circle cx="73" cy="690" r="22"/><circle cx="827" cy="690" r="22"/>
   </g>
-  <g transform="translate(450 160)">
+  <g transform="translate(450 140) scale(0.7)">
     <path d="M0 30 C-32 0 -32 -40 0 -56 C32 -40 32 0 0 30 Z" fill="#7c9c52"/>
   </g>
 </svg>)svg";
