@@ -7,7 +7,6 @@
 #include "screens/recap_video_job.hpp"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -39,7 +39,9 @@ double PeakResidentMiB() {
   return 0;
 }
 
-void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void ResetPeakResident() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 std::shared_ptr<const engine::Image> Polaroid(int index) {
   engine::Image image(1080, 1080);
@@ -71,7 +73,8 @@ void BM_RecordRecapOfTwentyPolaroids(benchmark::State& state) {
     const double cpuBefore = ProcessCpuSeconds();
     {
       RecapVideoJob job(PlanRecapVideo(pictures, seconds, LifeRecap::kLastHeldInVideo), file);
-      while (job.state() == RecapVideoState::Encoding) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      while (job.state() == RecapVideoState::Encoding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
       if (job.state() != RecapVideoState::Saved) state.SkipWithError(job.error().c_str());
     }
     cpu += ProcessCpuSeconds() - cpuBefore;
@@ -82,7 +85,8 @@ void BM_RecordRecapOfTwentyPolaroids(benchmark::State& state) {
   const double runs = static_cast<double>(state.iterations());
   state.counters["cpu_s"] = cpu / runs;
   state.counters["peak_rss_MiB"] = peak;
-  state.counters["video_s"] = 19 * LifeRecap::kFrameSeconds + LifeRecap::kLastFrameSeconds - LifeRecap::kLastHeldInVideo;
+  state.counters["video_s"] =
+      19 * LifeRecap::kFrameSeconds + LifeRecap::kLastFrameSeconds - LifeRecap::kLastHeldInVideo;
   state.counters["file_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_RecordRecapOfTwentyPolaroids)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

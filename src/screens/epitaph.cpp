@@ -15,10 +15,10 @@ namespace sprigel {
 namespace {
 using SW = StrengthsAndWeaknesses;
 
-constexpr std::array kStrengths{SW::Confident, SW::SelfSufficient, SW::Courageous,
+constexpr std::array kStrengths{SW::Confident,  SW::SelfSufficient, SW::Courageous,
                                 SW::Productive, SW::Sociable,       SW::Generous};
-constexpr std::array kWeaknesses{SW::Distrustful, SW::Insecure, SW::Fearful,
-                                 SW::SelfConscious, SW::Sullen, SW::Selfish};
+constexpr std::array kWeaknesses{SW::Distrustful,   SW::Insecure, SW::Fearful,
+                                 SW::SelfConscious, SW::Sullen,   SW::Selfish};
 constexpr float kLongLifeYears = 60;
 constexpr float kSlowLifeSeconds = 600;
 
@@ -36,7 +36,8 @@ std::string Variant(std::string_view prefix, RandomSource& draws) {
 std::string Traits(const std::vector<SW>& traits, RandomSource& draws) {
   std::vector<std::string> words;
   words.reserve(traits.size());
-  for (const SW trait : traits) words.push_back(Variant("txt" + std::string(ToString(trait)) + "Lapida", draws));
+  for (const SW trait : traits)
+    words.push_back(Variant("txt" + std::string(ToString(trait)) + "Lapida", draws));
   return JoinAsList(words);
 }
 
@@ -90,7 +91,8 @@ EpitaphFacts EpitaphFactsOf(const LifeData& life, bool goalsAchieved) {
 std::string JoinAsList(const std::vector<std::string>& items) {
   std::string out;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) out += i + 1 == items.size() ? " " + Textos::getText("txtAnd") + " " : Mark("txtLapidaComma", ", ");
+    if (i > 0)
+      out += i + 1 == items.size() ? " " + Textos::getText("txtAnd") + " " : Mark("txtLapidaComma", ", ");
     out += items[i];
   }
   return out;
@@ -103,9 +105,10 @@ std::string ComposeEpitaph(const EpitaphFacts& facts, RandomSource& draws) {
   const std::vector<SW> weaknesses = EpitaphWeaknesses(facts.flags);
 
   std::string text = Textos::getText(
-      "txtLapida1", {{"duration", Textos::getText(facts.ageYears < kLongLifeYears ? "txtShort" : "txtLong")},
-                     {"pace", Textos::getText(facts.playTime > kSlowLifeSeconds ? "txtSlowPaced" : "txtFastPaced")},
-                     {"strengths", Textos::getText(strengths.size() > 2 ? "txtManyF" : "txtFewF")}});
+      "txtLapida1",
+      {{"duration", Textos::getText(facts.ageYears < kLongLifeYears ? "txtShort" : "txtLong")},
+       {"pace", Textos::getText(facts.playTime > kSlowLifeSeconds ? "txtSlowPaced" : "txtFastPaced")},
+       {"strengths", Textos::getText(strengths.size() > 2 ? "txtManyF" : "txtFewF")}});
   if (!strengths.empty()) text += colon + Traits(strengths, draws);
   text += Textos::getText("txtLapida2",
                           {{"weaknesses", Textos::getText(weaknesses.size() > 2 ? "txtManyM" : "txtFewM")}});
@@ -122,8 +125,8 @@ std::string ComposeEpitaph(const EpitaphFacts& facts, RandomSource& draws) {
   // A new line needs no space before its first sentence.
   if (!text.ends_with('\n')) text += " ";
   text += Textos::getText(company == 0   ? "txtPassedLonely"
-                                : company == 1 ? "txtPassedAccompanied"
-                                               : "txtPassedSurrounded");
+                          : company == 1 ? "txtPassedAccompanied"
+                                         : "txtPassedSurrounded");
   std::vector<std::string> who;
   if (facts.family > 0) who.push_back(Textos::getText("txtFamily"));
   AddCompany(who, facts.friends, "txtFriend", "txtFriends");

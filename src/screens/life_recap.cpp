@@ -18,15 +18,24 @@ namespace sprigel {
 
 int LifeRecap::GetRelationValue(RelationshipType relationshipType) {
   switch (relationshipType) {
-    case RelationshipType::Friends: return 1;
-    case RelationshipType::BestFriends: return 2;
-    case RelationshipType::Romantic: return 3;
-    case RelationshipType::Partner: return 4;
-    case RelationshipType::Son: return 5;
-    case RelationshipType::Pet: return 6;
-    case RelationshipType::Enemies: return 7;
-    case RelationshipType::Dead: return 8;
-    default: return 0;
+    case RelationshipType::Friends:
+      return 1;
+    case RelationshipType::BestFriends:
+      return 2;
+    case RelationshipType::Romantic:
+      return 3;
+    case RelationshipType::Partner:
+      return 4;
+    case RelationshipType::Son:
+      return 5;
+    case RelationshipType::Pet:
+      return 6;
+    case RelationshipType::Enemies:
+      return 7;
+    case RelationshipType::Dead:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -35,7 +44,8 @@ void LifeRecap::SortFrames(std::vector<Frame>& frames) {
   auto key = [](const Frame& f) {
     return std::tuple(GetRelationValue(f.data.relationshipType), ToInt(f.data.relationshipType), f.data.time);
   };
-  std::stable_sort(frames.begin(), frames.end(), [&](const Frame& a, const Frame& b) { return key(a) < key(b); });
+  std::stable_sort(frames.begin(), frames.end(),
+                   [&](const Frame& a, const Frame& b) { return key(a) < key(b); });
   for (std::size_t i = 0; i < frames.size(); ++i)
     frames[i].SetTime(i + 1 == frames.size() ? kLastFrameSeconds : kFrameSeconds);
 }
@@ -111,7 +121,10 @@ void LifeRecap::Show(std::function<void()> onComplete) {
     shown();
     return;
   }
-  engine::ui::DoFade(*tweens, *group, 1.0f, kFadeSeconds).SetUnscaled().SetLink(*this).OnComplete(std::move(shown));
+  engine::ui::DoFade(*tweens, *group, 1.0f, kFadeSeconds)
+      .SetUnscaled()
+      .SetLink(*this)
+      .OnComplete(std::move(shown));
 }
 
 void LifeRecap::Hide(std::function<void()> onComplete) {
@@ -131,7 +144,10 @@ void LifeRecap::Hide(std::function<void()> onComplete) {
     hidden();
     return;
   }
-  engine::ui::DoFade(*tweens, *group, 0.0f, kFadeSeconds).SetUnscaled().SetLink(*this).OnComplete(std::move(hidden));
+  engine::ui::DoFade(*tweens, *group, 0.0f, kFadeSeconds)
+      .SetUnscaled()
+      .SetLink(*this)
+      .OnComplete(std::move(hidden));
 }
 
 void LifeRecap::Play() {
@@ -147,9 +163,11 @@ void LifeRecap::PlayFrame(int frame) {
   engine::TweenManager* tweens = engine::Tweens(engine());
   if (tweens == nullptr) return;
   engine::Handle<LifeRecap> self(this);
-  _tweenPlay = tweens->DelayedCall(_frames[frame].GetTime(), [self, frame] {
-                     if (LifeRecap* me = self.get()) me->PlayFrame(frame + 1);
-                   })
+  _tweenPlay = tweens
+                   ->DelayedCall(_frames[frame].GetTime(),
+                                 [self, frame] {
+                                   if (LifeRecap* me = self.get()) me->PlayFrame(frame + 1);
+                                 })
                    .SetUnscaled()
                    .SetLink(*this);
 }
@@ -179,7 +197,8 @@ void LifeRecap::RecordVideo(std::filesystem::path file, std::function<void(float
   }
   _onRecordingProgress = std::move(onProgress);
   _onRecorded = std::move(onComplete);
-  _recording = std::make_unique<RecapVideoJob>(PlanRecapVideo(pictures, seconds, kLastHeldInVideo), std::move(file));
+  _recording =
+      std::make_unique<RecapVideoJob>(PlanRecapVideo(pictures, seconds, kLastHeldInVideo), std::move(file));
 }
 
 void LifeRecap::PollRecording() {

@@ -60,7 +60,8 @@ bool OverlayGameOver::Mission() const {
 void OverlayGameOver::Init(std::span<const std::any> parameters) {
   request_ = nullptr;
   if (!parameters.empty()) {
-    if (const auto* given = std::any_cast<std::shared_ptr<GameOverRequest>>(&parameters[0])) request_ = *given;
+    if (const auto* given = std::any_cast<std::shared_ptr<GameOverRequest>>(&parameters[0]))
+      request_ = *given;
   }
   if (request_ == nullptr) request_ = std::make_shared<GameOverRequest>();
   const GameOverCard& card = request_->card;
@@ -94,7 +95,9 @@ void OverlayGameOver::ResetTexts() {
 
 void OverlayGameOver::WriteTexts() {
   SetText(txtTitle, NameAndYears(request_->life));
-  SetText(txtButtonRight, Textos::getText(!Mission() ? "txtResetLife" : _goalsAchieved ? "txtNext" : "txtResetMission"));
+  SetText(txtButtonRight, Textos::getText(!Mission()       ? "txtResetLife"
+                                          : _goalsAchieved ? "txtNext"
+                                                           : "txtResetMission"));
   SetText(txtButtonMenu, Textos::getText(_lastMissionCompleted ? "txtCredits" : "txtMenu"));
   const std::vector<ObjectiveData>& goals = request_->card.goals;
   for (std::size_t i = 0; i < _itemGoals.size(); ++i) {
@@ -140,23 +143,24 @@ void OverlayGameOver::ShowPolaroid() {
         m->recapReady_ = true;
       }
       engine::TweenManager* t = engine::Tweens(m->engine());
-      t->DelayedCall(kPolaroidSeconds, [self] {
-         OverlayGameOver* o = self.get();
-         if (o == nullptr) return;
-         auto gone = [self] {
-           OverlayGameOver* p = self.get();
-           if (p == nullptr) return;
-           SetActive(p->goPolaroid, false);
-           p->polaroidDone_ = true;
-           p->ShowButtons();
-         };
-         engine::ui::CanvasGroup* g = o->cgPolaroid.get();
-         if (g == nullptr) return gone();
-         engine::ui::DoFade(*engine::Tweens(o->engine()), *g, 0.0f, kPolaroidFadeSeconds)
-             .SetUnscaled()
-             .SetLink(*o)
-             .OnComplete(std::move(gone));
-       })
+      t->DelayedCall(kPolaroidSeconds,
+                     [self] {
+                       OverlayGameOver* o = self.get();
+                       if (o == nullptr) return;
+                       auto gone = [self] {
+                         OverlayGameOver* p = self.get();
+                         if (p == nullptr) return;
+                         SetActive(p->goPolaroid, false);
+                         p->polaroidDone_ = true;
+                         p->ShowButtons();
+                       };
+                       engine::ui::CanvasGroup* g = o->cgPolaroid.get();
+                       if (g == nullptr) return gone();
+                       engine::ui::DoFade(*engine::Tweens(o->engine()), *g, 0.0f, kPolaroidFadeSeconds)
+                           .SetUnscaled()
+                           .SetLink(*o)
+                           .OnComplete(std::move(gone));
+                     })
           .SetUnscaled()
           .SetLink(*m);
     };
@@ -169,7 +173,10 @@ void OverlayGameOver::ShowPolaroid() {
   };
   if (group == nullptr || tweens == nullptr) return afterShown();
   group->SetAlpha(0.0f);
-  engine::ui::DoFade(*tweens, *group, 1.0f, kPolaroidFadeSeconds).SetUnscaled().SetLink(*this).OnComplete(afterShown);
+  engine::ui::DoFade(*tweens, *group, 1.0f, kPolaroidFadeSeconds)
+      .SetUnscaled()
+      .SetLink(*this)
+      .OnComplete(afterShown);
 }
 
 void OverlayGameOver::ShowButtons() {
@@ -224,11 +231,12 @@ void OverlayGameOver::OnButtonPressed(HMButton& button) {
           OverlayGameOver* me = self.get();
           LifeRecap* r = me == nullptr ? nullptr : me->_lifeRecap.get();
           if (r == nullptr) return;
-          r->PrepareTextures(me->request_->life != nullptr ? me->request_->life->polaroids : std::vector<PolaroidData>{},
-                             [self] {
-                               Main::Log("Textures prepared");
-                               if (OverlayGameOver* o = self.get()) o->CloseWaiting();
-                             });
+          r->PrepareTextures(
+              me->request_->life != nullptr ? me->request_->life->polaroids : std::vector<PolaroidData>{},
+              [self] {
+                Main::Log("Textures prepared");
+                if (OverlayGameOver* o = self.get()) o->CloseWaiting();
+              });
         },
         [self] {
           if (OverlayGameOver* me = self.get()) me->ShowRecap();
@@ -275,7 +283,8 @@ void OverlayGameOver::SaveVideo() {
             FreeVideoPath(request.videosFolder, RecapVideoName(mission, request.date)),
             [self](float progress) {
               OverlayGameOver* o = self.get();
-              if (OverlayWaiting* waiting = o == nullptr ? nullptr : o->waiting_.get()) waiting->SetProgress(progress);
+              if (OverlayWaiting* waiting = o == nullptr ? nullptr : o->waiting_.get())
+                waiting->SetProgress(progress);
             },
             [self, recorded](const LifeRecap::Recording& outcome) {
               *recorded = outcome;
@@ -350,7 +359,8 @@ void OverlayGameOver::OpenWaiting(std::function<void(OverlayWaiting&)> onUp, std
 
 void OverlayGameOver::CloseWaiting() {
   Main* m = main.get();
-  if (OverlayWaiting* waiting = waiting_.get(); waiting != nullptr && m != nullptr) m->HideOverlay(waiting, false, "");
+  if (OverlayWaiting* waiting = waiting_.get(); waiting != nullptr && m != nullptr)
+    m->HideOverlay(waiting, false, "");
   waiting_ = nullptr;
 }
 
@@ -359,8 +369,8 @@ void OverlayGameOver::Close(const std::string& result) {
 }
 
 void OverlayGameOver::EndAnim(std::function<void()> onComplete) {
-  SlideOverlay(*this, goBackground.get(), 0.0f, goContent.get(), BelowCanvasY(gameObject()), false, kFadeSeconds,
-               std::move(onComplete));
+  SlideOverlay(*this, goBackground.get(), 0.0f, goContent.get(), BelowCanvasY(gameObject()), false,
+               kFadeSeconds, std::move(onComplete));
 }
 
 void OverlayGameOver::Update() {

@@ -84,8 +84,8 @@ void BuildPolaroid(engine::GameObject& root, OverlayGameOver& overlay) {
   AddPanel(polaroid, "frameLeft", {40.0f, 520.0f}, {-280.0f, 50.0f}, 0xFFFFFF);
   AddPanel(polaroid, "frameRight", {40.0f, 520.0f}, {280.0f, 50.0f}, 0xFFFFFF);
   AddPanel(polaroid, "frameBottom", {600.0f, 140.0f}, {0.0f, -280.0f}, 0xFFFFFF);
-  overlay.rtPolaroidToCapture =
-      &engine::ui::EnsureRectTransform(Child(polaroid, "rtPolaroidToCapture", {520.0f, 520.0f}, {0.0f, 50.0f}));
+  overlay.rtPolaroidToCapture = &engine::ui::EnsureRectTransform(
+      Child(polaroid, "rtPolaroidToCapture", {520.0f, 520.0f}, {0.0f, 50.0f}));
   overlay.txtPolaroidTitle = &AddText(polaroid, "txtPolaroidTitle", {560.0f, 60.0f}, {0.0f, -250.0f}, 40);
   overlay.txtPolaroidNames = &AddText(polaroid, "txtPolaroidNames", {560.0f, 50.0f}, {0.0f, -310.0f}, 30);
 }
@@ -106,7 +106,8 @@ void BuildGoals(engine::GameObject& root, OverlayGameOver& overlay) {
     const float y = 60.0f - 110.0f * static_cast<float>(i);
     engine::ui::Text& text = AddText(goals, "txtGoal" + std::to_string(i), {430.0f, 100.0f}, {35.0f, y}, 30);
     // The box goes with its goal's text.
-    engine::GameObject& box = AddPanel(text.gameObject(), "goalBox", {44.0f, 44.0f}, {-260.0f, 0.0f}, 0xD8CFB8).gameObject();
+    engine::GameObject& box =
+        AddPanel(text.gameObject(), "goalBox", {44.0f, 44.0f}, {-260.0f, 0.0f}, 0xD8CFB8).gameObject();
     engine::ui::Image& check = AddPanel(box, "goImgCheck", {30.0f, 30.0f}, {0.0f, 0.0f}, 0x4E9A3A);
     overlay._itemGoalChecks.emplace_back(&check.gameObject());
     text.SetAlignment(engine::ui::TextAnchor::MiddleLeft);
@@ -131,7 +132,8 @@ void BuildButtons(engine::GameObject& root, OverlayGameOver& overlay) {
   engine::GameObject& row = root.engine().CreateGameObject("goButtons", &root.transform());
   engine::ui::EnsureRectTransform(row).Stretch();
   overlay.goButtons = &row;
-  engine::GameObject& next = AddOverlayButton(row, "btNextOrRestart", {560.0f, kButtonsY}, overlay.txtButtonRight);
+  engine::GameObject& next =
+      AddOverlayButton(row, "btNextOrRestart", {560.0f, kButtonsY}, overlay.txtButtonRight);
   engine::ui::EnsureRectTransform(next).SetSizeDelta(kButtonSize);
   engine::GameObject& menu = AddOverlayButton(row, "btMenu", {-560.0f, kButtonsY}, overlay.txtButtonMenu);
   engine::ui::EnsureRectTransform(menu).SetSizeDelta(kButtonSize);

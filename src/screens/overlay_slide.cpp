@@ -31,8 +31,8 @@ engine::GameObject& AddBackdrop(engine::GameObject& root, std::uint32_t rgb, flo
   return bg;
 }
 
-engine::GameObject& AddOverlayButton(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                                     engine::Handle<engine::ui::Text>& caption) {
+engine::GameObject& AddOverlayButton(engine::GameObject& parent, const std::string& name,
+                                     engine::Vec2 position, engine::Handle<engine::ui::Text>& caption) {
   engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
   engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(go);
   rect.SetSizeDelta({260.0f, 90.0f});

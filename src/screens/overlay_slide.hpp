@@ -31,8 +31,8 @@ engine::GameObject& AddBackdrop(engine::GameObject& root, std::uint32_t rgb, flo
 
 // An overlay's answer button `name` under `parent`: a yellow 260 × 90 panel at `position` with its
 // caption text, which lands in `caption`.
-engine::GameObject& AddOverlayButton(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                                     engine::Handle<engine::ui::Text>& caption);
+engine::GameObject& AddOverlayButton(engine::GameObject& parent, const std::string& name,
+                                     engine::Vec2 position, engine::Handle<engine::ui::Text>& caption);
 
 // The y just below a canvas of the height of `overlay`'s rectangle (1080 when it has none).
 float BelowCanvasY(const engine::GameObject& overlay);

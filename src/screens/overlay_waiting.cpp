@@ -45,7 +45,8 @@ void OverlayWaiting::EndAnim(std::function<void()> onComplete) {
 
 void OverlayWaiting::SetProgress(float fraction) {
   const int percent = static_cast<int>(std::clamp(fraction, 0.0f, 1.0f) * 100.0f);
-  if (engine::ui::Text* text = txtMessage.get()) text->SetText(message_ + " " + std::to_string(percent) + "%");
+  if (engine::ui::Text* text = txtMessage.get())
+    text->SetText(message_ + " " + std::to_string(percent) + "%");
 }
 
 void OverlayWaiting::RegisterTemplate(engine::Resources& resources) {

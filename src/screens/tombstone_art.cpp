@@ -8,7 +8,8 @@
 namespace sprigel {
 
 namespace {
-constexpr std::string_view kHeadstone = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="1000" viewBox="0 0 900 1000">
+constexpr std::string_view kHeadstone =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="1000" viewBox="0 0 900 1000">
   <defs>
     <linearGradient id="stone" x1="0" y1="0" x2="1" y2="1">
       <stop offset="0" stop-color="#b9b4aa"/><stop offset="1" stop-color="#8d877c"/>
@@ -30,7 +31,8 @@ constexpr std::string_view kHeadstone = R"svg(<svg xmlns="http://www.w3.org/2000
   </g>
 </svg>)svg";
 
-constexpr std::string_view kJapanese = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="1000" viewBox="0 0 900 1000">
+constexpr std::string_view kJapanese =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="1000" viewBox="0 0 900 1000">
   <defs>
     <linearGradient id="stone" x1="0" y1="0" x2="1" y2="0">
       <stop offset="0" stop-color="#9c9a94"/><stop offset="0.5" stop-color="#bdbab3"/>

@@ -74,7 +74,8 @@ std::filesystem::path FreeVideoPath(const std::filesystem::path& folder, const s
   const std::filesystem::path stem = first.stem();
   const std::filesystem::path extension = first.extension();
   for (int n = 2;; ++n) {
-    std::filesystem::path candidate = folder / (stem.string() + " (" + std::to_string(n) + ")" + extension.string());
+    std::filesystem::path candidate =
+        folder / (stem.string() + " (" + std::to_string(n) + ")" + extension.string());
     if (!std::filesystem::exists(candidate, error)) return candidate;
   }
 }
@@ -83,8 +84,8 @@ std::string FolderUrl(const std::filesystem::path& folder) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string url = "file://";
   for (const unsigned char c : folder.string()) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
-                       c == '-' || c == '_' || c == '.' || c == '~';
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
     if (plain) {
       url += static_cast<char>(c);
     } else {

@@ -27,8 +27,10 @@ std::set<std::string> Expand(const std::string& pattern) {
   const std::string choices = pattern.substr(open + 1, close - open - 1);
   for (std::size_t start = 0;;) {
     const std::size_t bar = choices.find('|', start);
-    const std::string choice = choices.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-    for (const std::string& rest : Expand(pattern.substr(close + 1))) out.insert(pattern.substr(0, open) + choice + rest);
+    const std::string choice =
+        choices.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+    for (const std::string& rest : Expand(pattern.substr(close + 1)))
+      out.insert(pattern.substr(0, open) + choice + rest);
     if (bar == std::string::npos) break;
     start = bar + 1;
   }
@@ -79,7 +81,9 @@ struct EpitaphCase {
   const char* expected;
 };
 
-void PrintTo(const EpitaphCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const EpitaphCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class EpitaphTable : public ::testing::TestWithParam<EpitaphCase> {
  protected:
@@ -107,32 +111,37 @@ TEST_P(EpitaphTable, ReadsOneOfItsCombinationsAndUsesEveryVariant) {
 INSTANTIATE_TEST_SUITE_P(
     Lives, EpitaphTable,
     ::testing::Values(
-        EpitaphCase{"a free life ending at 59.9 after 700 s with one friend", GameMode::FreeLife, 59.9f, 700,
-                    SW::Confident | SW::Sociable | SW::Selfish | SW::Identity, Company{.friends = 1}, true,
-                    "Lived a short, unhurried life with few strengths: {confidence|self-belief} and "
-                    "{charm|friendliness}, and few weaknesses: {selfishness|greed}.\n{Stayed true to itself to the "
-                    "very end|Always knew exactly who it was}. Left this world in the company of a friend."},
-        EpitaphCase{"sixty is long; three strengths are many; the dead and strangers are no company",
-                    GameMode::FreeLife, 60, 600, SW::Confident | SW::Courageous | SW::Generous,
-                    Company{.deadFriends = 2, .strangers = 3}, true,
-                    "Lived a long, whirlwind life with many strengths: {confidence|self-belief}, "
-                    "{courage|bravery} and {generosity|a big heart}, and few weaknesses.\nLeft this world alone."},
-        EpitaphCase{"a mission won among family, friends, a partner and pets", GameMode::Mission, 80, 100,
-                    SW::None, Company{.family = 1, .friends = 2, .partners = 1, .pets = 2}, true,
-                    "Lived a long, whirlwind life with few strengths, and few weaknesses.\nLeft this world "
-                    "surrounded by family, friends, a partner and pets and {at peace with everything|with every "
-                    "dream come true}."},
-        EpitaphCase{"a mission lost, confused, with many weaknesses and a sweetheart", GameMode::Mission, 30, 900,
-                    SW::Distrustful | SW::Fearful | SW::Sullen | SW::Confused, Company{.lovers = 1}, false,
-                    "Lived a short, unhurried life with few strengths, and many weaknesses: {distrust|suspicion}, "
-                    "{fear|timidity} and {grumpiness|gloom}.\n{Never quite found its own path|Spent a lifetime "
-                    "searching for itself}. Left this world in the company of a sweetheart and {with a few "
-                    "regrets|with dreams still left to chase}."},
-        EpitaphCase{"two sweethearts and two partners are plural", GameMode::FreeLife, 70, 10,
-                    SW::Productive | SW::Insecure | SW::SelfConscious, Company{.lovers = 2, .partners = 2}, true,
-                    "Lived a long, whirlwind life with few strengths: {hard work|drive}, and few weaknesses: "
-                    "{insecurity|self-doubt} and {shyness|awkwardness}.\nLeft this world surrounded by sweethearts "
-                    "and partners."}));
+        EpitaphCase{
+            "a free life ending at 59.9 after 700 s with one friend", GameMode::FreeLife, 59.9f, 700,
+            SW::Confident | SW::Sociable | SW::Selfish | SW::Identity, Company{.friends = 1}, true,
+            "Lived a short, unhurried life with few strengths: {confidence|self-belief} and "
+            "{charm|friendliness}, and few weaknesses: {selfishness|greed}.\n{Stayed true to itself to the "
+            "very end|Always knew exactly who it was}. Left this world in the company of a friend."},
+        EpitaphCase{
+            "sixty is long; three strengths are many; the dead and strangers are no company",
+            GameMode::FreeLife, 60, 600, SW::Confident | SW::Courageous | SW::Generous,
+            Company{.deadFriends = 2, .strangers = 3}, true,
+            "Lived a long, whirlwind life with many strengths: {confidence|self-belief}, "
+            "{courage|bravery} and {generosity|a big heart}, and few weaknesses.\nLeft this world alone."},
+        EpitaphCase{
+            "a mission won among family, friends, a partner and pets", GameMode::Mission, 80, 100, SW::None,
+            Company{.family = 1, .friends = 2, .partners = 1, .pets = 2}, true,
+            "Lived a long, whirlwind life with few strengths, and few weaknesses.\nLeft this world "
+            "surrounded by family, friends, a partner and pets and {at peace with everything|with every "
+            "dream come true}."},
+        EpitaphCase{
+            "a mission lost, confused, with many weaknesses and a sweetheart", GameMode::Mission, 30, 900,
+            SW::Distrustful | SW::Fearful | SW::Sullen | SW::Confused, Company{.lovers = 1}, false,
+            "Lived a short, unhurried life with few strengths, and many weaknesses: {distrust|suspicion}, "
+            "{fear|timidity} and {grumpiness|gloom}.\n{Never quite found its own path|Spent a lifetime "
+            "searching for itself}. Left this world in the company of a sweetheart and {with a few "
+            "regrets|with dreams still left to chase}."},
+        EpitaphCase{
+            "two sweethearts and two partners are plural", GameMode::FreeLife, 70, 10,
+            SW::Productive | SW::Insecure | SW::SelfConscious, Company{.lovers = 2, .partners = 2}, true,
+            "Lived a long, whirlwind life with few strengths: {hard work|drive}, and few weaknesses: "
+            "{insecurity|self-doubt} and {shyness|awkwardness}.\nLeft this world surrounded by sweethearts "
+            "and partners."}));
 
 TEST(Epitaph, TraitsAreNamedInTheTombstonesOrder) {
   const SW flags = SW::Generous | SW::Confident | SW::Sociable | SW::Selfish | SW::Distrustful | SW::Identity;

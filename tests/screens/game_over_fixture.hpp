@@ -4,6 +4,8 @@
 // screen, a port layer on a fresh save folder stepped each frame, polaroid files of plain colours,
 // a capture that saves the death polaroid as a file, and a videos folder of its own.
 
+#include "screens_fixture.hpp"
+
 #include "data/life_data.hpp"
 #include "data/zevova_data.hpp"
 #include "engine/ui/image.hpp"
@@ -16,7 +18,6 @@
 #include "screens/overlay_game_over.hpp"
 #include "screens/overlay_waiting.hpp"
 #include "screens/videos_folder.hpp"
-#include "screens_fixture.hpp"
 
 #include <chrono>
 #include <fstream>

@@ -1,9 +1,10 @@
 // The card drawn on a headless screen of 1920 × 1080 in English and Spanish, in a free life and a
 // mission. The pictures go to $SPRIGEL_SHOTS_DIR when it is set.
 
+#include "game_over_fixture.hpp"
+
 #include "engine/platform/headless/headless_platform.hpp"
 #include "engine/render/camera.hpp"
-#include "game_over_fixture.hpp"
 
 #include <cstdlib>
 
@@ -44,7 +45,9 @@ class GameOverShot : public GameOverRun, public ::testing::WithParamInterface<Sh
   }
 };
 
-void PrintTo(const ShotCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ShotCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 TEST_P(GameOverShot, TheCardIsDrawnOverTheStage) {
   const ShotCase& c = GetParam();

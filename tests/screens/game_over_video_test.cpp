@@ -1,5 +1,6 @@
-#include "engine/video/mp4_probe.hpp"
 #include "game_over_fixture.hpp"
+
+#include "engine/video/mp4_probe.hpp"
 
 namespace sprigel {
 namespace {
@@ -16,7 +17,8 @@ struct GameOverVideoRun : GameOverRun {
     OverlayGameOver* card = Open(std::move(request));
     if (card == nullptr) return nullptr;
     Click(card, "btResumen");
-    if (!RunUntil([&] { return Recap()->gameObject().activeSelf() && card->ButtonsEnabled(); }, 5.0f)) return nullptr;
+    if (!RunUntil([&] { return Recap()->gameObject().activeSelf() && card->ButtonsEnabled(); }, 5.0f))
+      return nullptr;
     return card;
   }
   OverlayPopupOkKo* Popup() const { return dynamic_cast<OverlayPopupOkKo*>(Top()); }
@@ -34,7 +36,8 @@ TEST_F(GameOverVideoRun, SavingTheRecapWritesItsVideoWhileTheGameGoesOnAndOffers
   ASSERT_TRUE(RunUntil(
       [&] {
         ++frames;
-        if (main->overlays().back() == waiting && waiting->txtMessage->text().ends_with("%")) progressShown = true;
+        if (main->overlays().back() == waiting && waiting->txtMessage->text().ends_with("%"))
+          progressShown = true;
         return Popup() != nullptr && Popup()->ButtonsEnabled();
       },
       120.0f));

@@ -47,7 +47,8 @@ TEST_F(GameOverRun, AFreeLifeShowsItsTombstoneTakesTheDeathPolaroidAndAnswersRes
   Run(0.6f);
   EXPECT_EQ(answer, "RESET");
   EXPECT_TRUE(main->overlays().empty());
-  EXPECT_NE(std::find(logs.begin(), logs.end(), "[OverlayGameOver] OnButtonPressed -> btNextOrRestart"), logs.end());
+  EXPECT_NE(std::find(logs.begin(), logs.end(), "[OverlayGameOver] OnButtonPressed -> btNextOrRestart"),
+            logs.end());
 }
 
 TEST_F(GameOverRun, EachWayOnAnswersAsTheModeAndTheMissionDecide) {
@@ -63,10 +64,13 @@ TEST_F(GameOverRun, EachWayOnAnswersAsTheModeAndTheMissionDecide) {
   };
   const Case cases[] = {
       {"free life, menu", GameMode::FreeLife, true, false, "btMenu", "New life", "Menu", "MENU"},
-      {"mission won, next", GameMode::Mission, true, false, "btNextOrRestart", "Next mission", "Menu", "NEXT"},
-      {"mission lost, again", GameMode::Mission, false, false, "btNextOrRestart", "Try again", "Menu", "RESET"},
+      {"mission won, next", GameMode::Mission, true, false, "btNextOrRestart", "Next mission", "Menu",
+       "NEXT"},
+      {"mission lost, again", GameMode::Mission, false, false, "btNextOrRestart", "Try again", "Menu",
+       "RESET"},
       {"mission lost, menu", GameMode::Mission, false, false, "btMenu", "Try again", "Menu", "MENU"},
-      {"last mission, go on", GameMode::Mission, true, true, "btNextOrRestart", "Next mission", "Credits", "CREDITS"},
+      {"last mission, go on", GameMode::Mission, true, true, "btNextOrRestart", "Next mission", "Credits",
+       "CREDITS"},
       {"last mission, menu", GameMode::Mission, true, true, "btMenu", "Next mission", "Credits", "CREDITS"},
   };
   for (const Case& c : cases) {
@@ -144,7 +148,8 @@ TEST_F(GameOverRun, TheRecapPlaysFriendsBeforePartnersAndTheDeathLastLeavingOutW
     order.push_back(frame.data.url);
     times.push_back(frame.GetTime());
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"friend-early.jpg", "friend-late.jpg", "partner.jpg", "death.jpg"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"friend-early.jpg", "friend-late.jpg", "partner.jpg", "death.jpg"}));
   EXPECT_EQ(times, (std::vector<float>{1.5f, 1.5f, 1.5f, 5.0f}));
   EXPECT_NE(std::find(logs.begin(), logs.end(), "Error Loading Texture missing.jpg"), logs.end());
   EXPECT_NE(std::find(logs.begin(), logs.end(), "Error Loading Texture broken.jpg"), logs.end());

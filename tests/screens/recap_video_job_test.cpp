@@ -30,8 +30,8 @@ TEST(RecapVideoJob, PlansEachPictureAtTheSumOfTheTimesBeforeItAndTheLastAgainBef
 TEST(RecapVideoJob, AFailureHalfwayRemovesThePartialFile) {
   TempFolder folder;
   const std::filesystem::path file = folder.path() / "new" / "recap.mp4";
-  RecapVideoJob job({{std::make_shared<const engine::Image>(64, 64, 0xFF336699), 0}, {nullptr, 1'000'000'000}},
-                    file);
+  RecapVideoJob job(
+      {{std::make_shared<const engine::Image>(64, 64, 0xFF336699), 0}, {nullptr, 1'000'000'000}}, file);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (job.state() == RecapVideoState::Encoding && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

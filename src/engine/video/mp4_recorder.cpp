@@ -5,6 +5,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
+
 #include <libswscale/swscale.h>
 }
 
@@ -120,9 +121,9 @@ bool Mp4Recorder::Convert(const Image& picture) {
   const int rc = av_frame_make_writable(c.frame);
   if (rc < 0) return Fail("frame: " + AvError(rc));
   // Premultiplied 0xAARRGGBB words are B, G, R, A bytes in memory.
-  c.scaler = sws_getCachedContext(c.scaler, picture.width(), picture.height(), AV_PIX_FMT_BGRA,
-                                  settings_.width, settings_.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
-                                  nullptr, nullptr, nullptr);
+  c.scaler =
+      sws_getCachedContext(c.scaler, picture.width(), picture.height(), AV_PIX_FMT_BGRA, settings_.width,
+                           settings_.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
   if (c.scaler == nullptr) return Fail("no scaler");
   const auto* source = reinterpret_cast<const std::uint8_t*>(picture.pixels());
   const std::uint8_t* planes[1] = {source};
@@ -159,8 +160,8 @@ bool Mp4Recorder::EncodeUntil(std::int64_t untilPts) {
 
 bool Mp4Recorder::Commit(const Image& picture, std::int64_t timeNs) {
   if (codec_ == nullptr) return Fail(error_.empty() ? "not open" : error_);
-  const auto pts = static_cast<std::int64_t>(
-      std::llround(static_cast<double>(timeNs) * settings_.framesPerSecond / 1e9));
+  const auto pts =
+      static_cast<std::int64_t>(std::llround(static_cast<double>(timeNs) * settings_.framesPerSecond / 1e9));
   if (heldPts_ < 0) {
     nextPts_ = pts;
   } else if (pts < heldPts_) {

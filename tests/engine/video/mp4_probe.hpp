@@ -6,6 +6,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+
 #include <libswscale/swscale.h>
 }
 
@@ -65,20 +66,20 @@ inline std::optional<ProbedVideo> ProbeVideo(const std::filesystem::path& file) 
       auto drain = [&] {
         while (avcodec_receive_frame(decoder, frame) >= 0) {
           ProbedFrame probed;
-          probed.index = static_cast<std::int64_t>(
-              std::llround(static_cast<double>(frame->best_effort_timestamp) * av_q2d(stream->time_base) * rate));
+          probed.index = static_cast<std::int64_t>(std::llround(
+              static_cast<double>(frame->best_effort_timestamp) * av_q2d(stream->time_base) * rate));
           probed.key = frame->key_frame != 0;
-          scaler = sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                        frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr,
-                                        nullptr);
+          scaler = sws_getCachedContext(scaler, frame->width, frame->height,
+                                        static_cast<AVPixelFormat>(frame->format), frame->width,
+                                        frame->height, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
           std::vector<std::uint8_t> bgra(static_cast<std::size_t>(frame->width) * frame->height * 4);
           std::uint8_t* planes[1] = {bgra.data()};
           const int strides[1] = {frame->width * 4};
           sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
           const std::uint8_t* pixel =
               &bgra[(static_cast<std::size_t>(frame->height / 2) * frame->width + frame->width / 2) * 4];
-          probed.centre = (static_cast<std::uint32_t>(pixel[2]) << 16) | (static_cast<std::uint32_t>(pixel[1]) << 8) |
-                          pixel[0];
+          probed.centre = (static_cast<std::uint32_t>(pixel[2]) << 16) |
+                          (static_cast<std::uint32_t>(pixel[1]) << 8) | pixel[0];
           video.frames.push_back(probed);
         }
       };
