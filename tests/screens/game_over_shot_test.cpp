@@ -82,7 +82,7 @@ TEST_P(GameOverShot, TheCardIsDrawnOverTheStage) {
   const engine::Image shot = Shoot(c.name);
   ASSERT_EQ(shot.width(), 1920);
   // The stone stands in the middle; the sky shows at the top corners through the dimmed backdrop.
-  const engine::Color stone = shot.GetPixel(700, 700);
+  const engine::Color stone = shot.GetPixel(620, 900);
   EXPECT_GT(stone.r, 0.4f);
   EXPECT_NEAR(stone.r, stone.b, 0.12f);
   // The polaroid's white frame covers the card's middle while it is up.
