@@ -4,6 +4,7 @@
 // the mission being lived, the screen resolutions, the language codes and a few run flags; and
 // the start-up load with its error dialogs. Main thread only.
 
+#include "screens/error_dialog_host.hpp"
 #include "app/resolution.hpp"
 #include "app/system_language.hpp"
 #include "data/game_data.hpp"
@@ -13,7 +14,6 @@
 #include "port/save_envelope.hpp"
 #include "port/save_files.hpp"
 #include "port/task_result.hpp"
-#include "screens/error_dialog_host.hpp"
 
 #include <array>
 #include <cstdint>
