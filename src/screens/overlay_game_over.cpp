@@ -121,62 +121,70 @@ void OverlayGameOver::ShowPolaroid() {
   SetText(txtPolaroidTitle, Textos::getText("txtPolaroidDeath"));
   SetText(txtPolaroidNames, NameAndYears(request_->life));
   SetActive(goPolaroid, true);
+  engine::Handle<OverlayGameOver> self(this);
+  FadePolaroid(1.0f, [self] {
+    if (OverlayGameOver* me = self.get()) me->TakePolaroid();
+  });
+}
+
+void OverlayGameOver::FadePolaroid(float alpha, std::function<void()> then) {
   engine::TweenManager* tweens = engine::Tweens(engine());
   engine::ui::CanvasGroup* group = cgPolaroid.get();
-  engine::Handle<OverlayGameOver> self(this);
-  auto afterShown = [self] {
-    OverlayGameOver* me = self.get();
-    if (me == nullptr) return;
-    if (playPolaroidSound) playPolaroidSound();
-    auto saved = [self] {
-      OverlayGameOver* m = self.get();
-      if (m == nullptr) return;
-      // The pictures load behind the polaroid, so the recap's buttons show only with something to show.
-      if (LifeRecap* recap = m->_lifeRecap.get(); recap != nullptr && m->request_->life != nullptr) {
-        recap->PrepareTextures(m->request_->life->polaroids, [self] {
-          if (OverlayGameOver* o = self.get()) {
-            o->recapReady_ = true;
-            o->ShowButtons();
-          }
-        });
-      } else {
-        m->recapReady_ = true;
-      }
-      engine::TweenManager* t = engine::Tweens(m->engine());
-      t->DelayedCall(kPolaroidSeconds,
-                     [self] {
-                       OverlayGameOver* o = self.get();
-                       if (o == nullptr) return;
-                       auto gone = [self] {
-                         OverlayGameOver* p = self.get();
-                         if (p == nullptr) return;
-                         SetActive(p->goPolaroid, false);
-                         p->polaroidDone_ = true;
-                         p->ShowButtons();
-                       };
-                       engine::ui::CanvasGroup* g = o->cgPolaroid.get();
-                       if (g == nullptr) return gone();
-                       engine::ui::DoFade(*engine::Tweens(o->engine()), *g, 0.0f, kPolaroidFadeSeconds)
-                           .SetUnscaled()
-                           .SetLink(*o)
-                           .OnComplete(std::move(gone));
-                     })
-          .SetUnscaled()
-          .SetLink(*m);
-    };
-    engine::ui::RectTransform* rect = me->rtPolaroidToCapture.get();
-    if (me->request_->capture != nullptr && me->request_->life != nullptr && rect != nullptr) {
-      me->request_->capture->Capture(*rect, *me->request_->life, RelationshipType::Dead, std::move(saved));
-    } else {
-      saved();
-    }
-  };
-  if (group == nullptr || tweens == nullptr) return afterShown();
-  group->SetAlpha(0.0f);
-  engine::ui::DoFade(*tweens, *group, 1.0f, kPolaroidFadeSeconds)
+  if (group == nullptr || tweens == nullptr) {
+    if (group != nullptr) group->SetAlpha(alpha);
+    return then();
+  }
+  if (alpha > 0.0f) group->SetAlpha(0.0f);
+  engine::ui::DoFade(*tweens, *group, alpha, kPolaroidFadeSeconds)
       .SetUnscaled()
       .SetLink(*this)
-      .OnComplete(afterShown);
+      .OnComplete(std::move(then));
+}
+
+void OverlayGameOver::TakePolaroid() {
+  if (playPolaroidSound) playPolaroidSound();
+  engine::Handle<OverlayGameOver> self(this);
+  auto saved = [self] {
+    if (OverlayGameOver* me = self.get()) me->OnPolaroidSaved();
+  };
+  engine::ui::RectTransform* rect = rtPolaroidToCapture.get();
+  if (request_->capture != nullptr && request_->life != nullptr && rect != nullptr) {
+    request_->capture->Capture(*rect, *request_->life, RelationshipType::Dead, std::move(saved));
+  } else {
+    saved();
+  }
+}
+
+void OverlayGameOver::OnPolaroidSaved() {
+  engine::Handle<OverlayGameOver> self(this);
+  // The pictures load behind the polaroid, so the recap's button shows only with something to show.
+  LifeRecap* recap = _lifeRecap.get();
+  if (recap != nullptr && request_->life != nullptr) {
+    recap->PrepareTextures(request_->life->polaroids, [self] {
+      OverlayGameOver* me = self.get();
+      if (me == nullptr) return;
+      me->recapReady_ = true;
+      me->ShowButtons();
+    });
+  } else {
+    recapReady_ = true;
+  }
+  auto hide = [self] {
+    OverlayGameOver* me = self.get();
+    if (me == nullptr) return;
+    me->FadePolaroid(0.0f, [self] {
+      OverlayGameOver* m = self.get();
+      if (m == nullptr) return;
+      SetActive(m->goPolaroid, false);
+      m->polaroidDone_ = true;
+      m->ShowButtons();
+    });
+  };
+  if (engine::TweenManager* tweens = engine::Tweens(engine())) {
+    tweens->DelayedCall(kPolaroidSeconds, std::move(hide)).SetUnscaled().SetLink(*this);
+  } else {
+    hide();
+  }
 }
 
 void OverlayGameOver::ShowButtons() {
@@ -188,12 +196,13 @@ void OverlayGameOver::ShowButtons() {
   engine::TweenManager* tweens = engine::Tweens(engine());
   if (Mission() && goGoals.get() != nullptr) {
     SetActive(goGoals, true);
-    if (engine::ui::CanvasGroup* group = cgGoals.get()) {
-      group->SetAlpha(0.0f);
+    engine::ui::CanvasGroup* group = cgGoals.get();
+    engine::ui::RectTransform* rect = rtGoals.get();
+    if (group != nullptr) group->SetAlpha(tweens != nullptr ? 0.0f : 1.0f);
+    if (rect != nullptr) rect->SetAnchoredPositionX(tweens != nullptr ? kGoalsHiddenX : 0.0f);
+    if (tweens != nullptr && group != nullptr)
       engine::ui::DoFade(*tweens, *group, 1.0f, kGoalsFadeSeconds).SetUnscaled().SetLink(*this);
-    }
-    if (engine::ui::RectTransform* rect = rtGoals.get()) {
-      rect->SetAnchoredPositionX(kGoalsHiddenX);
+    if (tweens != nullptr && rect != nullptr) {
       engine::ui::DoAnchorPosX(*tweens, *rect, 0.0f, kGoalsSlideSeconds)
           .SetEase(engine::Ease::OutQuad)
           .SetUnscaled()
@@ -227,7 +236,7 @@ void OverlayGameOver::OnButtonPressed(HMButton& button) {
   if (recap == nullptr) return EnableButtons();
   if (name == "btResumen") {
     OpenWaiting(
-        [self](OverlayWaiting&) {
+        [self] {
           OverlayGameOver* me = self.get();
           LifeRecap* r = me == nullptr ? nullptr : me->_lifeRecap.get();
           if (r == nullptr) return;
@@ -269,7 +278,7 @@ void OverlayGameOver::SaveVideo() {
   engine::Handle<OverlayGameOver> self(this);
   auto recorded = std::make_shared<LifeRecap::Recording>();
   OpenWaiting(
-      [self, recorded](OverlayWaiting&) {
+      [self, recorded] {
         OverlayGameOver* me = self.get();
         LifeRecap* recap = me == nullptr ? nullptr : me->_lifeRecap.get();
         if (recap == nullptr) return;
@@ -334,7 +343,7 @@ void OverlayGameOver::TellVideoSaved(const std::filesystem::path& file) {
       Textos::getText("txtBack"));
 }
 
-void OverlayGameOver::OpenWaiting(std::function<void(OverlayWaiting&)> onUp, std::function<void()> onClosed) {
+void OverlayGameOver::OpenWaiting(std::function<void()> onUp, std::function<void()> onClosed) {
   Main* m = main.get();
   if (m == nullptr) return EnableButtons();
   engine::Handle<OverlayGameOver> self(this);
@@ -346,11 +355,12 @@ void OverlayGameOver::OpenWaiting(std::function<void(OverlayWaiting&)> onUp, std
         if (me == nullptr || waiting == nullptr) return;
         me->waiting_ = waiting;
         engine::Handle<OverlayWaiting> up(waiting);
-        engine::Tweens(me->engine())
-            ->DelayedCall(OverlayWaiting::kAnimSeconds + kWaitingPause,
-                          [up, onUp] {
-                            if (OverlayWaiting* w = up.get()) onUp(*w);
-                          })
+        auto whenUp = [up, onUp] {
+          if (up.get() != nullptr) onUp();
+        };
+        engine::TweenManager* tweens = engine::Tweens(me->engine());
+        if (tweens == nullptr) return whenUp();
+        tweens->DelayedCall(OverlayWaiting::kAnimSeconds + kWaitingPause, std::move(whenUp))
             .SetUnscaled()
             .SetLink(*me);
       },

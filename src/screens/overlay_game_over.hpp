@@ -119,8 +119,12 @@ class OverlayGameOver : public HMScreen {
   static void RegisterTemplate(engine::Resources& resources);
 
  private:
+  void FadePolaroid(float alpha, std::function<void()> then);
+  void TakePolaroid();
+  void OnPolaroidSaved();
   void ShowButtons();
-  void OpenWaiting(std::function<void(OverlayWaiting&)> onUp, std::function<void()> onClosed);
+  // Opens the waiting overlay; `onUp` runs a moment after it is up, `onClosed` once it has gone.
+  void OpenWaiting(std::function<void()> onUp, std::function<void()> onClosed);
   void CloseWaiting();
   void ShowRecap();
   void SaveVideo();

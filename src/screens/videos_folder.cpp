@@ -64,7 +64,13 @@ std::filesystem::path VideosFolder(const EnvironmentLookup& environment) {
 
 std::string RecapVideoName(std::int32_t missionId, std::string_view date) {
   const std::string what = missionId > 0 ? "mission " + std::to_string(missionId) : std::string("free life");
-  return "sprigel " + what + " " + std::string(date) + ".mp4";
+  // The date names a file: it keeps to letters, digits and a few marks, never a separator.
+  std::string day;
+  for (const char c : date) {
+    const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
+    day += plain ? c : '-';
+  }
+  return "sprigel " + what + " " + day + ".mp4";
 }
 
 std::filesystem::path FreeVideoPath(const std::filesystem::path& folder, const std::string& name) {

@@ -24,7 +24,8 @@ std::optional<std::string> ProcessEnvironment(std::string_view name);
 // neither absolute nor under "$HOME".
 std::optional<std::filesystem::path> ParseVideosDir(std::string_view userDirs, const std::string& home);
 
-// "sprigel mission 3 2027-01-03.mp4", or "sprigel free life …" for a mission id of 0; `date` as given.
+// "sprigel mission 3 2027-01-03.mp4", or "sprigel free life …" for a mission id of 0; `date` as given,
+// with anything but letters, digits and "-" (a "/" above all) turned into "-".
 std::string RecapVideoName(std::int32_t missionId, std::string_view date);
 // `name` in `folder`, with " (2)", " (3)", … before the extension while the name is taken.
 std::filesystem::path FreeVideoPath(const std::filesystem::path& folder, const std::string& name);

@@ -59,6 +59,7 @@ TEST(VideosFolder, FollowsXdgConfigHomeThenTheHomeConfigThenVideos) {
 TEST(VideosFolder, NamesTheVideoByMissionAndDateWithoutReplacingAnother) {
   EXPECT_EQ(RecapVideoName(7, "2027-01-03"), "sprigel mission 7 2027-01-03.mp4");
   EXPECT_EQ(RecapVideoName(0, "2027-01-03"), "sprigel free life 2027-01-03.mp4");
+  EXPECT_EQ(RecapVideoName(1, "../03/01/2027"), "sprigel mission 1 ---03-01-2027.mp4");
   TempFolder folder;
   const std::string name = RecapVideoName(0, "2027-01-03");
   EXPECT_EQ(FreeVideoPath(folder.path(), name), folder.path() / name);
