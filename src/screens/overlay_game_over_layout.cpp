@@ -71,7 +71,7 @@ void BuildCard(engine::GameObject& root, OverlayGameOver& overlay) {
   lapida.SetRaycastTarget(false);
   overlay.imgLapida = &lapida;
   overlay.txtTitle = &AddText(content, "txtTitle", {640.0f, 90.0f}, {0.0f, 290.0f}, 58);
-  overlay.txtRecap = &AddText(content, "txtRecap", {600.0f, 420.0f}, {0.0f, -90.0f}, 32);
+  overlay.txtRecap = &AddText(content, "txtRecap", {600.0f, 420.0f}, {0.0f, -50.0f}, 32);
 }
 
 void BuildPolaroid(engine::GameObject& root, OverlayGameOver& overlay) {
@@ -133,9 +133,9 @@ void BuildButtons(engine::GameObject& root, OverlayGameOver& overlay) {
   engine::ui::EnsureRectTransform(row).Stretch();
   overlay.goButtons = &row;
   engine::GameObject& next =
-      AddOverlayButton(row, "btNextOrRestart", {560.0f, kButtonsY}, overlay.txtButtonRight);
+      AddOverlayButton(row, "btNextOrRestart", {620.0f, kButtonsY}, overlay.txtButtonRight);
   engine::ui::EnsureRectTransform(next).SetSizeDelta(kButtonSize);
-  engine::GameObject& menu = AddOverlayButton(row, "btMenu", {-560.0f, kButtonsY}, overlay.txtButtonMenu);
+  engine::GameObject& menu = AddOverlayButton(row, "btMenu", {-620.0f, kButtonsY}, overlay.txtButtonMenu);
   engine::ui::EnsureRectTransform(menu).SetSizeDelta(kButtonSize);
   overlay.goBtResumen = &AddKeyedButton(row, "btResumen", {0.0f, kButtonsY}, "txtWatchLife");
   overlay.firstButtonToSelect = &next;
