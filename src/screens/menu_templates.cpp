@@ -1,6 +1,7 @@
 #include "screens/menu_templates.hpp"
 
 #include "screens/overlay_final_credits.hpp"
+#include "screens/overlay_game_over.hpp"
 #include "screens/overlay_popup_ok_ko.hpp"
 #include "screens/overlay_waiting.hpp"
 
@@ -12,6 +13,7 @@ void RegisterMenuTemplates(engine::Resources& resources, MainMenu::Actions menuA
   OverlayPopupOkKo::RegisterTemplate(resources);
   OverlayWaiting::RegisterTemplate(resources);
   OverlayFinalCredits::RegisterTemplate(resources);
+  OverlayGameOver::RegisterTemplate(resources);
   MainMenu::RegisterTemplate(resources, std::move(menuActions));
 }
 

@@ -10,8 +10,9 @@ class Resources;
 
 namespace sprigel {
 
-// Registers "Menus/OverlayPopupOkKo", "Menus/OverlayWaiting", "Menus/OverlayFinalCredits" and
-// "Menus/MainMenu" (with `menuActions`). Screens without a layout yet get the manager's stand-in.
+// Registers "Menus/OverlayPopupOkKo", "Menus/OverlayWaiting", "Menus/OverlayFinalCredits",
+// "Menus/OverlayGameOver" and "Menus/MainMenu" (with `menuActions`). Screens without a layout yet get the
+// manager's stand-in.
 void RegisterMenuTemplates(engine::Resources& resources, MainMenu::Actions menuActions);
 
 }  // namespace sprigel

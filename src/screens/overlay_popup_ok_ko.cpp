@@ -88,26 +88,6 @@ void OverlayPopupOkKo::OnButtonPressed(HMButton& button) {
 
 namespace {
 constexpr std::uint32_t kInk = 0x3B2A1E;
-
-engine::GameObject& AddButton(engine::GameObject& parent, const std::string& name, float x,
-                              engine::Handle<engine::ui::Text>& caption) {
-  engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
-  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(go);
-  rect.SetSizeDelta({260.0f, 90.0f});
-  rect.SetAnchoredPosition({x, -150.0f});
-  go.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(0xF2C14E));
-  go.AddComponent<engine::ui::Button>();
-  go.AddComponent<UiButtonBridge>();
-  go.AddComponent<HMButton>();
-  engine::GameObject& label = parent.engine().CreateGameObject("txt" + name, &go.transform());
-  engine::ui::EnsureRectTransform(label).Stretch();
-  caption = &label.AddComponent<engine::ui::Text>();
-  caption->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  caption->SetColor(engine::Color::FromRgb(kInk));
-  caption->SetFontSize(40);
-  caption->SetRaycastTarget(false);
-  return go;
-}
 }  // namespace
 
 void OverlayPopupOkKo::RegisterTemplate(engine::Resources& resources) {
@@ -133,8 +113,8 @@ void OverlayPopupOkKo::RegisterTemplate(engine::Resources& resources) {
     text.SetColor(engine::Color::FromRgb(kInk));
     text.SetFontSize(44);
     popup.txtMessage = &text;
-    popup.goBtOk = &AddButton(content, "btOk", -160.0f, popup.txtBtOk);
-    popup.goBtKo = &AddButton(content, "btKo", 160.0f, popup.txtBtKo);
+    popup.goBtOk = &AddOverlayButton(content, "btOk", {-160.0f, -150.0f}, popup.txtBtOk);
+    popup.goBtKo = &AddOverlayButton(content, "btKo", {160.0f, -150.0f}, popup.txtBtKo);
     popup.firstButtonToSelect = popup.goBtOk;
   });
 }

@@ -11,6 +11,7 @@
 #include "screens/overlay_popup_ok_ko.hpp"
 #include "screens/overlay_slide.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -23,9 +24,8 @@ void OverlayWaiting::Init(std::span<const std::any> parameters) {
   if (engine::GameObject* content = goContent.get()) {
     engine::ui::EnsureRectTransform(*content).SetAnchoredPositionY(BelowCanvasY(gameObject()));
   }
-  if (engine::ui::Text* text = txtMessage.get()) {
-    text->SetText(HMUtils::GetParameterOfType<std::string>(0, parameters, ""));
-  }
+  message_ = HMUtils::GetParameterOfType<std::string>(0, parameters, "");
+  if (engine::ui::Text* text = txtMessage.get()) text->SetText(message_);
   HMScreen::Init(parameters);
 }
 
@@ -41,6 +41,12 @@ void OverlayWaiting::EndAnim(std::function<void()> onComplete) {
   if (OverlayPopupOkKo::playSpeechBubble) OverlayPopupOkKo::playSpeechBubble();
   SlideOverlay(*this, goBackground.get(), 0.0f, goContent.get(), BelowCanvasY(gameObject()), false,
                kAnimSeconds, std::move(onComplete));
+}
+
+void OverlayWaiting::SetProgress(float fraction) {
+  const int percent = static_cast<int>(std::clamp(fraction, 0.0f, 1.0f) * 100.0f);
+  if (engine::ui::Text* text = txtMessage.get())
+    text->SetText(message_ + " " + std::to_string(percent) + "%");
 }
 
 void OverlayWaiting::RegisterTemplate(engine::Resources& resources) {

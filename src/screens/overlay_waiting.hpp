@@ -5,6 +5,8 @@
 
 #include "screens/hm_screen.hpp"
 
+#include <string>
+
 namespace sprigel::engine {
 class Resources;
 }  // namespace sprigel::engine
@@ -27,9 +29,14 @@ class OverlayWaiting : public HMScreen {
   void Init(std::span<const std::any> parameters) override;
   void InitAnim() override;
   void EndAnim(std::function<void()> onComplete) override;
+  // Adds how far the work has come (0 to 1) to the message, in whole percent.
+  void SetProgress(float fraction);
 
   // Registers its own layout under "Menus/OverlayWaiting".
   static void RegisterTemplate(engine::Resources& resources);
+
+ private:
+  std::string message_;
 };
 
 }  // namespace sprigel

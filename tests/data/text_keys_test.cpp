@@ -157,6 +157,7 @@ std::set<std::string> AllowedPlaceholders(const std::string& key) {
   if (key == "txtLapida2") return {"weaknesses"};
   if (key.starts_with("txtGoal_")) return {"value"};
   if (key.starts_with("txtConsumeOther")) return {"name"};
+  if (key == "txtVideoSaved") return {"path"};
   return {};
 }
 
@@ -190,7 +191,7 @@ TEST(TextKeys, OnlyTheTextsWhoseCallersFillAPlaceholderHaveOne) {
     }
     // Texts whose value is the point of the text must show it.
     for (const char* key : {"txtErrorFsGenericTryAgain", "txtConsumeOtherApple", "txtGoal_YearsOfLife_p",
-                            "txtGoal_MakeSons_p", "txtGoal_MakeExactPartners"}) {
+                            "txtGoal_MakeSons_p", "txtGoal_MakeExactPartners", "txtVideoSaved"}) {
       const std::string* text = Table(lang)->Find(key);
       ASSERT_NE(text, nullptr) << lang << " " << key;
       EXPECT_FALSE(TextPlaceholders(*text).empty()) << lang << " " << key;
@@ -207,7 +208,10 @@ TEST(TextKeys, TextsAreTidy) {
       if (entry.key != "txtLapida2") {
         EXPECT_NE(text.front(), ' ') << lang << " " << entry.key;
       }
-      EXPECT_NE(text.back(), ' ') << lang << " " << entry.key;
+      // The tombstone's separators end in the language's space, if it has one.
+      if (entry.key != "txtLapidaColon" && entry.key != "txtLapidaComma") {
+        EXPECT_NE(text.back(), ' ') << lang << " " << entry.key;
+      }
       EXPECT_EQ(text.find("  "), std::string::npos) << lang << " " << entry.key;
       EXPECT_EQ(text.find('\t'), std::string::npos) << lang << " " << entry.key;
     }

@@ -11,6 +11,7 @@
 #include "presentation/sound/sound_manager.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/menu_templates.hpp"
+#include "screens/overlay_game_over.hpp"
 #include "screens/overlay_popup_ok_ko.hpp"
 
 #include <spdlog/spdlog.h>
@@ -100,6 +101,10 @@ void MainStartup::Init() {
     OverlayPopupOkKo::playSpeechBubble = [] {
       if (auto* sound = presentation::SoundManager::Instance())
         sound->PlaySoundFx(SoundFx::BocadilloIn, nullptr);
+    };
+    OverlayGameOver::playPolaroidSound = [] {
+      if (auto* sound = presentation::SoundManager::Instance())
+        sound->PlaySoundFx(SoundFx::Polaroid, nullptr);
     };
   }
 

@@ -90,12 +90,9 @@ bool Image::SavePng(const std::string& path) const {
   return ok;
 }
 
-std::optional<Image> Image::LoadPng(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) {
-    spdlog::error("[Image] LoadPng {}: {}", path, IMG_GetError());
-    return std::nullopt;
-  }
+namespace {
+// Takes `loaded` over: its pixels as premultiplied ARGB32.
+std::optional<Image> FromSurface(SDL_Surface* loaded) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (argb == nullptr) return std::nullopt;
@@ -115,6 +112,27 @@ std::optional<Image> Image::LoadPng(const std::string& path) {
   SDL_FreeSurface(argb);
   image.MarkChanged();
   return image;
+}
+}  // namespace
+
+std::optional<Image> Image::LoadPng(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (loaded == nullptr) {
+    spdlog::error("[Image] LoadPng {}: {}", path, IMG_GetError());
+    return std::nullopt;
+  }
+  return FromSurface(loaded);
+}
+
+std::optional<Image> Image::DecodePng(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return std::nullopt;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = stream == nullptr ? nullptr : IMG_Load_RW(stream, 1);
+  if (loaded == nullptr) {
+    spdlog::error("[Image] DecodePng: {}", IMG_GetError());
+    return std::nullopt;
+  }
+  return FromSurface(loaded);
 }
 
 }  // namespace sprigel::engine

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ class Image {
   // PNG through SDL2_image; false (and a log line) on failure.
   bool SavePng(const std::string& path) const;
   static std::optional<Image> LoadPng(const std::string& path);
+  // A picture file's bytes (any format SDL2_image reads, told by content); nothing on failure.
+  static std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes);
 
  private:
   std::size_t Index(int x, int y) const {
