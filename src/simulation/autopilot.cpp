@@ -71,8 +71,22 @@ Autopilot::Aims Autopilot::AimsFor(const std::vector<ObjectiveData>* objectives)
   aims.pets = !Has(list, T::DieAlone);
   aims.enemies =
       Has(list, T::MakeEnemies) || Has(list, T::PoisonEnemies) || Has(list, T::ReconcileWithEnemies);
-  aims.poison = Has(list, T::PoisonTurnips) || Has(list, T::PoisonEnemies);
+  aims.poison = Has(list, T::PoisonTurnips);
+  aims.poisonEnemies = Has(list, T::PoisonEnemies);
   aims.mushrooms = Has(list, T::EatMushrooms);
+  // The surprises its goals ask for come first, in the goals' order.
+  std::size_t next = 0;
+  for (const ObjectiveData& objective : list) {
+    const std::optional<RelationshipType> asked =
+        objective.type == T::DeliverSurprisesToRomances   ? std::optional(RelationshipType::Romantic)
+        : objective.type == T::DeliverSurprisesToChildren ? std::optional(RelationshipType::Son)
+        : objective.type == T::DeliverSurprisesToParents  ? std::optional(RelationshipType::Parent)
+                                                          : std::nullopt;
+    if (!asked) continue;
+    auto at = std::find(aims.surprisesFor.begin(), aims.surprisesFor.end(), *asked);
+    std::rotate(aims.surprisesFor.begin() + static_cast<std::ptrdiff_t>(next), at, at + 1);
+    ++next;
+  }
   // Asked to feed the mole, it flees it only until the years the mission asks for are lived.
   if (Has(list, T::DieByTopota)) {
     const ObjectiveData* years = Find(list, T::YearsOfLife);
@@ -271,18 +285,16 @@ std::optional<std::size_t> Autopilot::ChooseItemRecipient(CollectableItemType ty
     case CollectableItemType::Potion:
       return first(self);
     case CollectableItemType::Surprise:
-      if (auto loved = first([&](const ItemCandidate& c) {
-            return turnip(c, RelationshipType::Romantic) || turnip(c, RelationshipType::Son) ||
-                   turnip(c, RelationshipType::Parent);
-          }))
-        return loved;
+      for (RelationshipType relation : _aims.surprisesFor) {
+        if (auto loved = first([&](const ItemCandidate& c) { return turnip(c, relation); })) return loved;
+      }
       return first(self);
     case CollectableItemType::Mushroom:
       if (_aims.mushrooms) return first(self);
       return first(enemy);
     case CollectableItemType::Bottle:
       if (auto foe = first(enemy)) return foe;
-      if (!_aims.poison) return std::nullopt;
+      if (!_aims.poison || _aims.poisonEnemies) return std::nullopt;
       // Anyone who is neither family nor dear, the least known first.
       for (RelationshipType relation :
            {RelationshipType::Strangers, RelationshipType::Known, RelationshipType::Friends}) {

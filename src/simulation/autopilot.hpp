@@ -49,8 +49,12 @@ class Autopilot : public PlayerControlSource {
     bool alone = false;    // keeps away from turnips and pets (games for hats only)
     // From this age on it lets the mole catch it (a mission that asks for it); never when empty.
     std::optional<float> moleFoodFrom;
-    bool poison = false;     // gives bottles away (to an enemy, else to a stranger)
-    bool mushrooms = false;  // eats the mushrooms it finds
+    bool poison = false;         // gives bottles to strangers, acquaintances and friends too
+    bool poisonEnemies = false;  // keeps its bottles for enemies
+    bool mushrooms = false;      // eats the mushrooms it finds
+    // Whom a surprise goes to first; its goals put the relations they ask for ahead.
+    std::array<RelationshipType, 3> surprisesFor{RelationshipType::Romantic, RelationshipType::Son,
+                                                 RelationshipType::Parent};
   };
   static Aims AimsFor(const std::vector<ObjectiveData>* objectives);
 
@@ -114,7 +118,8 @@ class Autopilot : public PlayerControlSource {
   // Whom to give a found item to, by its index among `candidates`; nothing gives it to nobody. Good
   // things are kept, a surprise goes to a loved one (a romance, a child, a parent) when one is there,
   // a mushroom is eaten only when the aims ask for it and else goes to an enemy, and a bottle goes
-  // only to an enemy, or, when the aims ask for poisoning, to a stranger, an acquaintance or a friend.
+  // only to an enemy, or, when the aims ask for poisoning turnips, to a stranger, an acquaintance or a
+  // friend.
   std::optional<std::size_t> ChooseItemRecipient(CollectableItemType type,
                                                  std::span<const ItemCandidate> candidates) const;
   // Whether it is time to pick someone (a few seconds of real time between picks).

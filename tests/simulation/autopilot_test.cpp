@@ -46,6 +46,51 @@ TEST(Autopilot, PlaysForWhatTheMissionAsks) {
 
 // Hand in hand it runs when the partner pulls ahead, walks while it is at its side and lets go of
 // the key when the partner lags, whatever mode it was in.
+TEST(Autopilot, GivesWhatItFindsAsItsGoalsWant) {
+  using R = RelationshipType;
+  using C = Autopilot::ItemCandidate;
+  const std::vector<C> onScreen = {{true, false, R::Strangers},
+                                   {false, false, R::Parent},
+                                   {false, false, R::Known},
+                                   {false, false, R::Romantic},
+                                   {false, true, R::Strangers}};
+  const std::vector<C> family = {{true, false, R::Strangers}, {false, false, R::Son}};
+  const std::vector<C> withEnemy = {
+      {true, false, R::Strangers}, {false, false, R::Known}, {false, false, R::Enemies}};
+  const std::vector<ObjectiveData> poisonTurnips = {{ObjectiveType::PoisonTurnips, 1}};
+  const std::vector<ObjectiveData> poisonEnemies = {{ObjectiveType::PoisonEnemies, 5}};
+  const std::vector<ObjectiveData> mushrooms = {{ObjectiveType::EatMushrooms, 3}};
+  const std::vector<ObjectiveData> parents = {{ObjectiveType::DeliverSurprisesToParents, 3}};
+  struct Case {
+    CollectableItemType item;
+    const std::vector<ObjectiveData>* goals;
+    const std::vector<C>* candidates;
+    std::optional<std::size_t> expected;
+  };
+  const Case cases[] = {
+      {CollectableItemType::Apple, nullptr, &onScreen, 0},
+      {CollectableItemType::Potion, nullptr, &onScreen, 0},
+      {CollectableItemType::Surprise, nullptr, &onScreen, 3},   // the romance first
+      {CollectableItemType::Surprise, &parents, &onScreen, 1},  // the parent its goal asks for
+      {CollectableItemType::Surprise, nullptr, &withEnemy, 0},  // nobody dear: kept
+      {CollectableItemType::Mushroom, nullptr, &onScreen, std::nullopt},
+      {CollectableItemType::Mushroom, &mushrooms, &onScreen, 0},
+      {CollectableItemType::Mushroom, nullptr, &withEnemy, 2},
+      {CollectableItemType::Bottle, nullptr, &onScreen, std::nullopt},
+      {CollectableItemType::Bottle, nullptr, &withEnemy, 2},
+      {CollectableItemType::Bottle, &poisonTurnips, &onScreen, 2},  // the acquaintance, never family
+      {CollectableItemType::Bottle, &poisonTurnips, &family, std::nullopt},
+      {CollectableItemType::Bottle, &poisonEnemies, &onScreen, std::nullopt},
+      {CollectableItemType::Bottle, &poisonEnemies, &withEnemy, 2},
+  };
+  for (const Case& k : cases) {
+    Autopilot pilot(3);
+    pilot.SetAims(Autopilot::AimsFor(k.goals));
+    EXPECT_EQ(pilot.ChooseItemRecipient(k.item, *k.candidates), k.expected)
+        << ToString(k.item) << " with " << (k.goals != nullptr ? ToString(k.goals->front().type) : "no goal");
+  }
+}
+
 TEST(Autopilot, KeepsPaceWithTheOneItWalksWith) {
   struct Case {
     float gap;
