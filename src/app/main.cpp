@@ -15,8 +15,10 @@
 #include "engine/platform/headless/headless_platform.hpp"
 #include "engine/platform/sdl/sdl_platform.hpp"
 #include "engine/tween/tween_install.hpp"
+#include "engine/ui/toast.hpp"
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
+#include "lib/textos.hpp"
 #include "presentation/life_scene.hpp"
 #include "presentation/sound/sound_bank.hpp"
 
@@ -147,6 +149,14 @@ void InstallArt(sprigel::engine::EngineContext& engine, sprigel::engine::EngineL
   loop.AddFrameHook(sprigel::FollowWindowScale);
 }
 
+// The player's F12: a toast names the file saved, or says that none could be.
+void ShowScreenshotToast(sprigel::engine::EngineContext& engine, const fs::path& saved) {
+  sprigel::engine::ui::Toast::Show(
+      engine, saved.empty()
+                  ? sprigel::Textos::getText("txtScreenshotFailed")
+                  : sprigel::Textos::getText("txtScreenshotSaved", {{"file", saved.filename().string()}}));
+}
+
 void PushKey(SDL_Scancode key, bool down) {
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -239,6 +249,7 @@ int Run(const Options& o, const Presses& presses) {
   window.windowSize = *ParseSize(o.size);
   window.fullscreen = o.fullscreen && !o.windowed;
   window.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
+  window.onScreenshot = ShowScreenshotToast;
   SdlPlatform platform(window);
   engine.SetRenderer(&platform.renderer());
   InstallArt(engine, loop, o, assetsDir);
