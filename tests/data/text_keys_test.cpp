@@ -180,6 +180,8 @@ const std::vector<std::string> kFixedKeys = {
     "txtQ_Low",
     "txtQ_Medium",
     "txtQ_High",
+    "txtScreenshotSaved",
+    "txtScreenshotFailed",
 };
 
 // The placeholders each caller fills; every other text has none.
@@ -189,6 +191,7 @@ std::set<std::string> AllowedPlaceholders(const std::string& key) {
   if (key == "txtLapida2") return {"weaknesses"};
   if (key.starts_with("txtGoal_")) return {"value"};
   if (key.starts_with("txtConsumeOther")) return {"name"};
+  if (key == "txtScreenshotSaved") return {"file"};
   return {};
 }
 
