@@ -4,14 +4,7 @@
 
 #include "port/achievements_file.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include <cstdlib>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  spdlog::set_level(spdlog::level::off);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   sprigel::AchievementsFile first;

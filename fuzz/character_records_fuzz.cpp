@@ -11,25 +11,32 @@
 #include "data/polaroid_data.hpp"
 #include "data/zevova_data.hpp"
 
-#include <spdlog/spdlog.h>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  spdlog::set_level(spdlog::level::off);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace sprigel;
   if (size == 0) return 0;
   const std::string_view text = fuzz::AsText(data + 1, size - 1);
   switch (data[0] % 7) {
-    case 0: fuzz::CheckRoundTrip<CharacterData>(text); break;
-    case 1: fuzz::CheckRoundTrip<PetData>(text); break;
-    case 2: fuzz::CheckRoundTrip<ZevovaData>(text); break;
-    case 3: fuzz::CheckRoundTrip<MissionData>(text); break;
-    case 4: fuzz::CheckRoundTrip<ObjectiveData>(text); break;
-    case 5: fuzz::CheckRoundTrip<PolaroidData>(text); break;
-    default: fuzz::CheckRoundTrip<CollectableItemData>(text); break;
+    case 0:
+      fuzz::CheckRoundTrip<CharacterData>(text);
+      break;
+    case 1:
+      fuzz::CheckRoundTrip<PetData>(text);
+      break;
+    case 2:
+      fuzz::CheckRoundTrip<ZevovaData>(text);
+      break;
+    case 3:
+      fuzz::CheckRoundTrip<MissionData>(text);
+      break;
+    case 4:
+      fuzz::CheckRoundTrip<ObjectiveData>(text);
+      break;
+    case 5:
+      fuzz::CheckRoundTrip<PolaroidData>(text);
+      break;
+    default:
+      fuzz::CheckRoundTrip<CollectableItemData>(text);
+      break;
   }
   return 0;
 }

@@ -35,9 +35,9 @@ void WriteLifeRecords(const fs::path& out, const std::string& stem, const sprige
   auto next = [&] { return stem + "-" + std::to_string(n++); };
   if (life.zevovaData) WriteRecord(out, 2, next(), life.zevovaData->ToJsonString());
   for (const auto& character : life.zevovaList) {
-    const char selector = dynamic_cast<const sprigel::PetData*>(character.get()) ? 1
+    const char selector = dynamic_cast<const sprigel::PetData*>(character.get())      ? 1
                           : dynamic_cast<const sprigel::ZevovaData*>(character.get()) ? 2
-                                                                                       : 0;
+                                                                                      : 0;
     WriteRecord(out, selector, next(), character->ToJsonString());
   }
   for (const auto& item : life.collectableItemList) WriteRecord(out, 6, next(), item.ToJsonString());

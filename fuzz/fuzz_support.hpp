@@ -3,15 +3,14 @@
 // What the loaders' fuzz targets share: the input as text, as a file for the loaders that read one,
 // and the check that what a record prints reads back into the same record.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace sprigel::fuzz {
 

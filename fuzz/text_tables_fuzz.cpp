@@ -4,13 +4,6 @@
 
 #include "lib/textos.hpp"
 
-#include <spdlog/spdlog.h>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  spdlog::set_level(spdlog::level::off);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using sprigel::Textos;
   Textos::initFromText("en", sprigel::fuzz::AsText(data, size));
