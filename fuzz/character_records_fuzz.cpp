@@ -1,5 +1,5 @@
-// The records a life is made of (characters, pets, the ghost, missions, objectives, snapshots and
-// items) from any text; the first byte picks the record.
+// The records a life is made of (characters, the turnips and pets among them, missions, objectives,
+// snapshots and items) from any text; the first byte picks the record.
 
 #include "fuzz_support.hpp"
 
@@ -11,32 +11,17 @@
 #include "data/polaroid_data.hpp"
 #include "data/zevova_data.hpp"
 
+#include <iterator>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace sprigel;
+  // In the order of the selector byte's values.
+  static constexpr void (*kRecords[])(std::string_view) = {
+      &fuzz::CheckRoundTrip<CharacterData>,      &fuzz::CheckRoundTrip<PetData>,
+      &fuzz::CheckRoundTrip<ZevovaData>,         &fuzz::CheckRoundTrip<MissionData>,
+      &fuzz::CheckRoundTrip<ObjectiveData>,      &fuzz::CheckRoundTrip<PolaroidData>,
+      &fuzz::CheckRoundTrip<CollectableItemData>};
   if (size == 0) return 0;
-  const std::string_view text = fuzz::AsText(data + 1, size - 1);
-  switch (data[0] % 7) {
-    case 0:
-      fuzz::CheckRoundTrip<CharacterData>(text);
-      break;
-    case 1:
-      fuzz::CheckRoundTrip<PetData>(text);
-      break;
-    case 2:
-      fuzz::CheckRoundTrip<ZevovaData>(text);
-      break;
-    case 3:
-      fuzz::CheckRoundTrip<MissionData>(text);
-      break;
-    case 4:
-      fuzz::CheckRoundTrip<ObjectiveData>(text);
-      break;
-    case 5:
-      fuzz::CheckRoundTrip<PolaroidData>(text);
-      break;
-    default:
-      fuzz::CheckRoundTrip<CollectableItemData>(text);
-      break;
-  }
+  kRecords[data[0] % std::size(kRecords)](fuzz::AsText(data + 1, size - 1));
   return 0;
 }
