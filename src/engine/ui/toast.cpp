@@ -71,14 +71,6 @@ Toast& Toast::Show(EngineContext& engine, std::string message) {
   return *toast;
 }
 
-const std::string& Toast::message() const {
-  return text_->text();
-}
-
-bool Toast::showing() const {
-  return gameObject().activeSelf();
-}
-
 void Toast::Update() {
   left_ -= time().unscaledDeltaTime();
   group_->SetAlpha(std::clamp(left_ / kFadeSeconds, 0.0f, 1.0f));

@@ -25,9 +25,6 @@ class Toast final : public Component {
   // Shows `message`, building the toast on its first use; it survives scene loads.
   static Toast& Show(EngineContext& engine, std::string message);
 
-  const std::string& message() const;
-  bool showing() const;
-
   void Update() override;
 
  private:
