@@ -5,6 +5,10 @@ target_compile_options(sprigel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
   -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference
   -Wimplicit-fallthrough -Wformat=2)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # The code silences some of g++'s warnings by name.
+  target_compile_options(sprigel_warnings INTERFACE -Wno-unknown-warning-option)
+endif()
 if(SPRIGEL_WERROR)
   target_compile_options(sprigel_warnings INTERFACE -Werror)
 endif()
@@ -15,6 +19,10 @@ if(SPRIGEL_SANITIZE)
   if(SPRIGEL_SANITIZE MATCHES "undefined")
     add_compile_options(-fno-sanitize-recover=undefined)
   endif()
+endif()
+if(SPRIGEL_BUILD_FUZZ)
+  # Coverage for libFuzzer in every library the fuzz targets call.
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # sprigel_add_library(<name> [DEPS <targets>...])

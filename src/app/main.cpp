@@ -15,8 +15,10 @@
 #include "engine/platform/headless/headless_platform.hpp"
 #include "engine/platform/sdl/sdl_platform.hpp"
 #include "engine/tween/tween_install.hpp"
+#include "engine/ui/toast.hpp"
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
+#include "lib/textos.hpp"
 #include "presentation/life_scene.hpp"
 #include "presentation/sound/sound_bank.hpp"
 
@@ -88,20 +90,34 @@ std::string DefaultSaveDir() {
   return dir;
 }
 
-// The installed data folder beside the program, else the source tree's (runs from the build folder).
-fs::path FindAssetsDir() {
-  std::vector<fs::path> candidates;
+// The folder the program runs from: /proc/self/exe's, else what SDL finds.
+fs::path ProgramDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) return exe.parent_path();
+  fs::path dir;
   if (char* base = SDL_GetBasePath()) {
-    candidates.push_back(fs::path(base) / ".." / SPRIGEL_INSTALL_DATADIR / "sprigel" / "assets");
+    dir = base;
     SDL_free(base);
   }
-  candidates.emplace_back(SPRIGEL_BUILD_ASSETS_DIR);
+  return dir;
+}
+
+// The installed data folder beside the program (../share/sprigel/assets from its bin folder); a program
+// still in its build folder reads the source tree's instead. An installed game never looks there.
+fs::path FindAssetsDir() {
+  const fs::path programDir = ProgramDir();
+  std::vector<fs::path> candidates{programDir / SPRIGEL_ASSETS_FROM_BINDIR};
+  std::error_code ec;
+  if (fs::equivalent(programDir, SPRIGEL_BUILD_BINDIR, ec)) candidates.emplace_back(SPRIGEL_BUILD_ASSETS_DIR);
   for (const fs::path& dir : candidates) {
-    std::error_code ec;
-    if (fs::is_regular_file(dir / "texts" / "texts-en.xml", ec)) return dir.lexically_normal();
+    if (fs::is_regular_file(dir / "texts" / "texts-en.xml", ec)) {
+      spdlog::info("[Main] Assets from {}", dir.lexically_normal().string());
+      return dir.lexically_normal();
+    }
   }
-  spdlog::error("[Main] No assets folder found; texts will show their keys");
-  return candidates.back();
+  spdlog::error("[Main] No assets folder found beside {}; texts will show their keys", programDir.string());
+  return candidates.front().lexically_normal();
 }
 
 sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, const Options& o,
@@ -133,6 +149,14 @@ void InstallArt(sprigel::engine::EngineContext& engine, sprigel::engine::EngineL
   art.scale = sprigel::engine::SpriteLibrary::PixelScaleFor(pixels.width, pixels.height);
   sprigel::InstallGameArt(engine, art);
   loop.AddFrameHook(sprigel::FollowWindowScale);
+}
+
+// The player's F12: a toast names the file saved, or says that none could be.
+void ShowScreenshotToast(sprigel::engine::EngineContext& engine, const fs::path& saved) {
+  sprigel::engine::ui::Toast::Show(
+      engine, saved.empty()
+                  ? sprigel::Textos::getText("txtScreenshotFailed")
+                  : sprigel::Textos::getText("txtScreenshotSaved", {{"file", saved.filename().string()}}));
 }
 
 void PushKey(SDL_Scancode key, bool down) {
@@ -229,6 +253,7 @@ int Run(const Options& o, const Presses& presses) {
   window.windowSize = *ParseSize(o.size);
   window.fullscreen = o.fullscreen && !o.windowed;
   window.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
+  window.onScreenshot = ShowScreenshotToast;
   SdlPlatform platform(window);
   engine.SetRenderer(&platform.renderer());
   InstallArt(engine, loop, o, assetsDir);

@@ -146,6 +146,8 @@ const std::vector<std::string> kFixedKeys = {
     "txtQ_Low",
     "txtQ_Medium",
     "txtQ_High",
+    "txtScreenshotSaved",
+    "txtScreenshotFailed",
 };
 
 // The placeholders each caller fills; every other text has none.
@@ -158,6 +160,7 @@ std::set<std::string> AllowedPlaceholders(const std::string& key) {
   if (key.starts_with("txtGoal_")) return {"value"};
   if (key.starts_with("txtConsumeOther")) return {"name"};
   if (key == "txtVideoSaved") return {"path"};
+  if (key == "txtScreenshotSaved") return {"file"};
   return {};
 }
 

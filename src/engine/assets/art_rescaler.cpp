@@ -11,6 +11,7 @@
 namespace sprigel::engine {
 
 ArtRescaler::~ArtRescaler() {
+  stop_->store(true);
   Wait();
 }
 
@@ -53,6 +54,7 @@ void ArtRescaler::Start(double scale) {
   for (const Target& target : targets_) {
     options.push_back(target.options);
     if (options.back().threads <= 0) options.back().threads = share;
+    options.back().cancel = stop_;
     expected.push_back(target.library->size());
   }
   ++started_;

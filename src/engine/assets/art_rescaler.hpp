@@ -11,9 +11,11 @@
 #include "engine/assets/sprite_library.hpp"
 #include "engine/core/math.hpp"
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,8 @@ class ArtRescaler {
   Options options_;
   std::vector<Target> targets_;
   std::future<Result> job_;
+  // Set when the rescaler goes: a rasterisation under way stops rather than finishing for nobody.
+  std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
   std::future<void> retired_;  // the pages given up, let go of on a worker
   double scale_ = 0.0;         // 0 until a library is followed
   double wanted_ = 0.0;

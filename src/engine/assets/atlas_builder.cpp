@@ -69,6 +69,7 @@ Atlas AtlasBuilder::Build(const ArtSet& art, const Options& options) {
   std::vector<Placement> places(count);
   std::vector<char> drawn(count, 0);
   bool packed = false;
+  auto cancelled = [&options] { return options.cancel && options.cancel->load(std::memory_order_relaxed); };
 
   // Between measuring and drawing: place every sprite and make the pages they are drawn straight into.
   auto pack = [&]() noexcept {
@@ -96,14 +97,14 @@ Atlas AtlasBuilder::Build(const ArtSet& art, const Options& options) {
   auto work = [&](std::size_t t) {
     SvgRasterizer rasterizer(art.drawings());
     const std::size_t begin = count * t / threads, end = count * (t + 1) / threads;
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t i = begin; i < end && !cancelled(); ++i) {
       std::string error;
       measures[i] = rasterizer.MeasureSprite(recipes[i], options.scale, &error);
       if (!measures[i]) spdlog::error("[AtlasBuilder] Sprite {} left out: {}", recipes[i].name, error);
     }
     sync.arrive_and_wait();
     if (!packed) return;
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t i = begin; i < end && !cancelled(); ++i) {
       if (!measures[i]) continue;
       Image& page = *atlas.pages[static_cast<std::size_t>(places[i].page)];
       std::uint32_t* origin = page.pixels() + static_cast<std::size_t>(places[i].y + pad) * page.width() +
@@ -125,6 +126,7 @@ Atlas AtlasBuilder::Build(const ArtSet& art, const Options& options) {
     for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work, t);
     work(0);
   }
+  if (cancelled()) return Atlas{};
 
   for (std::size_t i = 0; i < count; ++i) {
     if (!drawn[i]) continue;

@@ -3,6 +3,8 @@
 #include "engine/assets/art_set.hpp"
 #include "engine/assets/atlas.hpp"
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace sprigel::engine {
@@ -15,6 +17,8 @@ class AtlasBuilder {
     int threads = 0;      // 0: one per hardware thread
     int pageSize = 4096;  // a sprite larger than this gets a page of its own size
     int padding = 1;      // transparent pixels around every sprite, against bleeding when filtered
+    // Once it holds true the build stops at the next sprite and gives an empty atlas.
+    std::shared_ptr<const std::atomic<bool>> cancel = nullptr;
   };
 
   // Sprites whose drawings cannot be read are logged and left out.

@@ -47,7 +47,9 @@ SpriteLibrary::Built SpriteLibrary::BuildAtlas(const Options& options) {
   build.scale = options.scale;
   build.threads = options.threads;
   build.pageSize = options.pageSize;
+  build.cancel = options.cancel;
   Atlas atlas = AtlasBuilder::Build(art, build);
+  if (options.cancel && options.cancel->load()) return {};
   spdlog::info("[SpriteLibrary] Rasterised {} sprites onto {} pages at scale {}", atlas.entries.size(),
                atlas.pages.size(), options.scale);
   if (!options.cacheFolder.empty()) AtlasCache(options.cacheFolder).Store(atlas);

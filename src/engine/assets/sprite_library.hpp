@@ -3,6 +3,7 @@
 #include "engine/assets/atlas.hpp"
 #include "engine/render/sprite.hpp"
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,6 +25,8 @@ class SpriteLibrary {
     double scale = 1.0;                 // window pixels per reference pixel
     int threads = 0;                    // 0: one per hardware thread
     int pageSize = 4096;
+    // Once it holds true a rasterisation stops and gives an empty atlas, cached nowhere.
+    std::shared_ptr<const std::atomic<bool>> cancel = nullptr;
   };
 
   // The art's pixel scale for a drawable area of `pixelWidth` × `pixelHeight` (the renderer's output

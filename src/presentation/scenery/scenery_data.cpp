@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 namespace sprigel::presentation {
@@ -36,6 +38,39 @@ SeasonSpriteNames SeasonSprites(const json& value) {
   return out;
 }
 
+// Numbers out of the range of the fields they are read into are a bad shape, as a wrong type is.
+[[noreturn]] void OutOfRange(const json& value) {
+  throw json::out_of_range::create(406, "number " + value.dump() + " is out of range", &value);
+}
+
+// Every number a float field may take: within float range.
+void RefuseHugeNumbers(const json& root) {
+  std::vector<const json*> open{&root};
+  while (!open.empty()) {
+    const json& value = *open.back();
+    open.pop_back();
+    if (value.is_number_float() && !(std::abs(value.get<double>()) <= std::numeric_limits<float>::max())) {
+      OutOfRange(value);
+    }
+    if (value.is_structured()) {
+      for (const json& child : value) open.push_back(&child);
+    }
+  }
+}
+
+// An int field: like json::value, with a number out of int range refused.
+int IntOf(const json& j, const char* key, int fallback) {
+  if (!j.is_object() || !j.contains(key)) return j.value(key, fallback);
+  const json& value = j.at(key);
+  if (value.is_number()) {
+    const double number = value.get<double>();
+    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())) {
+      OutOfRange(value);
+    }
+  }
+  return value.get<int>();
+}
+
 engine::Color ColorOf(const json& value) {
   const auto c = value.get<std::vector<float>>();
   return {c.size() > 0 ? c[0] : 1, c.size() > 1 ? c[1] : 1, c.size() > 2 ? c[2] : 1, c.size() > 3 ? c[3] : 1};
@@ -49,7 +84,7 @@ engine::Vec2 RangeOf(const json& value) {
 
 SceneryDrawOrder DrawOf(const json& j, SceneryDrawOrder fallback) {
   fallback.sortingLayer = j.value("sortingLayer", fallback.sortingLayer);
-  fallback.order = j.value("order", fallback.order);
+  fallback.order = IntOf(j, "order", fallback.order);
   return fallback;
 }
 
@@ -111,7 +146,7 @@ SceneryWeatherData WeatherOf(const json& j) {
   w.drift = j.value("drift", w.drift);
   w.stretch = j.value("stretch", w.stretch);
   w.top = j.value("top", w.top);
-  w.maxParticles = j.value("maxParticles", w.maxParticles);
+  w.maxParticles = IntOf(j, "maxParticles", w.maxParticles);
   w.draw = DrawOf(j, w.draw);
   return w;
 }
@@ -119,13 +154,14 @@ SceneryWeatherData WeatherOf(const json& j) {
 }  // namespace
 
 SceneryData SceneryData::FromJson(const json& j) {
+  RefuseHugeNumbers(j);
   SceneryData d = Plain();
   if (j.contains("sky")) {
     const json& sky = j.at("sky");
     for (std::size_t s = 0; s < 4; ++s) {
       if (sky.contains(kSeasonKeys[s])) d.sky[s] = ColorOf(sky.at(kSeasonKeys[s]));
     }
-    d.skyOrder = sky.value("order", d.skyOrder);
+    d.skyOrder = IntOf(sky, "order", d.skyOrder);
   }
   if (j.contains("layers")) {
     d.layers.clear();

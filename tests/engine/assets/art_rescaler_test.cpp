@@ -4,6 +4,8 @@
 
 #include "engine/assets/art_rescaler.hpp"
 
+#include "engine/assets/art_set.hpp"
+#include "engine/assets/atlas_cache.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
 #include "engine/platform/headless/headless_platform.hpp"
@@ -13,6 +15,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -187,6 +191,34 @@ TEST(ArtRescaler, ArtThatCannotBeRasterisedAnyMoreKeepsTheOldArtAndLogs) {
   EXPECT_EQ(box->page, page);
   EXPECT_EQ(box->rect.width, 40.0f);
   EXPECT_TRUE(log.Has("[ArtRescaler] The art could not be rasterised at scale 2"));
+}
+
+// Quitting while the art is being rasterised for a new scale does not wait for the whole art: the
+// rasterisation stops, and nothing of it is cached as if it were the art at that scale.
+TEST(ArtRescaler, ARescalerThatGoesAwayStopsItsRasterisationAndCachesNothingOfIt) {
+  const fs::path gameArt = fs::path(SPRIGEL_SOURCE_DIR) / "assets" / "art";
+  const fs::path cache = fs::temp_directory_path() / fmt::format("sprigel-rescale-quit-{}", ::getpid());
+  fs::remove_all(cache);
+  SpriteLibrary::Options options = At(gameArt, 1.0);
+  options.cacheFolder = cache;
+  auto library = SpriteLibrary::Load(options);
+  {
+    ArtRescaler rescaler;
+    rescaler.Add(*library, options);
+    rescaler.Update({3840, 2160}, 0.0);
+    rescaler.Update({3840, 2160}, 0.5);  // scale 2 under way, one sprite at a time
+    ASSERT_TRUE(rescaler.busy());
+  }
+  const std::uint64_t key = ArtSet::LoadFolder(gameArt).ContentHash(2.0);
+  EXPECT_FALSE(AtlasCache(cache).Load(key));
+
+  // Stopped before it starts: an empty atlas, cached nowhere.
+  auto stop = std::make_shared<std::atomic<bool>>(true);
+  options.scale = 2.0;
+  options.cancel = stop;
+  EXPECT_TRUE(SpriteLibrary::BuildAtlas(options).atlas.entries.empty());
+  EXPECT_FALSE(AtlasCache(cache).Load(key));
+  fs::remove_all(cache);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace sprigel::engine {
 namespace {
@@ -25,6 +27,9 @@ class SdlPlatformTest : public ::testing::Test {
     options.windowSize = {640, 360};
     options.logicalSize = {320, 180};
     options.screenshotDir = dir_;
+    options.onScreenshot = [this](EngineContext&, const std::filesystem::path& saved) {
+      told_.push_back(saved);
+    };
     platform_ = std::make_unique<SdlPlatform>(options);
     engine_.SetRenderer(&platform_->renderer());
   }
@@ -53,6 +58,7 @@ class SdlPlatformTest : public ::testing::Test {
   }
 
   std::filesystem::path dir_;
+  std::vector<std::filesystem::path> told_;  // what each F12 told the game
   EngineContext engine_;
   std::unique_ptr<SdlPlatform> platform_;
 };
@@ -77,7 +83,7 @@ TEST_F(SdlPlatformTest, FullScreenKeysToggleOncePerPressIgnoringRepeat) {
   EXPECT_FALSE(platform_->fullscreen());
 }
 
-TEST_F(SdlPlatformTest, F12SavesAScreenshotIntoTheGivenFolder) {
+TEST_F(SdlPlatformTest, F12SavesAScreenshotIntoTheGivenFolderAndTellsTheGameItsName) {
   Key(SDL_SCANCODE_F12, true);
   ASSERT_TRUE(Pump());
   platform_->renderer().Clear(Color::Red());
@@ -88,8 +94,19 @@ TEST_F(SdlPlatformTest, F12SavesAScreenshotIntoTheGivenFolder) {
     const auto image = Image::LoadPng(entry.path().string());
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->At(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(told_, std::vector<std::filesystem::path>{entry.path()});
   }
   EXPECT_EQ(pngs, 1);
+
+  // A folder that cannot be made: the game hears of the failure, with an empty path.
+  std::filesystem::remove_all(dir_);
+  std::ofstream(dir_) << "a file where the folder should be";
+  Key(SDL_SCANCODE_F12, false);
+  Key(SDL_SCANCODE_F12, true);
+  ASSERT_TRUE(Pump());
+  platform_->EndFrame(engine_);
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_TRUE(told_[1].empty());
 }
 
 TEST_F(SdlPlatformTest, FocusLossPausesAndQuitEndsTheLoop) {

@@ -198,10 +198,11 @@ std::string SdlPlatform::SaveScreenshot() {
   return path.string();
 }
 
-void SdlPlatform::EndFrame(EngineContext& /*engine*/) {
+void SdlPlatform::EndFrame(EngineContext& engine) {
   if (screenshotRequested_) {
     screenshotRequested_ = false;
-    SaveScreenshot();
+    const std::string saved = SaveScreenshot();
+    if (options_.onScreenshot) options_.onScreenshot(engine, saved);
   }
   if (!screenshotPath_.empty()) {
     renderer_->SetTarget(nullptr);

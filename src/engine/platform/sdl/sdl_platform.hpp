@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/sdl_renderer.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ struct SdlOptions {
   // CPU-only GL (llvmpipe), "opengl" draws a busy frame with the least work.
   std::string renderDriver = "opengl";
   std::filesystem::path screenshotDir;  // F12 writes here; empty: no screenshots
+  // After each F12: the file saved, or an empty path when it could not be saved.
+  std::function<void(EngineContext&, const std::filesystem::path&)> onScreenshot;
 };
 
 class SdlPlatform final : public Platform {
