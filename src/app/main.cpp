@@ -19,6 +19,7 @@
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
 #include "lib/textos.hpp"
+#include "port/porting.hpp"
 #include "presentation/life_scene.hpp"
 #include "presentation/sound/sound_bank.hpp"
 
@@ -180,6 +181,14 @@ void RunWindow(sprigel::engine::EngineLoop& loop, sprigel::engine::SdlPlatform& 
   }
 }
 
+// Quitting waits for the saves still queued (a few frames each), so none asked for is lost.
+void FinishPendingSaves() {
+  constexpr int kMaxSteps = 3000;  // a millisecond each
+  if (sprigel::Porting* porting = sprigel::Porting::Instance();
+      porting != nullptr && !porting->currentPorting().FinishQueued(kMaxSteps))
+    spdlog::warn("[Main] Quitting with file tasks still queued");
+}
+
 int Run(const Options& o, const Presses& presses) {
   using namespace sprigel::engine;
   sprigel::PortingAchievements storefront;  // outlives the engine and its scenes
@@ -239,6 +248,7 @@ int Run(const Options& o, const Presses& presses) {
     if (!o.screenshot.empty()) platform.ScreenshotAt(frames, o.screenshot);
     platform.QuitAfter(frames);
     loop.Run(platform);
+    FinishPendingSaves();
     sprigel::Random::SetClock({});
     engine.SetRenderer(nullptr);
     if (exitStatus != 0) return exitStatus;
@@ -258,6 +268,7 @@ int Run(const Options& o, const Presses& presses) {
   engine.SetRenderer(&platform.renderer());
   InstallArt(engine, loop, o, assetsDir);
   RunWindow(loop, platform, o, presses);
+  FinishPendingSaves();
   engine.SetRenderer(nullptr);
   return exitStatus;
 }

@@ -121,6 +121,15 @@ void Port::Update() {
   }
 }
 
+bool Port::FinishQueued(int maxSteps) {
+  for (int step = 0; step < maxSteps; ++step) {
+    if (taskDatas.empty() && threadState() == ThreadState::Idle) return true;
+    Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return taskDatas.empty() && threadState() == ThreadState::Idle;
+}
+
 void Port::FileExists(const std::string&, StartCallback, ResultCallback) {
   NotImplemented("FileExists");
 }

@@ -43,6 +43,10 @@ class Port : public IPort {
 
   // The per-frame hook: advances the task machine by one step at most.
   void Update();
+  // At quitting: runs every task still queued to its end, reports included, taking at most
+  // `maxSteps` steps a millisecond apart; false when some were left. A save asked for just before
+  // quitting is written.
+  bool FinishQueued(int maxSteps);
 
   virtual void OnBeginStart() {}
   virtual void OnBeginCompleted() {}

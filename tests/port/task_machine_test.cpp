@@ -71,6 +71,20 @@ TEST(TaskMachine, ATaskQueuedByACompletionIsTakenOnTheNextFrame) {
   EXPECT_EQ(secondStartedAt, 5);
 }
 
+TEST(TaskMachine, AtQuittingTheQueuedSavesAreWrittenAndReported) {
+  TempFolder folder;
+  auto port = testing::MakePort(folder.path());
+  int reported = 0;
+  for (const char* name : {"data.dta", "life.dta"}) {
+    port->SaveFile(name, Bytes{'x'}, nullptr, [&](const TaskResult& r) { reported += r.Status ? 1 : 0; });
+  }
+  EXPECT_TRUE(port->FinishQueued(5000));
+  EXPECT_EQ(reported, 2);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "data.dta"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "life.dta"));
+  EXPECT_TRUE(port->FinishQueued(1));  // nothing left
+}
+
 TEST(TaskMachine, DestroyingThePortDropsQueuedTasksWithoutCallbacks) {
   TempFolder folder;
   int callbacks = 0;
