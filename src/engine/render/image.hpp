@@ -48,6 +48,8 @@ class Image {
   // PNG through SDL2_image; false (and a log line) on failure.
   bool SavePng(const std::string& path) const;
   static std::optional<Image> LoadPng(const std::string& path);
+  // The PNG file's bytes in memory; empty on failure.
+  std::vector<std::uint8_t> EncodePng() const;
 
  private:
   std::size_t Index(int x, int y) const {
