@@ -37,7 +37,7 @@ void MainStartup::Awake() {
         sound->PlayMusic(MusicClip::MusicMenu, true, true);
     };
   }
-  RegisterMenuTemplates(engine().resources(), std::move(actions));
+  RegisterMenuTemplates(engine().resources(), std::move(actions), _options.gameActions);
 }
 
 void MainStartup::OnDestroy() {
@@ -135,7 +135,13 @@ void MainStartup::OnGlobalsReady() {
   spdlog::info("Current Resolution ->{}x{}", current.width, current.height);
   StartSound();
   _state = StartupState::MenuRequested;
-  if (Main* manager = main()) manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds);
+  Main* manager = main();
+  if (manager == nullptr) return;
+  if (_options.firstScreen) {
+    _options.firstScreen(*manager);
+  } else {
+    manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds);
+  }
 }
 
 }  // namespace sprigel

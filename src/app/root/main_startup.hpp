@@ -11,6 +11,7 @@
 #include "app/system_language.hpp"
 #include "engine/core/component.hpp"
 #include "port/porting.hpp"
+#include "screens/game_menu/game_menu.hpp"
 #include "screens/main_menu.hpp"
 
 #include <functional>
@@ -38,6 +39,9 @@ struct MainStartupOptions {
   // stored volumes, the buttons' click, the pop-up's bubble, the menu music); silent without.
   std::shared_ptr<const presentation::SoundBank> sounds;
   MainMenu::Actions menuActions;
+  GameMenu::Actions gameActions;
+  // The first screen once the records are ready; the main menu when unset.
+  std::function<void(Main&)> firstScreen;
 };
 
 enum class StartupState { NotStarted, Loading, MenuRequested };
