@@ -116,6 +116,9 @@ void GameMenu::Init(std::span<const std::any> parameters) {
     GameMenu* me = self.get();
     if (me == nullptr) return;
     Main::Log("GameMenu Init - GameController.Instance.PrepareGame");
+    // The player stands on stage from now on.
+    me->ForceUpdateZevovaVitalBars();
+    me->UpdateNameAge();
     me->CheckRelationCounters(true);
     me->HMScreen::Init(kept);
   });

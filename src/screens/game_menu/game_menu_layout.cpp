@@ -95,7 +95,7 @@ void GameMenu::BuildLayout() {
   engine::ui::EnsureRectTransform(panelBar.gameObject()).SetAnchoredPosition({0.0f, 20.0f});
   panelBar.SetPositionInInterface(true);
   barRelationInteractionsPanel = &panelBar;
-  engine::GameObject& buttons = hud::AddRect(p, "goButtonsInteractions", {400.0f, 110.0f}, {0.0f, -80.0f});
+  engine::GameObject& buttons = hud::AddRect(p, "goButtonsInteractions", {400.0f, 110.0f}, {0.0f, -55.0f});
   goButtonsInteractions = &buttons;
   const std::array<const char*, 3> kButtons{"btPhysicalContact", "btIntimacy", "btBelonging"};
   const std::array<const char*, 3> kIcons{"hud_icon_physical", "hud_icon_intimacy", "hud_icon_belonging"};
@@ -103,13 +103,13 @@ void GameMenu::BuildLayout() {
     const float x = (static_cast<float>(k) - 1.0f) * 125.0f;
     AddIconButton(buttons, kButtons[k], x, kIcons[k]);
     // The chance of each kind, under its button.
-    VitalBar& chance = VitalBar::Build(buttons, std::string("chance") + kButtons[k], -62.0f, VitalBarColorType::Dynamic);
+    VitalBar& chance = VitalBar::Build(buttons, std::string("chance") + kButtons[k], -58.0f, VitalBarColorType::Dynamic);
     engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(chance.gameObject());
     rect.SetAnchoredPositionX(x);
     chance.gameObject().transform().SetLocalScale({0.38f, 0.6f, 1.0f});
     _chanceBars[k] = &chance;
   }
-  engine::GameObject& rps = hud::AddRect(p, "goButtonsRockPaperScissors", {400.0f, 110.0f}, {0.0f, -80.0f});
+  engine::GameObject& rps = hud::AddRect(p, "goButtonsRockPaperScissors", {400.0f, 110.0f}, {0.0f, -55.0f});
   goButtonsRockPaperScissors = &rps;
   AddIconButton(rps, "btRock", -125.0f, "hud_reaction_rock");
   AddIconButton(rps, "btPaper", 0.0f, "hud_reaction_paper");
