@@ -52,12 +52,13 @@ CharacterManager* GameMenu::ManagerOf(const CharacterData& data) const {
 bool GameMenu::Eligible(const CharacterManager& c, bool includePlayer) const {
   const GameController* controller = _controller.get();
   if (controller == nullptr) return false;
-  if (c.IsPlayer()) {
+  // An item's recipient: anyone on screen who is free and alive, the player included.
+  if (includePlayer) {
     const float x = c.PositionX();
-    return includePlayer && !c.Data().died && x >= controller->LeftLimitSelection() &&
+    return !c.Data().died && !c.OnReactionOrInteraction() && x >= controller->LeftLimitSelection() &&
            x <= controller->RightLimitSelection();
   }
-  return controller->CanSelectForInteraction(c);
+  return !c.IsPlayer() && controller->CanSelectForInteraction(c);
 }
 
 CharacterManager* GameMenu::NextInRange(bool right) {

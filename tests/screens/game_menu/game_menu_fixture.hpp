@@ -128,6 +128,24 @@ class GameMenuRun : public ScreensRun {
     return turnip;
   }
 
+  // Chooses physical contact with `other`, its need of it met and angry with the player, until a
+  // failure offers the panel.
+  bool PlayUntilOffered(ZevovaManager& other) {
+    for (int round = 0; round < 30; ++round) {
+      other.Zevova().physicalContact = 100;
+      other.Zevova().mood = Mood::Angry;
+      other.Zevova().relationshipType = RelationshipType::Enemies;
+      Key(SDL_SCANCODE_RIGHT);
+      Key(SDL_SCANCODE_A);
+      for (int i = 0; i < 400; ++i) {
+        Step();
+        if (controller->CounterReactionOffered()) return true;
+        if (!controller->InteractionInProgress() && controller->Player()->ControlEnabled() && i > 50) break;
+      }
+    }
+    return false;
+  }
+
   TempFolder folder;
   std::unique_ptr<Porting> porting;
   GameData game;

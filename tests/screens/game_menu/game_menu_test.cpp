@@ -88,36 +88,18 @@ TEST_F(GameMenuRun, AnInteractionChosenFromThePanelPlaysAndShowsItsBubbleAndBar)
   EXPECT_EQ(life.interactionsTotalOk + life.interactionsTotalNeutral + life.interactionsTotalKo, 1);
 }
 
-// Plays interactions with a stranger whose bars are low until one offers the panel.
-bool PlayUntilOffered(GameMenuRun& run, GameController& controller, ZevovaManager& other,
-                      const std::function<void()>& key, const std::function<void(float)>& wait) {
-  for (int round = 0; round < 30; ++round) {
-    other.Zevova().physicalContact = other.Zevova().intimacy = other.Zevova().belonging = 0;
-    key();
-    wait(6.0f);
-    if (controller.CounterReactionOffered()) return true;
-    wait(3.0f);
-  }
-  (void)run;
-  return false;
-}
-
 TEST_F(GameMenuRun, ACounterReactionIsAnsweredByKeyOrTimesOut) {
   ZevovaManager& other = AddTurnip(RelationshipType::Strangers, 3);
-  auto choose = [this] {
-    Key(SDL_SCANCODE_RIGHT);
-    Key(SDL_SCANCODE_A);
-  };
-  auto wait = [this](float s) { Seconds(s); };
-  ASSERT_TRUE(PlayUntilOffered(*this, *controller, other, choose, wait));
+  ASSERT_TRUE(PlayUntilOffered(other));
   EXPECT_TRUE(Shown(hud->cgCounterReactionPanel));
   Key(SDL_SCANCODE_D);  // Action3: sorry
-  EXPECT_EQ(controller->CounterReactionsAnswered(), 1);
+  EXPECT_FALSE(controller->CounterReactionOffered());
   Seconds(3.0f);
+  EXPECT_EQ(controller->CounterReactionsAnswered(), 1);
   EXPECT_FALSE(Shown(hud->cgCounterReactionPanel));
   EXPECT_TRUE(controller->Player()->ControlEnabled());
 
-  ASSERT_TRUE(PlayUntilOffered(*this, *controller, other, choose, wait));
+  ASSERT_TRUE(PlayUntilOffered(other));
   Seconds(GameMenu::kPanelTimeout + 0.5f);
   EXPECT_FALSE(Shown(hud->cgCounterReactionPanel));
   EXPECT_EQ(controller->CounterReactionsAnswered(), 1);
@@ -187,7 +169,7 @@ TEST_F(GameMenuRun, AnItemIsOfferedToTheChosenRecipientAndConsumedOnOk) {
   CollectableItemData& item = life.collectableItemList.emplace_back();
   item.itemType = CollectableItemType::Apple;
   item.active = true;
-  item.posX = 1.0f;
+  item.posX = controller->Player()->transform().localPosition().x + 1.0f;  // a step ahead
   controller->AddCollectableItem(item);
   walk.walking = true;
   for (int i = 0; i < 300 && !hud->SelectingForObject(); ++i) Step();
