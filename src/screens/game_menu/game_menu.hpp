@@ -252,7 +252,7 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   void ChooseRockPaperScissors(Interactions choice);
   void PlaceOverHead(engine::ui::CanvasGroup& panel, const CharacterManager& character, float above);
   void OpenCounters();
-  void RunWarning(WarningType type);
+  void RunWarning(WarningType type, int step = 0);
   void SetPausedTime(bool paused);
   void PlayFx(SoundFx fx);
   void Save(const std::function<void()>& action) const;

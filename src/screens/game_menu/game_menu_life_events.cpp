@@ -341,34 +341,22 @@ void GameMenu::ShowWarning(WarningType warningType) {
 }
 
 // Show, hide, show, hide, show, hide, then the kind may warn again; game time, so a pause freezes it.
-void GameMenu::RunWarning(WarningType type) {
+void GameMenu::RunWarning(WarningType type, int step) {
   const std::size_t index = static_cast<std::size_t>(type);
+  if (step == 6) {
+    _warnings[index] = false;
+    return;
+  }
+  const bool show = step % 2 == 0;
+  if (engine::GameObject* sign = goWarnings[index].get()) sign->SetActive(show);
+  if (show) PlayFx(SoundFx::Alarm);
   engine::Handle<GameMenu> self(this);
-  auto step = std::make_shared<int>(0);
-  auto tick = std::make_shared<std::function<void()>>();
-  *tick = [self, index, step, tick] {
-    GameMenu* me = self.get();
-    if (me == nullptr) return;
-    engine::GameObject* sign = me->goWarnings[index].get();
-    const int at = (*step)++;
-    if (at == 6) {
-      me->_warnings[index] = false;
-      return;
-    }
-    const bool show = at % 2 == 0;
-    if (sign != nullptr) sign->SetActive(show);
-    if (show) me->PlayFx(SoundFx::Alarm);
-    std::weak_ptr<std::function<void()>> next = tick;
-    me->_warningSeq = me->engine().scheduler().Invoke(
-        show ? kWarningOn : kWarningOff,
-        [next] {
-          if (auto f = next.lock()) (*f)();
-        },
-        engine::TimeMode::Scaled, self);
-  };
-  // The routine keeps itself alive through the pending call.
-  auto keep = tick;
-  engine().scheduler().Invoke(0.0f, [keep] { (*keep)(); }, engine::TimeMode::Scaled, self);
+  _warningSeq = engine().scheduler().Invoke(
+      show ? kWarningOn : kWarningOff,
+      [self, type, step] {
+        if (GameMenu* me = self.get()) me->RunWarning(type, step + 1);
+      },
+      engine::TimeMode::Scaled, self);
 }
 
 void GameMenu::UpdateWarningLightningPosition(float posX) {
