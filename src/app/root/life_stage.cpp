@@ -12,6 +12,7 @@
 #include "lib/random_source.hpp"
 #include "presentation/sound/sound_manager.hpp"
 #include "presentation/stage_look.hpp"
+#include "screens/game_menu/polaroid_capture.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/screens_popup_host.hpp"
 #include "simulation/autopilot.hpp"
@@ -104,7 +105,11 @@ GameMenu::Actions GameMenuActions(LifeStageOptions options) {
   actions.saveGame = [] {
     if (Global::GameData) Global::SaveData();
   };
-  actions.dropLife = [] { Global::LifeData.reset(); };
+  // Back to the menu, which holds the stored life.
+  actions.dropLife = [] {
+    Global::LifeData.reset();
+    SweepPolaroids();
+  };
   actions.restoreLife = [] {
     if (Global::LifeData && Global::GameData) Global::LifeData->ResetBackup(*Global::GameData);
   };
@@ -141,6 +146,10 @@ void OpenFreeLife(Main& main, std::optional<std::uint64_t> seed) {
     }
     OpenHud(*m);
   });
+}
+
+void SweepPolaroids() {
+  Global::LoadLife([](bool) { DeleteUnusedPolaroids(Global::LifeData.get(), nullptr); });
 }
 
 void OpenNewLife(Main& main, GameMode mode, int mission, std::optional<std::uint64_t> seed) {

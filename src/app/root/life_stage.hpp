@@ -31,6 +31,9 @@ void CreateNewLife(GameMode mode, int mission, std::optional<std::uint64_t> seed
 
 // The stored free life when there is one still alive, else a new one; then the HUD over it.
 void OpenFreeLife(Main& main, std::optional<std::uint64_t> seed);
+// The main menu's sweep: the stored life is loaded and the polaroids it does not list are deleted.
+void SweepPolaroids();
+
 // A new life of `mode` at once (the command line's --scene life).
 void OpenNewLife(Main& main, GameMode mode, int mission, std::optional<std::uint64_t> seed);
 

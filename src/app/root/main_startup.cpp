@@ -2,6 +2,7 @@
 
 #include "app/global.hpp"
 #include "app/invariant_culture.hpp"
+#include "app/root/life_stage.hpp"
 #include "app/root/port_layer_holder.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
@@ -140,6 +141,7 @@ void MainStartup::OnGlobalsReady() {
   if (_options.firstScreen) {
     _options.firstScreen(*manager);
   } else {
+    SweepPolaroids();
     manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds);
   }
 }

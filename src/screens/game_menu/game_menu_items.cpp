@@ -53,6 +53,7 @@ std::string_view ItemArt(CollectableItemType type) {
 }  // namespace
 
 void GameMenu::ShowCollectableObjectMessage(const CollectableItemData& item) {
+  Main::Log("[GameMenu] ShowCollectableObjectMessage " + std::string(ToString(item.itemType)));
   DisableButtons();
   _collectableItemData = &item;
   engine::ui::CanvasGroup* message = cgCollectableObjectsMessage.get();
