@@ -179,7 +179,10 @@ void GameMenu::EndAnim(std::function<void()> onComplete) {
 void GameMenu::Dispose() {
   SetPausedTime(false);
   if (GameController* c = _controller.get()) c->Reset();
-  if (engine::GameObject* stage = goStage.get()) engine().Destroy(*stage);
+  if (engine::GameObject* stage = goStage.get()) {
+    stage->SetActive(false);
+    engine().Destroy(*stage);
+  }
   _controller = nullptr;
   _records.reset();
   if (instance_ == this) instance_ = nullptr;
@@ -240,11 +243,8 @@ void GameMenu::ShowPause() {
     if (me == nullptr) return;
     me->HideRelationsCounters();
     me->SetPausedTime(false);
-    Main* mm = me->main.get();
     if (result == "RESTART") {
-      if (GameController* c = me->_controller.get()) c->Reset();
-      me->Save(me->actions.restoreLife);
-      if (mm != nullptr) mm->ChangeScreen(UIMenus::GameMenu, 1.0f, Main::kLoaderSeconds);
+      me->LeaveLife(me->actions.restoreLife, UIMenus::GameMenu, {});
     } else if (result == "EXIT") {
       me->Save(me->actions.saveLife);
       me->ExitToMainMenu();
@@ -259,8 +259,24 @@ void GameMenu::ShowPause() {
 }
 
 void GameMenu::ExitToMainMenu() {
-  Save(actions.dropLife);
-  if (Main* m = main.get()) m->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds);
+  LeaveLife(actions.dropLife, UIMenus::MainMenu, {});
+}
+
+// The stage holds the life record until it is gone: the record is dropped or restored only once the
+// screen and its stage have been destroyed, a frame after the screen is removed.
+void GameMenu::LeaveLife(std::function<void()> withRecord, UIMenus next, Parameters parameters) {
+  Main* m = main.get();
+  if (m == nullptr) return;
+  engine::Handle<Main> manager(m);
+  engine::EngineContext* e = &engine();
+  m->RemoveScreen(
+      [manager, e, withRecord = std::move(withRecord), next, parameters = std::move(parameters)] {
+        e->scheduler().Invoke(0.0f, [manager, withRecord, next, parameters] {
+          if (withRecord) withRecord();
+          if (Main* mm = manager.get()) mm->ChangeScreen(next, 1.0f, Main::kLoaderSeconds, {}, parameters);
+        }, engine::TimeMode::Unscaled, manager);
+      },
+      1.0f, Main::kLoaderSeconds);
 }
 
 void GameMenu::OnApplicationFocus(bool focus) {

@@ -258,6 +258,7 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   void Save(const std::function<void()>& action) const;
   void ApplyItem(CharacterManager* recipient);
   void EndOfLife();
+  void LeaveLife(std::function<void()> withRecord, UIMenus next, Parameters parameters);
   void CapturePolaroid(RelationshipType relation, std::function<void()> onSaved);
   void UpdateOtherBars();
   void AnswerCounterReaction(CounterReaction normal, CounterReaction grave);

@@ -428,16 +428,12 @@ void GameMenu::EndOfLife() {
           if (m == nullptr) return;
           m->ShowOverlay(UIOverlays::OverlayGameOver, [self](const std::string& result) {
             GameMenu* h = self.get();
-            Main* mm = h == nullptr ? nullptr : h->main.get();
-            if (mm == nullptr) return;
-            if (h->_controller) h->_controller->Reset();
+            if (h == nullptr) return;
             if (result == "RESET") {
-              h->Save(h->actions.restoreLife);
-              mm->ChangeScreen(UIMenus::GameMenu, 1.0f, Main::kLoaderSeconds);
+              h->LeaveLife(h->actions.restoreLife, UIMenus::GameMenu, {});
             } else {
-              h->Save(h->actions.dropLife);
-              mm->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds, {},
-                               result == "NEXT" ? Parameters{std::string("NEXT")} : Parameters{});
+              h->LeaveLife(h->actions.dropLife, UIMenus::MainMenu,
+                           result == "NEXT" ? Parameters{std::string("NEXT")} : Parameters{});
             }
           });
         };
