@@ -72,20 +72,26 @@ TEST_F(GameMenuRun, AHatWearerTheHatOfWhichIsNotOwnedGetsRockPaperScissors) {
 
 TEST_F(GameMenuRun, AnInteractionChosenFromThePanelPlaysAndShowsItsBubbleAndBar) {
   ZevovaManager& other = AddTurnip(RelationshipType::Known, 3);
-  Key(SDL_SCANCODE_RIGHT);
-  Key(SDL_SCANCODE_W);  // Action2: intimacy
-  EXPECT_EQ(hud->Selected(), nullptr);
-  EXPECT_TRUE(controller->InteractionInProgress());
   bool bubble = false;
   bool bar = false;
-  for (int i = 0; i < 500 && !(bubble && bar); ++i) {
-    Step();
-    bubble = bubble || hud->ReactionOf() == &other;
-    bar = bar || !hud->RelationshipBars().empty();
+  // A neutral result moves no points: play again until one does.
+  int played = 0;
+  for (; played < 5 && !(bubble && bar); ++played) {
+    Key(SDL_SCANCODE_RIGHT);
+    ASSERT_EQ(hud->Selected(), &other);
+    Key(SDL_SCANCODE_W);  // Action2: intimacy
+    EXPECT_EQ(hud->Selected(), nullptr);
+    EXPECT_TRUE(controller->InteractionInProgress());
+    for (int i = 0; i < 800 && (controller->InteractionInProgress() || !controller->Player()->ControlEnabled() || i < 250); ++i) {
+      Step();
+      bubble = bubble || hud->ReactionOf() == &other;
+      bar = bar || !hud->RelationshipBars().empty();
+      if (controller->CounterReactionOffered()) Key(SDL_SCANCODE_W);
+    }
   }
   EXPECT_TRUE(bubble);
   EXPECT_TRUE(bar);
-  EXPECT_EQ(life.interactionsTotalOk + life.interactionsTotalNeutral + life.interactionsTotalKo, 1);
+  EXPECT_EQ(life.interactionsTotalOk + life.interactionsTotalNeutral + life.interactionsTotalKo, played);
 }
 
 TEST_F(GameMenuRun, ACounterReactionIsAnsweredByKeyOrTimesOut) {
