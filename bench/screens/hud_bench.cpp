@@ -82,13 +82,15 @@ struct HudLife {
     hud = dynamic_cast<GameMenu*>(main->currentScreen());
     GameController& c = *hud->Controller();
     for (int k = 0; k < 10; ++k) {
-      life.AddZevova(0, RelationshipType::Known, 20, 40, true, 2.0f + 1.5f * static_cast<float>(k), Hats::NO_HAT);
+      life.AddZevova(0, RelationshipType::Known, 20, 40, true, 2.0f + 1.5f * static_cast<float>(k),
+                     Hats::NO_HAT);
       auto* turnip = static_cast<ZevovaManager*>(c.AddZevovaFromData(*life.zevovaList.back()));
       turnip->Zevova().canMove = false;
     }
     hud->SelectRightNabo();
     for (CharacterManager* m : c.ListZevovas()) {
-      if (m != hud->Selected()) hud->ShowRelationshipBar(m->Data(), BarRelationPointsType::AboutTime, 0, nullptr);
+      if (m != hud->Selected())
+        hud->ShowRelationshipBar(m->Data(), BarRelationPointsType::AboutTime, 0, nullptr);
     }
     hud->ShowRelationCounters(false);
     for (int i = 0; i < 30; ++i) Frame(false);

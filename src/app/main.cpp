@@ -114,7 +114,8 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
   const std::optional<std::uint64_t> seed =
       o.seed ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(*o.seed)) : std::nullopt;
   options.menuActions.startFreeLife = [seed] {
-    if (sprigel::Main* main = sprigel::MainStartup::Instance() ? sprigel::MainStartup::Instance()->main() : nullptr)
+    if (sprigel::Main* main =
+            sprigel::MainStartup::Instance() ? sprigel::MainStartup::Instance()->main() : nullptr)
       sprigel::OpenFreeLife(*main, seed);
   };
   sprigel::LifeStageOptions stage;
@@ -123,7 +124,8 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
   options.gameActions = sprigel::GameMenuActions(stage);
   // --scene life: the same HUD over a life made at once.
   if (o.scene == "life") {
-    const sprigel::GameMode mode = o.mode == "mission" ? sprigel::GameMode::Mission : sprigel::GameMode::FreeLife;
+    const sprigel::GameMode mode =
+        o.mode == "mission" ? sprigel::GameMode::Mission : sprigel::GameMode::FreeLife;
     options.firstScreen = [mode, mission = o.mission, seed](sprigel::Main& main) {
       sprigel::OpenNewLife(main, mode, mission, seed);
     };

@@ -50,8 +50,8 @@ void OverlayChoices::InitAnim() {
 }
 
 void OverlayChoices::EndAnim(std::function<void()> onComplete) {
-  SlideOverlay(*this, goBackground.get(), 0.0f, goContent.get(), BelowCanvasY(gameObject()), false, kAnimSeconds,
-               std::move(onComplete));
+  SlideOverlay(*this, goBackground.get(), 0.0f, goContent.get(), BelowCanvasY(gameObject()), false,
+               kAnimSeconds, std::move(onComplete));
 }
 
 void OverlayChoices::OnButtonPressed(HMButton& button) {
@@ -66,7 +66,8 @@ void OverlayChoices::OnButtonPressed(HMButton& button) {
 
 void OverlayChoices::ResetTexts() {
   HMScreen::ResetTexts();
-  if (engine::ui::Text* title = txtTitle.get()) title->SetText(titleKey.empty() ? "" : Textos::getText(titleKey));
+  if (engine::ui::Text* title = txtTitle.get())
+    title->SetText(titleKey.empty() ? "" : Textos::getText(titleKey));
   for (const Choice& choice : choices) {
     engine::Transform* content = goContent ? &goContent->transform() : nullptr;
     engine::Transform* button = content == nullptr ? nullptr : content->Find(choice.button);

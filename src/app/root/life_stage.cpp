@@ -130,7 +130,8 @@ void CreateNewLife(GameMode mode, int mission, std::optional<std::uint64_t> seed
   life->seed = s;
   if (life->zevovaData != nullptr && life->zevovaData->name.empty()) life->zevovaData->name = "Sprout";
   Global::currentObjectives.reset();
-  if (life->missionData && life->missionData->objectives) Global::currentObjectives = *life->missionData->objectives;
+  if (life->missionData && life->missionData->objectives)
+    Global::currentObjectives = *life->missionData->objectives;
   Global::LifeData = std::move(life);
 }
 

@@ -49,25 +49,48 @@ bool SideKeys(BarRelationPointsType type, const CharacterData& c, const ZevovaDa
   }
   if (hud::IsPet(c)) {
     switch (hud::PetRung(c)) {
-      case RelationshipTypePet::Strangers: right = "txtRolPetKnown"; break;
-      case RelationshipTypePet::Known: left = "txtRolPetStrangers"; break;
-      case RelationshipTypePet::Pet: left = "?"; break;
+      case RelationshipTypePet::Strangers:
+        right = "txtRolPetKnown";
+        break;
+      case RelationshipTypePet::Known:
+        left = "txtRolPetStrangers";
+        break;
+      case RelationshipTypePet::Pet:
+        left = "?";
+        break;
     }
     return true;
   }
   if (static_cast<const ZevovaData&>(c).isRockPaperScissors) return true;
   switch (hud::TurnipRelation(c)) {
-    case RelationshipType::Enemies: right = "txtRolKnown"; return true;
-    case RelationshipType::Strangers: left = "txtRolEnemies"; right = "txtRolKnown"; return true;
-    case RelationshipType::Known: left = "txtRolEnemies"; right = "txtRolFriends"; return true;
-    case RelationshipType::Friends: left = "txtRolKnown"; right = "txtRolBestFriends"; return true;
-    case RelationshipType::BestFriends: left = "txtRolFriends"; return true;
-    case RelationshipType::Romantic: left = "?"; right = "txtRolPartner"; return true;
+    case RelationshipType::Enemies:
+      right = "txtRolKnown";
+      return true;
+    case RelationshipType::Strangers:
+      left = "txtRolEnemies";
+      right = "txtRolKnown";
+      return true;
+    case RelationshipType::Known:
+      left = "txtRolEnemies";
+      right = "txtRolFriends";
+      return true;
+    case RelationshipType::Friends:
+      left = "txtRolKnown";
+      right = "txtRolBestFriends";
+      return true;
+    case RelationshipType::BestFriends:
+      left = "txtRolFriends";
+      return true;
+    case RelationshipType::Romantic:
+      left = "?";
+      right = "txtRolPartner";
+      return true;
     case RelationshipType::Partner:
       left = "?";
       if (c.ageYears <= 50 || (player != nullptr && player->ageYears <= 50)) right = "txtProcreate";
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 }  // namespace
@@ -250,9 +273,8 @@ BarRelationPoints& BarRelationPoints::Build(engine::GameObject& parent, const st
                 "hud_bar_points_back", 0xFFF8E7);
   for (int k = 0; k < kPoints; ++k) {
     const float x = (static_cast<float>(k) - 2.0f) * kPointGap;
-    bar.points[static_cast<std::size_t>(k)] =
-        &hud::AddImage(root, "point" + std::to_string(k), {kPointSize, kPointSize}, {x, 0.0f}, "hud_point",
-                       colorKo);
+    bar.points[static_cast<std::size_t>(k)] = &hud::AddImage(
+        root, "point" + std::to_string(k), {kPointSize, kPointSize}, {x, 0.0f}, "hud_point", colorKo);
   }
   bar.txtTitle = &hud::AddText(root, "txtTitle", {360.0f, 30.0f}, {0.0f, 38.0f}, 24, kInk);
   bar.txtLeft = &hud::AddText(root, "txtLeft", {150.0f, 26.0f}, {-90.0f, -36.0f}, 18, kInk);

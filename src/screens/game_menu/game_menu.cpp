@@ -81,7 +81,8 @@ void GameMenu::Init(std::span<const std::any> parameters) {
   }
   if (goUI) goUI->SetActive(true);
   objectives.clear();
-  if (LifeData* life = actions.lifeRecord ? actions.lifeRecord() : nullptr; life != nullptr && life->missionData && life->missionData->objectives)
+  if (LifeData* life = actions.lifeRecord ? actions.lifeRecord() : nullptr;
+      life != nullptr && life->missionData && life->missionData->objectives)
     objectives = *life->missionData->objectives;
   engine::GameObject* stageParent = goStage.get();
   GameController* controller =
@@ -156,7 +157,8 @@ void GameMenu::OnGameStarted() {
   ShowNeedsPanel(0.5f);
   if (GameData* game = controller->Game(); game != nullptr && !game->unlockedHats.empty() && goBtHats) {
     goBtHats->SetActive(true);
-    if (auto* group = goBtHats->GetComponent<engine::ui::CanvasGroup>()) hud::Fade(*group, 1.0f, kButtonsFade);
+    if (auto* group = goBtHats->GetComponent<engine::ui::CanvasGroup>())
+      hud::Fade(*group, 1.0f, kButtonsFade);
   }
 }
 
@@ -271,16 +273,21 @@ void GameMenu::LeaveLife(std::function<void()> withRecord, UIMenus next, Paramet
   engine::EngineContext* e = &engine();
   m->RemoveScreen(
       [manager, e, withRecord = std::move(withRecord), next, parameters = std::move(parameters)] {
-        e->scheduler().Invoke(0.0f, [manager, withRecord, next, parameters] {
-          if (withRecord) withRecord();
-          if (Main* mm = manager.get()) mm->ChangeScreen(next, 1.0f, Main::kLoaderSeconds, {}, parameters);
-        }, engine::TimeMode::Unscaled, manager);
+        e->scheduler().Invoke(
+            0.0f,
+            [manager, withRecord, next, parameters] {
+              if (withRecord) withRecord();
+              if (Main* mm = manager.get())
+                mm->ChangeScreen(next, 1.0f, Main::kLoaderSeconds, {}, parameters);
+            },
+            engine::TimeMode::Unscaled, manager);
       },
       1.0f, Main::kLoaderSeconds);
 }
 
 void GameMenu::OnApplicationFocus(bool focus) {
-  if (!focus && engine().time().timeScale() != 0.0f && buttonsEnabled && _gameStarted && !_lifeEnded) ShowPause();
+  if (!focus && engine().time().timeScale() != 0.0f && buttonsEnabled && _gameStarted && !_lifeEnded)
+    ShowPause();
 }
 
 void GameMenu::HideUI() {
@@ -310,7 +317,9 @@ void GameMenu::HideNeedsPanel(float time) {
     rect->SetAnchoredPositionX(-kNeedsPanelWidth);
     return;
   }
-  engine::ui::DoAnchorPosX(*tweens, *rect, -kNeedsPanelWidth, time).SetEase(engine::Ease::InExpo).SetLink(*this);
+  engine::ui::DoAnchorPosX(*tweens, *rect, -kNeedsPanelWidth, time)
+      .SetEase(engine::Ease::InExpo)
+      .SetLink(*this);
 }
 
 void GameMenu::UpdateNameAge() {
@@ -320,7 +329,8 @@ void GameMenu::UpdateNameAge() {
   if (data.ageYears >= 1 && _controller && _controller->Game() != nullptr && !_controller->Game()->tuto4 &&
       !TutorialShowing(TutorialType::TUTORIAL_4_RUN))
     StartTutorial(TutorialType::TUTORIAL_4_RUN);
-  if (engine::ui::Text* name = _txtName.get()) name->SetText(hud::NameAge(data, strYearSingle, strYearPlural));
+  if (engine::ui::Text* name = _txtName.get())
+    name->SetText(hud::NameAge(data, strYearSingle, strYearPlural));
 }
 
 void GameMenu::ForceUpdateZevovaVitalBars() {
@@ -340,7 +350,8 @@ void GameMenu::UpdateVitalBars() {
     for (std::size_t i = 0; i < _vitalBars.size(); ++i) {
       if (VitalBar* bar = _vitalBars[i].get()) bar->Value(static_cast<int>(values[i]));
     }
-    if (VitalBar* life = _vitalBars[3].get()) life->ValueLife(static_cast<float>(static_cast<int>(d.ageYears)));
+    if (VitalBar* life = _vitalBars[3].get())
+      life->ValueLife(static_cast<float>(static_cast<int>(d.ageYears)));
   }
   UpdateOtherBars();
 }
@@ -400,7 +411,8 @@ void GameMenu::Update() {
       if (!interactionTutorial && now - _timeInteractionPanelSelected > kPanelTimeout) {
         HideInteractionPanel(true);
       } else {
-        const bool rps = !selected->IsPet() && static_cast<ZevovaManager*>(selected)->Zevova().isRockPaperScissors;
+        const bool rps =
+            !selected->IsPet() && static_cast<ZevovaManager*>(selected)->Zevova().isRockPaperScissors;
         if (input.Action1Input()) {
           rps ? OnActionRock(false) : OnActionPhysicalContact();
           return;
@@ -461,9 +473,14 @@ void GameMenu::StartTutorial(TutorialType type) {
   if (controller != nullptr && controller->Game() != nullptr) {
     GameData& game = *controller->Game();
     switch (type) {
-      case TutorialType::TUTORIAL_1_WALK: game.tuto1 = true; break;
-      case TutorialType::TUTORIAL_4_RUN: game.tuto4 = true; break;
-      default: break;
+      case TutorialType::TUTORIAL_1_WALK:
+        game.tuto1 = true;
+        break;
+      case TutorialType::TUTORIAL_4_RUN:
+        game.tuto4 = true;
+        break;
+      default:
+        break;
     }
   }
   EndTutorial(type);

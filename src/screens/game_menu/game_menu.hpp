@@ -9,9 +9,9 @@
 // life events, items and polaroids.
 
 #include "data/enums.hpp"
+#include "data/objective_data.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
-#include "data/objective_data.hpp"
 #include "engine/core/scheduler.hpp"
 #include "screens/hm_screen.hpp"
 #include "simulation/game_menu_events.hpp"
@@ -66,7 +66,7 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   };
 
   static constexpr float kCurtainSeconds = 0.15f;
-  static constexpr float kPanelTimeout = 8.0f;   // real time
+  static constexpr float kPanelTimeout = 8.0f;  // real time
   static constexpr float kPanelFade = 0.1f;
   static constexpr float kAboveHead = 50.0f;
   static constexpr float kReactionShown = 1.5f;  // game time

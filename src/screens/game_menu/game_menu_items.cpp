@@ -1,8 +1,6 @@
 // GameMenu: a collectable item picked up: its message, the recipient chosen by keys, pad or
 // pointer, the question, and its effect through the stage's rule.
 
-#include "screens/game_menu/game_menu.hpp"
-
 #include "data/collectable_item_data.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
@@ -16,6 +14,7 @@
 #include "engine/ui/ui_tweens.hpp"
 #include "input/sprigel_input_manager.hpp"
 #include "lib/textos.hpp"
+#include "screens/game_menu/game_menu.hpp"
 #include "screens/game_menu/hud_parts.hpp"
 #include "screens/game_menu/hud_texts.hpp"
 #include "screens/main_screens.hpp"
@@ -42,11 +41,16 @@ void ApplyThroughStage(Controller& controller, CollectableItemManager& item, Cha
 }
 std::string_view ItemArt(CollectableItemType type) {
   switch (type) {
-    case CollectableItemType::Bottle: return "hud_item_bottle";
-    case CollectableItemType::Apple: return "hud_item_apple";
-    case CollectableItemType::Potion: return "hud_item_potion";
-    case CollectableItemType::Mushroom: return "hud_item_mushroom";
-    case CollectableItemType::Surprise: return "hud_item_surprise";
+    case CollectableItemType::Bottle:
+      return "hud_item_bottle";
+    case CollectableItemType::Apple:
+      return "hud_item_apple";
+    case CollectableItemType::Potion:
+      return "hud_item_potion";
+    case CollectableItemType::Mushroom:
+      return "hud_item_mushroom";
+    case CollectableItemType::Surprise:
+      return "hud_item_surprise";
   }
   return "";
 }
@@ -66,8 +70,10 @@ void GameMenu::ShowCollectableObjectMessage(const CollectableItemData& item) {
     if (txtCollectableObjectsMessage)
       txtCollectableObjectsMessage->SetText(Textos::getText("txtCollectableMessage" + type) + "\n" +
                                             Textos::getText("txtChooseRecipient"));
-    if (imgCollectableObjectsMessage) hud::SetArt(*imgCollectableObjectsMessage, ItemArt(item.itemType), 0xF2C14E);
-    if (imgCollectableObjectsPanel) hud::SetArt(*imgCollectableObjectsPanel, ItemArt(item.itemType), 0xF2C14E);
+    if (imgCollectableObjectsMessage)
+      hud::SetArt(*imgCollectableObjectsMessage, ItemArt(item.itemType), 0xF2C14E);
+    if (imgCollectableObjectsPanel)
+      hud::SetArt(*imgCollectableObjectsPanel, ItemArt(item.itemType), 0xF2C14E);
     if (engine::TweenManager* tweens = engine::Tweens(engine())) {
       engine::ui::DoAnchorPosY(*tweens, rect, kMessageY, kMessageSlide).SetUnscaled().SetLink(*this);
     } else {
@@ -97,7 +103,9 @@ void GameMenu::HideCollectableObjectMessage(std::function<void()> onComplete) {
     done();
     return;
   }
-  engine::ui::DoAnchorPosY(*tweens, rect, kMessageBelow, kMessageSlide).SetUnscaled().OnComplete(std::move(done));
+  engine::ui::DoAnchorPosY(*tweens, rect, kMessageBelow, kMessageSlide)
+      .SetUnscaled()
+      .OnComplete(std::move(done));
 }
 
 void GameMenu::ShowSelectingForObjectPanel() {
@@ -129,7 +137,8 @@ void GameMenu::UpdatePositionSelectingForObjectPanel() {
   engine::ui::CanvasGroup* panel = cgCollectableObjectsPanel.get();
   CharacterManager* candidate = Selected();
   GameController* controller = _controller.get();
-  if (panel == nullptr || candidate == nullptr || controller == nullptr || !panel->gameObject().activeSelf()) return;
+  if (panel == nullptr || candidate == nullptr || controller == nullptr || !panel->gameObject().activeSelf())
+    return;
   const float x = candidate->PositionX();
   if (x < controller->LeftLimitSelection() || x > controller->RightLimitSelection()) {
     _zevovaSelectedForInteraction = nullptr;

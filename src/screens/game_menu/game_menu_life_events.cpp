@@ -1,8 +1,6 @@
 // GameMenu: what the life announces: milestones and their polaroids, the relation counters and
 // goals, banners, warnings, floating texts, hats won and the deaths, the player's last.
 
-#include "screens/game_menu/game_menu.hpp"
-
 #include "data/constants.hpp"
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
@@ -19,6 +17,7 @@
 #include "engine/ui/ui_tweens.hpp"
 #include "lib/textos.hpp"
 #include "screens/game_menu/bar_relation_points.hpp"
+#include "screens/game_menu/game_menu.hpp"
 #include "screens/game_menu/hud_parts.hpp"
 #include "screens/game_menu/hud_texts.hpp"
 #include "screens/game_menu/item_goal.hpp"
@@ -46,15 +45,24 @@ constexpr float kWarningOff = 0.5f;
 
 std::string_view StickerOf(RelationshipType relation) {
   switch (relation) {
-    case RelationshipType::Enemies: return "hud_sticker_enemy";
-    case RelationshipType::Friends: return "hud_sticker_friend";
-    case RelationshipType::BestFriends: return "hud_sticker_bestfriend";
-    case RelationshipType::Romantic: return "hud_sticker_romance";
-    case RelationshipType::Partner: return "hud_sticker_partner";
-    case RelationshipType::Pet: return "hud_sticker_pet";
-    case RelationshipType::Son: return "hud_sticker_son";
-    case RelationshipType::Dead: return "hud_sticker_death";
-    default: return "";
+    case RelationshipType::Enemies:
+      return "hud_sticker_enemy";
+    case RelationshipType::Friends:
+      return "hud_sticker_friend";
+    case RelationshipType::BestFriends:
+      return "hud_sticker_bestfriend";
+    case RelationshipType::Romantic:
+      return "hud_sticker_romance";
+    case RelationshipType::Partner:
+      return "hud_sticker_partner";
+    case RelationshipType::Pet:
+      return "hud_sticker_pet";
+    case RelationshipType::Son:
+      return "hud_sticker_son";
+    case RelationshipType::Dead:
+      return "hud_sticker_death";
+    default:
+      return "";
   }
 }
 
@@ -106,9 +114,10 @@ void GameMenu::OnRelationshipChanged(const CharacterData& pet, RelationshipTypeP
     return;
   }
   engine::Handle<GameMenu> self(this);
-  ShowPolaroid(Textos::getText("txtRolPetCounter"), TwoNames(Player()->Data(), pet), RelationshipType::Pet, [self] {
-    if (GameMenu* me = self.get()) me->ShowRelationCounters(true);
-  });
+  ShowPolaroid(Textos::getText("txtRolPetCounter"), TwoNames(Player()->Data(), pet), RelationshipType::Pet,
+               [self] {
+                 if (GameMenu* me = self.get()) me->ShowRelationCounters(true);
+               });
 }
 
 // ---- Polaroids ----
@@ -147,14 +156,16 @@ void GameMenu::ShowPolaroid(const std::string& title, const std::string& subtitl
           [self, onComplete = std::move(onComplete)]() mutable {
             GameMenu* g = self.get();
             if (g == nullptr) return;
-            if (g->_controller && g->_controller->Life().gameMode == GameMode::FreeLife) g->Save(g->actions.saveLife);
+            if (g->_controller && g->_controller->Life().gameMode == GameMode::FreeLife)
+              g->Save(g->actions.saveLife);
             if (g->cgUI) hud::Fade(*g->cgUI, 1.0f, kPolaroidFade);
             engine::ui::CanvasGroup* polaroid = g->cgPolaroid.get();
             auto close = [self, onComplete = std::move(onComplete)] {
               GameMenu* h = self.get();
               if (h == nullptr) return;
               if (h->cgPolaroid) h->cgPolaroid->gameObject().SetActive(false);
-              if (ZevovaManager* player = h->Player(); player != nullptr && !h->_lifeEnded) player->EnableControl();
+              if (ZevovaManager* player = h->Player(); player != nullptr && !h->_lifeEnded)
+                player->EnableControl();
               if (!h->_lifeEnded) h->EnableButtons();
               h->SetPausedTime(false);
               if (onComplete) onComplete();
@@ -276,8 +287,8 @@ bool GameMenu::UpdateGoalsUI() {
 void GameMenu::ShowBanner(Stages stage) {
   if (TutorialShowing(TutorialType::TUTORIAL_1_WALK)) return;
   const std::string name(ToString(stage));
-  ShowBanner(Textos::getText("txt" + name + "Title"), Textos::getText("txt" + name + "SubTitle"), 0.5f, nullptr,
-             colorBannerNormal);
+  ShowBanner(Textos::getText("txt" + name + "Title"), Textos::getText("txt" + name + "SubTitle"), 0.5f,
+             nullptr, colorBannerNormal);
 }
 
 void GameMenu::ShowBanner(const std::string& title, const std::string& subtitle, float time,

@@ -1,8 +1,6 @@
 // GameMenu: the reaction bubble, the counter-reaction panel, the other's needs panel, the floating
 // relationship bars and the walk-in-hand bar.
 
-#include "screens/game_menu/game_menu.hpp"
-
 #include "data/game_data.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
@@ -12,6 +10,7 @@
 #include "input/sprigel_input_manager.hpp"
 #include "lib/textos.hpp"
 #include "screens/game_menu/bar_relation_points.hpp"
+#include "screens/game_menu/game_menu.hpp"
 #include "screens/game_menu/hud_parts.hpp"
 #include "screens/game_menu/hud_texts.hpp"
 #include "screens/game_menu/vital_bar.hpp"
@@ -28,16 +27,26 @@ constexpr float kBarFade = 0.25f;
 
 std::string_view ReactionIcon(Reactions reaction) {
   switch (reaction) {
-    case Reactions::Sad: return "hud_reaction_sad";
-    case Reactions::Afraid: return "hud_reaction_scared";
-    case Reactions::Happy: return "hud_reaction_happy";
-    case Reactions::Denial: return "hud_reaction_denial";
-    case Reactions::Anger: return "hud_reaction_angry";
-    case Reactions::Gratitude: return "hud_reaction_gratitude";
-    case Reactions::Rock: return "hud_reaction_rock";
-    case Reactions::Paper: return "hud_reaction_paper";
-    case Reactions::Scissors: return "hud_reaction_scissors";
-    default: return "hud_reaction_neutral";
+    case Reactions::Sad:
+      return "hud_reaction_sad";
+    case Reactions::Afraid:
+      return "hud_reaction_scared";
+    case Reactions::Happy:
+      return "hud_reaction_happy";
+    case Reactions::Denial:
+      return "hud_reaction_denial";
+    case Reactions::Anger:
+      return "hud_reaction_angry";
+    case Reactions::Gratitude:
+      return "hud_reaction_gratitude";
+    case Reactions::Rock:
+      return "hud_reaction_rock";
+    case Reactions::Paper:
+      return "hud_reaction_paper";
+    case Reactions::Scissors:
+      return "hud_reaction_scissors";
+    default:
+      return "hud_reaction_neutral";
   }
 }
 
@@ -83,14 +92,16 @@ void GameMenu::ShowReaction(Reactions reaction, const CharacterData& character) 
 
 void GameMenu::HideReaction() {
   _zevovaReaction = nullptr;
-  if (engine::ui::CanvasGroup* bubble = cgReactionPanel.get(); bubble != nullptr && bubble->gameObject().activeSelf())
+  if (engine::ui::CanvasGroup* bubble = cgReactionPanel.get();
+      bubble != nullptr && bubble->gameObject().activeSelf())
     Deactivate(*bubble, kPanelFade);
 }
 
 void GameMenu::UpdatePositionReaction() {
   CharacterManager* c = _zevovaReaction.get();
   engine::ui::CanvasGroup* bubble = cgReactionPanel.get();
-  if (c != nullptr && bubble != nullptr && bubble->gameObject().activeSelf()) PlaceOverHead(*bubble, *c, kAboveHead);
+  if (c != nullptr && bubble != nullptr && bubble->gameObject().activeSelf())
+    PlaceOverHead(*bubble, *c, kAboveHead);
 }
 
 // ---- Counter-reaction panel ----
@@ -120,7 +131,8 @@ void GameMenu::UpdatePositionCounterReaction() {
     return;
   const bool tutorial = TutorialShowing(TutorialType::TUTORIAL_6_COUNTERREACTIONS);
   // The stage keeps the player still while it waits for the answer.
-  if (!PlayerHasControl() && !_counterReactionInGrave && !tutorial && !controller->CounterReactionOffered()) return;
+  if (!PlayerHasControl() && !_counterReactionInGrave && !tutorial && !controller->CounterReactionOffered())
+    return;
   PlaceOverHead(*panel, *player, kAboveHead);
   if (!tutorial && !_counterReactionInGrave &&
       engine().time().realtimeSinceStartup() - _timeCounterReactionPanel > kPanelTimeout) {
@@ -142,7 +154,8 @@ void GameMenu::UpdatePositionCounterReaction() {
 void GameMenu::HideCounterReactionPanel(bool hideOtherBars) {
   engine::ui::CanvasGroup* panel = cgCounterReactionPanel.get();
   if (panel == nullptr || !panel->gameObject().activeSelf() || _counterReactionPanelHidding) return;
-  Main::Log(std::string("[GameMenu] HideCounterReactionPanel - hideOtherBars: ") + (hideOtherBars ? "True" : "False"));
+  Main::Log(std::string("[GameMenu] HideCounterReactionPanel - hideOtherBars: ") +
+            (hideOtherBars ? "True" : "False"));
   if (hideOtherBars) HideOtherBars(Selected() != nullptr ? &Selected()->Data() : nullptr);
   GameController* controller = _controller.get();
   if (TutorialShowing(TutorialType::TUTORIAL_6_COUNTERREACTIONS) && controller != nullptr &&
@@ -164,10 +177,12 @@ struct CounterChoice {
   CounterReaction normal;
   CounterReaction grave;
 };
-constexpr CounterChoice kOffend{"[GameMenu] OnActionOffend - fromUI: ", CounterReaction::Offend, CounterReaction::Anger};
+constexpr CounterChoice kOffend{"[GameMenu] OnActionOffend - fromUI: ", CounterReaction::Offend,
+                                CounterReaction::Anger};
 constexpr CounterChoice kIndiference{"[GameMenu] OnActionIndiference - fromUI", CounterReaction::Indiference,
                                      CounterReaction::Indiference};
-constexpr CounterChoice kSorry{"[GameMenu] OnActionSorry - fromUI: ", CounterReaction::Sorry, CounterReaction::Cry};
+constexpr CounterChoice kSorry{"[GameMenu] OnActionSorry - fromUI: ", CounterReaction::Sorry,
+                               CounterReaction::Cry};
 }  // namespace
 
 void GameMenu::OnActionOffend(bool fromUI) {
@@ -188,7 +203,8 @@ void GameMenu::AnswerCounterReaction(CounterReaction normal, CounterReaction gra
   ZevovaManager* player = Player();
   if (controller == nullptr || player == nullptr) return;
   const bool tutorial = TutorialShowing(TutorialType::TUTORIAL_6_COUNTERREACTIONS);
-  if (!PlayerHasControl() && !_counterReactionInGrave && !tutorial && !controller->CounterReactionOffered()) return;
+  if (!PlayerHasControl() && !_counterReactionInGrave && !tutorial && !controller->CounterReactionOffered())
+    return;
   DisableButtons();
   HideCounterReactionPanel(false);
   player->DisableControl();
@@ -218,7 +234,8 @@ void GameMenu::ShowOtherBars(CharacterManager& character) {
     Activate(*panel, kPanelFade);
   }
   const CharacterData& d = character.Data();
-  if (engine::ui::Text* name = _txtNameOther.get()) name->SetText(hud::NameAge(d, strYearSingle, strYearPlural));
+  if (engine::ui::Text* name = _txtNameOther.get())
+    name->SetText(hud::NameAge(d, strYearSingle, strYearPlural));
   const std::array<float, 3> needs{d.physicalContact, d.belonging, d.intimacy};
   for (std::size_t i = 0; i < needs.size(); ++i) {
     if (VitalBar* bar = _vitalBarsOther[i].get()) bar->ForceValue(static_cast<int>(needs[i]));
@@ -230,8 +247,9 @@ void GameMenu::ShowOtherBars(CharacterManager& character) {
     life->ForceValue(static_cast<int>(d.lifeExpectancy));
   }
   const bool pet = character.IsPet();
-  const std::array<const char*, 3> titles = pet ? std::array<const char*, 3>{"txtGentleness", "txtSubmission", "txtSociability"}
-                                                : std::array<const char*, 3>{"txtPhysicalContact", "txtBelonging", "txtIntimacy"};
+  const std::array<const char*, 3> titles =
+      pet ? std::array<const char*, 3>{"txtGentleness", "txtSubmission", "txtSociability"}
+          : std::array<const char*, 3>{"txtPhysicalContact", "txtBelonging", "txtIntimacy"};
   for (std::size_t i = 0; i < titles.size(); ++i) {
     if (VitalBar* bar = _vitalBarsOther[i].get()) bar->SetTitle(Textos::getText(titles[i]));
   }
@@ -247,8 +265,10 @@ void GameMenu::UpdateOtherBars() {
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (VitalBar* bar = _vitalBarsOther[i].get()) bar->Value(static_cast<int>(values[i]));
   }
-  if (VitalBar* life = _vitalBarsOther[3].get()) life->ValueLife(static_cast<float>(static_cast<int>(d.ageYears)));
-  if (engine::ui::Text* name = _txtNameOther.get()) name->SetText(hud::NameAge(d, strYearSingle, strYearPlural));
+  if (VitalBar* life = _vitalBarsOther[3].get())
+    life->ValueLife(static_cast<float>(static_cast<int>(d.ageYears)));
+  if (engine::ui::Text* name = _txtNameOther.get())
+    name->SetText(hud::NameAge(d, strYearSingle, strYearPlural));
 }
 
 void GameMenu::HideOtherBars(const CharacterData* character) {
@@ -291,15 +311,16 @@ void GameMenu::RemoveFloatingBar(CharacterManager& character) {
   }
 }
 
-void GameMenu::ShowRelationshipBar(const CharacterData& character, BarRelationPointsType type, int pointsChange,
-                                   std::function<void()> onComplete) {
+void GameMenu::ShowRelationshipBar(const CharacterData& character, BarRelationPointsType type,
+                                   int pointsChange, std::function<void()> onComplete) {
   CharacterManager* manager = ManagerOf(character);
   engine::GameObject* parent = rtRelationshipBars.get();
   if (manager == nullptr || parent == nullptr || manager == Selected()) {
     if (onComplete) onComplete();
     return;
   }
-  std::erase_if(_relationshipBars, [](const engine::Handle<BarRelationPoints>& h) { return h.get() == nullptr; });
+  std::erase_if(_relationshipBars,
+                [](const engine::Handle<BarRelationPoints>& h) { return h.get() == nullptr; });
   BarRelationPoints* bar = nullptr;
   for (const auto& h : _relationshipBars) {
     if (h->ZevovaManager() == manager) bar = h.get();
@@ -332,9 +353,8 @@ void GameMenu::ShowRelationshipBar(const CharacterData& character, BarRelationPo
     }
     hud::Fade(*g, 0.0f, kBarFade, [self, handle, onComplete = std::move(onComplete)] {
       if (GameMenu* me = self.get()) {
-        std::erase_if(me->_relationshipBars, [&](const engine::Handle<BarRelationPoints>& h) {
-          return h.get() == handle.get();
-        });
+        std::erase_if(me->_relationshipBars,
+                      [&](const engine::Handle<BarRelationPoints>& h) { return h.get() == handle.get(); });
       }
       if (BarRelationPoints* dead = handle.get()) dead->engine().Destroy(dead->gameObject());
       if (onComplete) onComplete();
@@ -373,14 +393,16 @@ void GameMenu::StartWalkBar(const CharacterData& character, BarRelationPointsTyp
 }
 
 void GameMenu::UpdateWalkInHandProgress(float fraction) {
-  if (BarRelationPoints* bar = _barRelationWalkInHandToRomance.get()) bar->SetPercentageBar(std::clamp(fraction, 0.0f, 1.0f));
+  if (BarRelationPoints* bar = _barRelationWalkInHandToRomance.get())
+    bar->SetPercentageBar(std::clamp(fraction, 0.0f, 1.0f));
 }
 
 void GameMenu::HideWalkInHandToRomanceOrPet(bool) {
   BarRelationPoints* bar = _barRelationWalkInHandToRomance.get();
   if (bar == nullptr) return;
   if (bar->ZevovaManager() != nullptr && bar->ZevovaManager() == Selected()) {
-    if (BarRelationPoints* panelBar = barRelationInteractionsPanel.get()) panelBar->gameObject().SetActive(true);
+    if (BarRelationPoints* panelBar = barRelationInteractionsPanel.get())
+      panelBar->gameObject().SetActive(true);
   }
   engine().Destroy(bar->gameObject());
   _barRelationWalkInHandToRomance = nullptr;

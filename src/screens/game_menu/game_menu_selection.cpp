@@ -1,7 +1,5 @@
 // GameMenu: choosing a character and the interaction panel with its chances.
 
-#include "screens/game_menu/game_menu.hpp"
-
 #include "data/constants.hpp"
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
@@ -16,6 +14,7 @@
 #include "engine/ui/text.hpp"
 #include "lib/textos.hpp"
 #include "screens/game_menu/bar_relation_points.hpp"
+#include "screens/game_menu/game_menu.hpp"
 #include "screens/game_menu/hud_parts.hpp"
 #include "screens/game_menu/hud_texts.hpp"
 #include "screens/game_menu/vital_bar.hpp"
@@ -107,8 +106,8 @@ CharacterManager* GameMenu::PointerPick(bool includePlayer) const {
   if (world.x < c->LeftLimitSelection() || world.x > c->RightLimitSelection()) return nullptr;
   auto hit = [&](CharacterManager& m) {
     const engine::Vec3 at = m.transform().position();
-    return std::abs(world.x - at.x) <= kPickHalfWidth && world.y >= at.y - 0.2f && world.y <= at.y + kPickHeight &&
-           Eligible(m, includePlayer);
+    return std::abs(world.x - at.x) <= kPickHalfWidth && world.y >= at.y - 0.2f &&
+           world.y <= at.y + kPickHeight && Eligible(m, includePlayer);
   };
   for (CharacterManager* m : c->ListZevovas()) {
     if (!m->IsPlayer() && hit(*m)) return m;
@@ -126,12 +125,13 @@ void GameMenu::ShowInteractionPanel() {
     Save(actions.saveGame);
     EndTutorial(TutorialType::TUTORIAL_2_SELECT);
   }
-  if (cgCounterReactionPanel && cgCounterReactionPanel->gameObject().activeSelf() && !_counterReactionInGrave &&
-      controller->CounterReactionOffered()) {
+  if (cgCounterReactionPanel && cgCounterReactionPanel->gameObject().activeSelf() &&
+      !_counterReactionInGrave && controller->CounterReactionOffered()) {
     HideCounterReactionPanel(false);
     controller->CancelInteraction();
   }
-  if (engine::ui::CanvasGroup* panel = cgInteractionsPanel.get(); panel != nullptr && !panel->gameObject().activeSelf()) {
+  if (engine::ui::CanvasGroup* panel = cgInteractionsPanel.get();
+      panel != nullptr && !panel->gameObject().activeSelf()) {
     panel->gameObject().SetActive(true);
     panel->SetAlpha(0.0f);
     hud::Fade(*panel, 1.0f, kPanelFade);
@@ -168,7 +168,8 @@ void GameMenu::ShowInteractionPanel() {
       panelBar->Reset(BarRelationPointsType::InterfaceInteraction, selected, 0);
     }
   }
-  if (txtInteractionsPanel) engine::ui::EnsureRectTransform(txtInteractionsPanel->gameObject()).SetAnchoredPositionY(labelY + 60.0f);
+  if (txtInteractionsPanel)
+    engine::ui::EnsureRectTransform(txtInteractionsPanel->gameObject()).SetAnchoredPositionY(labelY + 60.0f);
   _timeInteractionPanelSelected = engine().time().realtimeSinceStartup();
   controller->SetZevovaOnTop(*selected);
   UpdatePositionInteraction();
@@ -188,12 +189,14 @@ void GameMenu::UpdatePositionInteraction() {
   engine::ui::CanvasGroup* panel = cgInteractionsPanel.get();
   if (selected == nullptr || controller == nullptr || panel == nullptr) return;
   const float x = selected->PositionX();
-  if (x < controller->LeftLimitSelection() || x > controller->RightLimitSelection() || selected->Data().died) {
+  if (x < controller->LeftLimitSelection() || x > controller->RightLimitSelection() ||
+      selected->Data().died) {
     HideInteractionPanel(true);
     return;
   }
   PlaceOverHead(*panel, *selected, kAboveHead);
-  if (engine::ui::Text* label = txtInteractionsPanel.get()) label->SetText(Textos::getText(hud::RelationKey(selected->Data())));
+  if (engine::ui::Text* label = txtInteractionsPanel.get())
+    label->SetText(Textos::getText(hud::RelationKey(selected->Data())));
   if (engine::ui::Text* name = txtNameSelected.get())
     name->SetText(hud::NameAge(selected->Data(), strYearSingle, strYearPlural));
   const ZevovaManager* player = controller->Player();
@@ -203,10 +206,11 @@ void GameMenu::UpdatePositionInteraction() {
     if (bar == nullptr) continue;
     bar->gameObject().SetActive(!kamikaze);
     if (kamikaze || player == nullptr) continue;
-    bar->Value(GetPercentPossibilityOfGoodInteraction(player->Zevova(), selected->Data(),
-                                                      static_cast<InteractionType>(k), controller->CurrentSeason()));
+    bar->Value(GetPercentPossibilityOfGoodInteraction(
+        player->Zevova(), selected->Data(), static_cast<InteractionType>(k), controller->CurrentSeason()));
   }
-  if (BarRelationPoints* bar = barRelationInteractionsPanel.get(); bar != nullptr && bar->gameObject().activeSelf())
+  if (BarRelationPoints* bar = barRelationInteractionsPanel.get();
+      bar != nullptr && bar->gameObject().activeSelf())
     bar->ResetTexts();
 }
 
@@ -221,7 +225,8 @@ void GameMenu::PlaceOverHead(engine::ui::CanvasGroup& panel, const CharacterMana
 
 void GameMenu::HideInteractionPanel(bool hideOtherBars) {
   if (hideOtherBars) HideOtherBars(nullptr);
-  if (engine::ui::CanvasGroup* panel = cgInteractionsPanel.get(); panel != nullptr && panel->gameObject().activeSelf()) {
+  if (engine::ui::CanvasGroup* panel = cgInteractionsPanel.get();
+      panel != nullptr && panel->gameObject().activeSelf()) {
     engine::Handle<engine::GameObject> object(&panel->gameObject());
     hud::Fade(*panel, 0.0f, kPanelFade, [object] {
       if (engine::GameObject* o = object.get()) o->SetActive(false);

@@ -29,9 +29,9 @@ ItemGoal& ItemGoal::Build(engine::GameObject& parent, float y) {
   engine::GameObject& root = hud::AddRect(parent, "itemGoal", {380.0f, 44.0f}, {0.0f, y});
   ItemGoal& goal = root.AddComponent<ItemGoal>();
   hud::AddImage(root, "imgBox", {34.0f, 34.0f}, {-170.0f, 0.0f}, "hud_goal_box", 0xFFF8E7);
-  engine::GameObject& check = hud::AddImage(root, "imgCheck", {34.0f, 34.0f}, {-170.0f, 0.0f}, "hud_goal_check",
-                                            0x2E8B3A)
-                                  .gameObject();
+  engine::GameObject& check =
+      hud::AddImage(root, "imgCheck", {34.0f, 34.0f}, {-170.0f, 0.0f}, "hud_goal_check", 0x2E8B3A)
+          .gameObject();
   check.SetActive(false);
   goal.goImgCheck = &check;
   goal.txtGoal = &hud::AddText(root, "txtGoal", {320.0f, 44.0f}, {20.0f, 0.0f}, 20, 0x3B2A1E);

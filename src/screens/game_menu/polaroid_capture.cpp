@@ -81,7 +81,8 @@ void SavePolaroid(engine::EngineContext& engine, const engine::ui::RectTransform
       call();
     }
   };
-  engine::Handle<engine::ui::RectTransform> card(const_cast<engine::ui::RectTransform*>(&rtPolaroidToCapture));
+  engine::Handle<engine::ui::RectTransform> card(
+      const_cast<engine::ui::RectTransform*>(&rtPolaroidToCapture));
   LifeData* life = &lifeData;
   // The frame the card shows in has been drawn by the next one.
   engine.scheduler().Invoke(
@@ -108,16 +109,16 @@ void SavePolaroid(engine::EngineContext& engine, const engine::ui::RectTransform
             finish();
             return;
           }
-          const std::string path =
-              (std::filesystem::path(kPolaroidFolder) / name).string();
-          porting->CreateDirectory(kPolaroidFolder, nullptr, [porting, path, png = std::move(png), finish](
-                                                                 const TaskResult&) mutable {
-            porting->SaveFile(path, std::move(png), [] { SaveIconController::ShowIcon(); },
-                              [finish](const TaskResult&) {
-                                SaveIconController::HideIcon();
-                                finish();
-                              });
-          });
+          const std::string path = (std::filesystem::path(kPolaroidFolder) / name).string();
+          porting->CreateDirectory(kPolaroidFolder, nullptr,
+                                   [porting, path, png = std::move(png), finish](const TaskResult&) mutable {
+                                     porting->SaveFile(
+                                         path, std::move(png), [] { SaveIconController::ShowIcon(); },
+                                         [finish](const TaskResult&) {
+                                           SaveIconController::HideIcon();
+                                           finish();
+                                         });
+                                   });
         } catch (const std::exception& e) {
           Main::Log(std::string("[Main] SavePolaroid ") + e.what());
           finish();
@@ -147,7 +148,8 @@ void DeleteUnusedPolaroids(const LifeData* life, std::function<void()> onComplet
           if (onComplete) onComplete();
           return;
         }
-        Main::Log("[Main] DeleteUnusedPolaroids GetFilesInDirectory res!=null -> " + std::to_string(files->size()));
+        Main::Log("[Main] DeleteUnusedPolaroids GetFilesInDirectory res!=null -> " +
+                  std::to_string(files->size()));
         std::vector<std::string> names;
         for (const std::string& file : *files) {
           Main::Log("File: " + file);
@@ -164,11 +166,12 @@ void DeleteUnusedPolaroids(const LifeData* life, std::function<void()> onComplet
           return;
         }
         Main::Log("Calling DeleteFiles");
-        porting->DeleteFiles(kPolaroidFolder, std::move(names), [] { SaveIconController::ShowIcon(); },
-                             [onComplete](const TaskResult&) {
-                               SaveIconController::HideIcon();
-                               if (onComplete) onComplete();
-                             });
+        porting->DeleteFiles(
+            kPolaroidFolder, std::move(names), [] { SaveIconController::ShowIcon(); },
+            [onComplete](const TaskResult&) {
+              SaveIconController::HideIcon();
+              if (onComplete) onComplete();
+            });
       });
 }
 

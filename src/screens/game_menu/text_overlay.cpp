@@ -50,7 +50,8 @@ void TextOverlay::LateUpdate() {
   rect.SetAnchoredPosition(at);
 }
 
-TextOverlay& TextOverlay::Create(engine::GameObject& parent, const std::string& text, CharacterManager* character) {
+TextOverlay& TextOverlay::Create(engine::GameObject& parent, const std::string& text,
+                                 CharacterManager* character) {
   engine::ui::CanvasGroup& group = hud::AddGroup(parent, "TextOverlay", {200.0f, 60.0f}, {0.0f, 0.0f}, true);
   hud::AddText(group.gameObject(), "txt", {200.0f, 60.0f}, {0.0f, 0.0f}, 44, 0xFFFFFF);
   TextOverlay& overlay = group.gameObject().AddComponent<TextOverlay>();

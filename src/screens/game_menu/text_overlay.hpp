@@ -25,7 +25,8 @@ class TextOverlay : public engine::Component {
   void LateUpdate() override;
 
   // A text overlay under `parent` (the HUD), following `character`.
-  static TextOverlay& Create(engine::GameObject& parent, const std::string& text, CharacterManager* character);
+  static TextOverlay& Create(engine::GameObject& parent, const std::string& text,
+                             CharacterManager* character);
 
  private:
   engine::Handle<CharacterManager> _characterManager;

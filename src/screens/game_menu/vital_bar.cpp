@@ -23,8 +23,8 @@ constexpr float kBarHeight = 22.0f;
 constexpr float kBallAgeMax = 150.0f;
 
 engine::ui::Image& AddFill(engine::GameObject& parent, const std::string& name, std::uint32_t rgb) {
-  engine::ui::Image& image = hud::AddImage(parent, name, {VitalBar::kWidth, kBarHeight}, {0.0f, -14.0f},
-                                           "hud_bar_fill", rgb);
+  engine::ui::Image& image =
+      hud::AddImage(parent, name, {VitalBar::kWidth, kBarHeight}, {0.0f, -14.0f}, "hud_bar_fill", rgb);
   image.SetColor(engine::Color::FromRgb(rgb));
   image.SetType(engine::ui::ImageType::Filled);
   image.SetFillOrigin(engine::ui::FillOrigin::Left);
@@ -128,13 +128,14 @@ VitalBar& VitalBar::Build(engine::GameObject& parent, const std::string& name, f
   bar.colorType = type;
   bar.txtTitle = &hud::AddText(root, "txtTitle", {kWidth, 26.0f}, {0.0f, 16.0f}, 22, kInk);
   bar.txtTitle->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
-  hud::AddImage(root, "imgTrack", {kWidth + 6.0f, kBarHeight + 6.0f}, {0.0f, -14.0f}, "hud_bar_track", kTrack);
+  hud::AddImage(root, "imgTrack", {kWidth + 6.0f, kBarHeight + 6.0f}, {0.0f, -14.0f}, "hud_bar_track",
+                kTrack);
   bar.imgBarBack = &AddFill(root, "imgBarBack", kTrail);
   bar.imgBar = &AddFill(root, "imgBar", bar.ColorFor(100));
   if (type == VitalBarColorType::Life) {
-    engine::GameObject& ball = hud::AddImage(root, "rtBallAge", {18.0f, 30.0f}, {-kBallAgeMax, -14.0f},
-                                             "hud_bar_age", kInk)
-                                   .gameObject();
+    engine::GameObject& ball =
+        hud::AddImage(root, "rtBallAge", {18.0f, 30.0f}, {-kBallAgeMax, -14.0f}, "hud_bar_age", kInk)
+            .gameObject();
     bar.rtBallAge = &engine::ui::EnsureRectTransform(ball);
     ball.SetActive(false);
   }

@@ -55,7 +55,8 @@ class VitalBar : public engine::Component {
   std::uint32_t ColorFor(int value) const;
 
   // A bar under `parent`: its title above a track of kWidth, the fills and, for the life bar, the marker.
-  static VitalBar& Build(engine::GameObject& parent, const std::string& name, float y, VitalBarColorType type);
+  static VitalBar& Build(engine::GameObject& parent, const std::string& name, float y,
+                         VitalBarColorType type);
 
  private:
   float Scale() const { return colorType == VitalBarColorType::Life ? _maxValueLife : _maxValue; }

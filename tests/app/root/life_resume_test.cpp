@@ -22,9 +22,8 @@
 #include "screens/main_screens.hpp"
 #include "simulation/stage/game_controller.hpp"
 
-#include <gtest/gtest.h>
-
 #include <SDL_scancode.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
@@ -117,7 +116,8 @@ class LifeResumeRun : public ::testing::Test {
 
 TEST_F(LifeResumeRun, AFreeLifeLeftThroughThePauseIsResumedAfterTheProgramStartsAgain) {
   Boot();
-  ASSERT_TRUE(RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
+  ASSERT_TRUE(
+      RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
   MainMenu* menu = dynamic_cast<MainMenu*>(main()->currentScreen());
   menu->actions.startFreeLife();
   GameMenu* hud = RunToHud();
@@ -130,7 +130,8 @@ TEST_F(LifeResumeRun, AFreeLifeLeftThroughThePauseIsResumedAfterTheProgramStarts
   Global::LifeData->zevovaData->ageYears = 12.5f;  // a life under way
   hud->ShowPause();
   ASSERT_TRUE(PressInOverlay("btExit"));
-  ASSERT_TRUE(RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
+  ASSERT_TRUE(
+      RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
   RunUntil([] { return false; }, 30);
 
   // The program quits and starts again.
@@ -138,7 +139,8 @@ TEST_F(LifeResumeRun, AFreeLifeLeftThroughThePauseIsResumedAfterTheProgramStarts
   Global::ResetState();
   Textos::Reset();
   Boot();
-  ASSERT_TRUE(RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
+  ASSERT_TRUE(
+      RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
   dynamic_cast<MainMenu*>(main()->currentScreen())->actions.startFreeLife();
   ASSERT_NE(RunToHud(), nullptr);
   ASSERT_NE(Global::LifeData, nullptr);

@@ -4,8 +4,6 @@
 // record of the fixture's own, a stage without looks, the port layer over a fresh folder, and the
 // player's input given as keys, pad buttons and pointer clicks.
 
-#include "screens/screens_fixture.hpp"
-
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
 #include "data/zevova_data.hpp"
@@ -18,6 +16,7 @@
 #include "port/porting.hpp"
 #include "screens/game_menu/game_menu.hpp"
 #include "screens/overlay_choices.hpp"
+#include "screens/screens_fixture.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/player_controls.hpp"
 #include "simulation/stage/zevova_manager.hpp"

@@ -47,7 +47,8 @@ TEST_F(GameMenuRun, ThePanelShowsTheRulesChancesAndHidesThemUnderTheKamikazeHat)
   Key(SDL_SCANCODE_RIGHT);
   ASSERT_EQ(hud->Selected(), &other);
   const ZevovaData& player = controller->Player()->Zevova();
-  for (InteractionType type : {InteractionType::PhysicalContact, InteractionType::Intimacy, InteractionType::Belonging}) {
+  for (InteractionType type :
+       {InteractionType::PhysicalContact, InteractionType::Intimacy, InteractionType::Belonging}) {
     EXPECT_EQ(hud->ChanceShown(type),
               GetPercentPossibilityOfGoodInteraction(player, other.Data(), type, controller->CurrentSeason()))
         << ToString(type);
@@ -82,7 +83,9 @@ TEST_F(GameMenuRun, AnInteractionChosenFromThePanelPlaysAndShowsItsBubbleAndBar)
     Key(SDL_SCANCODE_W);  // Action2: intimacy
     EXPECT_EQ(hud->Selected(), nullptr);
     EXPECT_TRUE(controller->InteractionInProgress());
-    for (int i = 0; i < 800 && (controller->InteractionInProgress() || !controller->Player()->ControlEnabled() || i < 250); ++i) {
+    for (int i = 0; i < 800 && (controller->InteractionInProgress() ||
+                                !controller->Player()->ControlEnabled() || i < 250);
+         ++i) {
       Step();
       bubble = bubble || hud->ReactionOf() == &other;
       bar = bar || !hud->RelationshipBars().empty();
