@@ -1,5 +1,5 @@
-// One frame of a life under the in-game HUD: the stage with ten turnips, the interaction panel open
-// on one, ten floating relationship bars, the other's needs panel and the relation counters open,
+// One frame of a life under the in-game HUD: the stage with eleven turnips, the interaction panel open
+// on one, floating relationship bars over the ten others, the other's needs panel and the relation counters open,
 // on the headless backend, drawn or not.
 
 #include "data/game_data.hpp"
@@ -81,7 +81,7 @@ struct HudLife {
     for (int i = 0; i < 200; ++i) Frame(false);
     hud = dynamic_cast<GameMenu*>(main->currentScreen());
     GameController& c = *hud->Controller();
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < 11; ++k) {
       life.AddZevova(0, RelationshipType::Known, 20, 40, true, 2.0f + 1.5f * static_cast<float>(k),
                      Hats::NO_HAT);
       auto* turnip = static_cast<ZevovaManager*>(c.AddZevovaFromData(*life.zevovaList.back()));

@@ -129,10 +129,7 @@ void GameMenu::InitAnim() {
   HMScreen::InitAnim();
   Main::Log("GameMenu InitAnim");
   if (engine::ui::CanvasGroup* curtain = _canvasLoader.get()) {
-    engine::Handle<engine::GameObject> object(&curtain->gameObject());
-    hud::Fade(*curtain, 0.0f, kCurtainSeconds, [object] {
-      if (engine::GameObject* o = object.get()) o->SetActive(false);
-    });
+    hud::FadeOutAndHide(*curtain, kCurtainSeconds);
   }
   GameController* controller = _controller.get();
   if (controller == nullptr) return;

@@ -115,11 +115,7 @@ void GameMenu::ShowSelectingForObjectPanel() {
   ShowOtherBars(*candidate);
   engine::ui::CanvasGroup* panel = cgCollectableObjectsPanel.get();
   if (panel == nullptr) return;
-  if (!panel->gameObject().activeSelf()) {
-    panel->gameObject().SetActive(true);
-    panel->SetAlpha(0.0f);
-    hud::Fade(*panel, 1.0f, kRecipientFade);
-  }
+  if (!panel->gameObject().activeSelf()) hud::FadeIn(*panel, kRecipientFade);
   UpdatePositionSelectingForObjectPanel();
 }
 
@@ -127,10 +123,7 @@ void GameMenu::HideSelectingForObjectPanel() {
   engine::ui::CanvasGroup* panel = cgCollectableObjectsPanel.get();
   if (panel == nullptr || !panel->gameObject().activeSelf()) return;
   HideOtherBars(nullptr);
-  engine::Handle<engine::GameObject> object(&panel->gameObject());
-  hud::Fade(*panel, 0.0f, kRecipientFade, [object] {
-    if (engine::GameObject* o = object.get()) o->SetActive(false);
-  });
+  hud::FadeOutAndHide(*panel, kRecipientFade);
 }
 
 void GameMenu::UpdatePositionSelectingForObjectPanel() {

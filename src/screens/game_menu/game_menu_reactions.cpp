@@ -50,21 +50,6 @@ std::string_view ReactionIcon(Reactions reaction) {
   }
 }
 
-void Deactivate(engine::ui::CanvasGroup& group, float seconds, std::function<void()> then = {}) {
-  engine::Handle<engine::GameObject> object(&group.gameObject());
-  hud::Fade(group, 0.0f, seconds, [object, then = std::move(then)] {
-    if (engine::GameObject* o = object.get()) o->SetActive(false);
-    if (then) then();
-  });
-}
-
-void Activate(engine::ui::CanvasGroup& group, float seconds) {
-  if (!group.gameObject().activeSelf()) {
-    group.gameObject().SetActive(true);
-    group.SetAlpha(0.0f);
-  }
-  hud::Fade(group, 1.0f, seconds);
-}
 }  // namespace
 
 // ---- Reaction bubble ----
@@ -77,7 +62,7 @@ void GameMenu::ShowReaction(Reactions reaction, const CharacterData& character) 
   _zevovaReaction = manager;
   if (!bubble->gameObject().activeSelf()) {
     if (engine::ui::Image* icon = imgReaction.get()) hud::SetArt(*icon, ReactionIcon(reaction), 0xFFFFFF);
-    Activate(*bubble, kPanelFade);
+    hud::FadeIn(*bubble, kPanelFade);
   }
   UpdatePositionReaction();
   engine().scheduler().Cancel(_reactionHide);
@@ -94,7 +79,7 @@ void GameMenu::HideReaction() {
   _zevovaReaction = nullptr;
   if (engine::ui::CanvasGroup* bubble = cgReactionPanel.get();
       bubble != nullptr && bubble->gameObject().activeSelf())
-    Deactivate(*bubble, kPanelFade);
+    hud::FadeOutAndHide(*bubble, kPanelFade);
 }
 
 void GameMenu::UpdatePositionReaction() {
@@ -109,7 +94,7 @@ void GameMenu::UpdatePositionReaction() {
 void GameMenu::ShowCounterReactionPanel(bool inGrave, const CharacterData* graveData) {
   engine::ui::CanvasGroup* panel = cgCounterReactionPanel.get();
   if (panel == nullptr) return;
-  Activate(*panel, kPanelFade);
+  hud::FadeIn(*panel, kPanelFade);
   _counterReactionPanelHidding = false;
   if (engine::ui::Image* icon = imgCounterReactionSorryCry.get())
     hud::SetArt(*icon, inGrave ? "hud_counter_cry" : "hud_counter_sorry", 0xFFFFFF);
@@ -166,7 +151,7 @@ void GameMenu::HideCounterReactionPanel(bool hideOtherBars) {
   }
   _counterReactionPanelHidding = true;
   engine::Handle<GameMenu> self(this);
-  Deactivate(*panel, kPanelFade, [self] {
+  hud::FadeOutAndHide(*panel, kPanelFade, [self] {
     if (GameMenu* me = self.get()) me->_counterReactionPanelHidding = false;
   });
 }
@@ -231,7 +216,7 @@ void GameMenu::ShowOtherBars(CharacterManager& character) {
   if (panel == nullptr) return;
   if (!panel->gameObject().activeSelf() || _hiddingOthersBars) {
     _hiddingOthersBars = false;
-    Activate(*panel, kPanelFade);
+    hud::FadeIn(*panel, kPanelFade);
   }
   const CharacterData& d = character.Data();
   if (engine::ui::Text* name = _txtNameOther.get())
@@ -279,7 +264,7 @@ void GameMenu::HideOtherBars(const CharacterData* character) {
   _zevovaForOtherBars = nullptr;
   _hiddingOthersBars = true;
   engine::Handle<GameMenu> self(this);
-  Deactivate(*panel, kPanelFade, [self] {
+  hud::FadeOutAndHide(*panel, kPanelFade, [self] {
     if (GameMenu* me = self.get()) me->_hiddingOthersBars = false;
   });
 }

@@ -131,11 +131,8 @@ void GameMenu::ShowInteractionPanel() {
     controller->CancelInteraction();
   }
   if (engine::ui::CanvasGroup* panel = cgInteractionsPanel.get();
-      panel != nullptr && !panel->gameObject().activeSelf()) {
-    panel->gameObject().SetActive(true);
-    panel->SetAlpha(0.0f);
-    hud::Fade(*panel, 1.0f, kPanelFade);
-  }
+      panel != nullptr && !panel->gameObject().activeSelf())
+    hud::FadeIn(*panel, kPanelFade);
   bool rps = false;
   if (!selected->IsPet()) {
     ZevovaData& turnip = static_cast<ZevovaManager*>(selected)->Zevova();
@@ -226,12 +223,8 @@ void GameMenu::PlaceOverHead(engine::ui::CanvasGroup& panel, const CharacterMana
 void GameMenu::HideInteractionPanel(bool hideOtherBars) {
   if (hideOtherBars) HideOtherBars(nullptr);
   if (engine::ui::CanvasGroup* panel = cgInteractionsPanel.get();
-      panel != nullptr && panel->gameObject().activeSelf()) {
-    engine::Handle<engine::GameObject> object(&panel->gameObject());
-    hud::Fade(*panel, 0.0f, kPanelFade, [object] {
-      if (engine::GameObject* o = object.get()) o->SetActive(false);
-    });
-  }
+      panel != nullptr && panel->gameObject().activeSelf())
+    hud::FadeOutAndHide(*panel, kPanelFade);
   if (BarRelationPoints* walk = _barRelationWalkInHandToRomance.get();
       walk != nullptr && walk->ZevovaManager() == Selected())
     walk->SetPositionInInterface(false);

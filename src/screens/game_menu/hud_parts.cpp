@@ -107,4 +107,20 @@ void Fade(engine::ui::CanvasGroup& group, float to, float seconds, std::function
   engine::ui::DoFade(*tweens, group, to, seconds).SetUnscaled().OnComplete(std::move(then));
 }
 
+void FadeIn(engine::ui::CanvasGroup& group, float seconds) {
+  if (!group.gameObject().activeSelf()) {
+    group.gameObject().SetActive(true);
+    group.SetAlpha(0.0f);
+  }
+  Fade(group, 1.0f, seconds);
+}
+
+void FadeOutAndHide(engine::ui::CanvasGroup& group, float seconds, std::function<void()> then) {
+  engine::Handle<engine::GameObject> object(&group.gameObject());
+  Fade(group, 0.0f, seconds, [object, then = std::move(then)] {
+    if (engine::GameObject* o = object.get()) o->SetActive(false);
+    if (then) then();
+  });
+}
+
 }  // namespace sprigel::hud

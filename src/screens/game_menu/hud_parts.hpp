@@ -58,6 +58,10 @@ engine::Vec2 WorldToLocal(const engine::ui::RectTransform& rect, engine::Vec3 wo
 // Fades the group to `to` over `seconds` (real time); `then` runs at the end. Without a tween
 // manager the alpha is set at once.
 void Fade(engine::ui::CanvasGroup& group, float to, float seconds, std::function<void()> then = {});
+// Shows the group's object and fades it in from where it is (from transparent when it was hidden).
+void FadeIn(engine::ui::CanvasGroup& group, float seconds);
+// Fades the group out, then hides its object and runs `then`.
+void FadeOutAndHide(engine::ui::CanvasGroup& group, float seconds, std::function<void()> then = {});
 
 }  // namespace hud
 }  // namespace sprigel
