@@ -131,7 +131,7 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
     };
   }
   options.menuActions.quit = [&engine] { engine.Quit(); };
-  // Synthesised on first use; the life scene has its own.
+  // Synthesised on first use.
   options.sounds = std::make_shared<const sprigel::presentation::SoundBank>();
   return options;
 }
