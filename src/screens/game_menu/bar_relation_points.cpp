@@ -95,12 +95,7 @@ bool SideKeys(BarRelationPointsType type, const CharacterData& c, const ZevovaDa
 }
 }  // namespace
 
-std::uint32_t BarRelationPoints::PointColor(int index) const {
-  return index >= 0 && index < kPoints ? _colors[static_cast<std::size_t>(index)] : colorKo;
-}
-
 void BarRelationPoints::SetPoint(int index, std::uint32_t rgb) {
-  _colors[static_cast<std::size_t>(index)] = rgb;
   if (engine::ui::Image* image = points[static_cast<std::size_t>(index)].get()) {
     if (engine::TweenManager* tweens = engine::Tweens(engine())) tweens->Kill(*image);
     image->SetColor(engine::Color::FromRgb(rgb));
@@ -184,7 +179,6 @@ void BarRelationPoints::Animate(std::function<void()> onComplete) {
   }
   const bool up = _type != BarRelationPointsType::Decrement;
   const std::uint32_t to = up ? colorOk : colorKo;
-  _colors[static_cast<std::size_t>(_indexToChange)] = to;
   if (engine::ui::Image* point = points[static_cast<std::size_t>(_indexToChange)].get()) {
     engine::ui::DoColor(*tweens, *point, engine::Color::FromRgb(to), kPointSeconds).SetLink(*this);
   }

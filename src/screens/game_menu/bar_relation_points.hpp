@@ -55,12 +55,6 @@ class BarRelationPoints : public engine::Component {
   void OnDestroy() override;
 
   CharacterManager* ZevovaManager() const { return _zevovaManager.get(); }
-  BarRelationPointsType Type() const { return _type; }
-  int IndexToChange() const { return _indexToChange; }
-  int LitPoints() const { return _lastPercentage; }
-  bool InInterface() const { return _positionInInterface; }
-  // The colour a point shows now.
-  std::uint32_t PointColor(int index) const;
 
   // A bar under `parent` named `name`, its points in a row with the side labels and the change label.
   static BarRelationPoints& Build(engine::GameObject& parent, const std::string& name);
@@ -74,7 +68,6 @@ class BarRelationPoints : public engine::Component {
   bool _textsEnabled = false;
   bool _positionInInterface = false;
   int _lastPercentage = 0;
-  std::array<std::uint32_t, kPoints> _colors{};
 };
 
 }  // namespace sprigel

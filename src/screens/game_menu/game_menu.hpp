@@ -181,9 +181,7 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   CharacterManager* OtherBarsOf() const { return _zevovaForOtherBars.get(); }
   CharacterManager* ReactionOf() const { return _zevovaReaction.get(); }
   bool SelectingForObject() const { return _selectingForObject; }
-  bool CounterReactionInGrave() const { return _counterReactionInGrave; }
   const std::vector<engine::Handle<BarRelationPoints>>& RelationshipBars() const { return _relationshipBars; }
-  BarRelationPoints* WalkInHandBar() const { return _barRelationWalkInHandToRomance.get(); }
   bool WarningRunning(WarningType type) const { return _warnings[static_cast<std::size_t>(type)]; }
   bool TutorialShowing(TutorialType type) const { return _tutorialShowing == type; }
   // The chance each success bar shows (belonging, intimacy, physical contact), -1 when hidden.

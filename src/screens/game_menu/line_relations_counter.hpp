@@ -36,7 +36,6 @@ class LineRelationsCounter : public engine::Component {
   bool isPet = false;
 
   void Set(int value, bool isInitial);
-  int Value() const { return _value; }
   void ResetTexts();
 
   static LineRelationsCounter& Build(engine::GameObject& parent, float y, bool isPet, RelationshipType type,
