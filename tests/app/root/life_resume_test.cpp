@@ -1,5 +1,6 @@
 // A free life in the game scene under the HUD: it is kept in life.dta from its first moment with its
 // seed, left through the pause pop-up's "save and exit", and resumed after the program starts again.
+// The main menu sweeps the polaroids no stored life lists.
 
 #include "app/global.hpp"
 #include "app/root/game_scene.hpp"
@@ -147,6 +148,15 @@ TEST_F(LifeResumeRun, AFreeLifeLeftThroughThePauseIsResumedAfterTheProgramStarts
   EXPECT_EQ(Global::LifeData->seed, seed);
   EXPECT_EQ(Global::LifeData->zevovaData->name, name);
   EXPECT_FLOAT_EQ(Global::LifeData->zevovaData->ageYears, 12.5f);
+}
+
+TEST_F(LifeResumeRun, TheMainMenuDeletesThePolaroidsNoStoredLifeLists) {
+  const std::filesystem::path stray = folder.path() / "saves" / "polaroids" / "1700000000.jpg";
+  testing::WriteText(stray, "not a life's");
+  Boot();
+  ASSERT_TRUE(
+      RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
+  EXPECT_TRUE(RunUntil([&] { return !std::filesystem::exists(stray); }, 200));
 }
 
 }  // namespace
