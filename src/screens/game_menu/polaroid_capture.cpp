@@ -70,7 +70,7 @@ engine::Image Resize(const engine::Image& source, int targetX, int targetY) {
   return out;
 }
 
-void SavePolaroid(engine::EngineContext& engine, const engine::ui::RectTransform& rtPolaroidToCapture,
+void SavePolaroid(engine::EngineContext& engine, engine::ui::RectTransform& rtPolaroidToCapture,
                   LifeData& lifeData, RelationshipType relationshipType, std::int64_t unixSeconds,
                   std::function<void()> onComplete) {
   auto done = std::make_shared<std::function<void()>>(std::move(onComplete));

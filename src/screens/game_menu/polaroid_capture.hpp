@@ -29,7 +29,7 @@ engine::Image Resize(const engine::Image& source, int targetX, int targetY);
 
 // Captures the screen square whose left edge is the card's, on the next frame, and saves it;
 // `onComplete` runs once whatever happens. `unixSeconds` names the file.
-void SavePolaroid(engine::EngineContext& engine, const engine::ui::RectTransform& rtPolaroidToCapture,
+void SavePolaroid(engine::EngineContext& engine, engine::ui::RectTransform& rtPolaroidToCapture,
                   LifeData& lifeData, RelationshipType relationshipType, std::int64_t unixSeconds,
                   std::function<void()> onComplete);
 
