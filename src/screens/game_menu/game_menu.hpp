@@ -12,6 +12,7 @@
 #include "data/objective_data.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/scheduler.hpp"
 #include "screens/hm_screen.hpp"
 #include "simulation/game_menu_events.hpp"
@@ -249,7 +250,7 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   void ChooseInteraction(InteractionType type);
   void ChooseRockPaperScissors(Interactions choice);
   void PlaceOverHead(engine::ui::CanvasGroup& panel, const CharacterManager& character, float above);
-  void OpenCounters();
+  void MovePauseButton(engine::Vec2 to);
   void RunWarning(WarningType type, int step = 0);
   void SetPausedTime(bool paused);
   void PlayFx(SoundFx fx);

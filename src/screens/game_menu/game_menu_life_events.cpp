@@ -42,6 +42,11 @@ constexpr float kCountersOutX = 500.0f;
 constexpr float kPolaroidFade = 0.25f;
 constexpr float kWarningOn = 0.7f;
 constexpr float kWarningOff = 0.5f;
+constexpr float kPauseHomeX = -85.0f;
+constexpr float kPauseHomeY = -85.0f;
+constexpr float kPauseAsideX = -390.0f;
+constexpr float kPauseAsideMissionY = -52.0f;
+constexpr float kPauseMove = 0.25f;
 
 std::string_view StickerOf(RelationshipType relation) {
   switch (relation) {
@@ -209,6 +214,9 @@ void GameMenu::ShowRelationCounters(bool autoHide) {
   if (panel->gameObject().activeSelf()) {
     refresh();
   } else {
+    // The pause button steps aside for the panel.
+    const bool mission = _controller && _controller->Life().gameMode == GameMode::Mission;
+    MovePauseButton({kPauseAsideX, mission ? kPauseAsideMissionY : kPauseHomeY});
     engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(panel->gameObject());
     rect.SetAnchoredPositionX(kCountersOutX);
     panel->gameObject().SetActive(true);
@@ -239,6 +247,7 @@ void GameMenu::ShowRelationCounters(bool autoHide) {
 void GameMenu::HideRelationsCounters() {
   engine::ui::CanvasGroup* panel = cgRelationCounters.get();
   if (panel == nullptr || !panel->gameObject().activeSelf()) return;
+  MovePauseButton({kPauseHomeX, kPauseHomeY});
   PlayFx(SoundFx::LateralOut);
   engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(panel->gameObject());
   engine::Handle<engine::GameObject> object(&panel->gameObject());
@@ -254,6 +263,18 @@ void GameMenu::HideRelationsCounters() {
       .OnComplete([object] {
         if (engine::GameObject* o = object.get()) o->SetActive(false);
       });
+}
+
+void GameMenu::MovePauseButton(engine::Vec2 to) {
+  engine::GameObject* button = goBtPause.get();
+  engine::TweenManager* tweens = engine::Tweens(engine());
+  if (button == nullptr) return;
+  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(*button);
+  if (tweens == nullptr) {
+    rect.SetAnchoredPosition(to);
+    return;
+  }
+  engine::ui::DoAnchorPos(*tweens, rect, to, kPauseMove).SetUnscaled().SetLink(*this);
 }
 
 void GameMenu::CheckRelationCounters(bool isInitial) {
