@@ -44,7 +44,7 @@ constexpr float kWarningOn = 0.7f;
 constexpr float kWarningOff = 0.5f;
 constexpr float kPauseHomeX = -85.0f;
 constexpr float kPauseHomeY = -85.0f;
-constexpr float kPauseAsideX = -390.0f;
+constexpr float kPauseAsideX = -490.0f;  // clear of this layout's wider panel
 constexpr float kPauseAsideMissionY = -52.0f;
 constexpr float kPauseMove = 0.25f;
 
