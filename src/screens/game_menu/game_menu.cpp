@@ -10,6 +10,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/rect_transform_utility.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "input/hm_button.hpp"
@@ -386,6 +387,18 @@ void GameMenu::Update() {
   ZevovaManager* player = Player();
   if (controller == nullptr || player == nullptr) return;
   SprigelInputManager& input = SprigelInputManager::Instance(e);
+  // The on-screen walk button is held while the pointer presses on it.
+  if (engine::GameObject* walk = goBtWalk.get();
+      walk != nullptr && walk->activeInHierarchy() && buttonsEnabled) {
+    const bool onButton =
+        e.input().GetMouseButton(1) && engine::ui::RectTransformUtility::RectangleContainsScreenPoint(
+                                           engine::ui::EnsureRectTransform(*walk), e.input().mousePosition());
+    if (onButton && !_btMobilePressed) {
+      OnBtWalkPress();
+    } else if (!onButton && _btMobilePressed) {
+      OnBtWalkRelease();
+    }
+  }
   input.SetMobileWalkButtonPressed(_btMobilePressed);
   input.SetMobileWalkButtonPressedOnce(_btMobilePressedOnce);
   _btMobilePressedOnce = false;

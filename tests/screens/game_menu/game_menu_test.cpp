@@ -6,6 +6,8 @@
 
 #include "data/polaroid_data.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "input/sprigel_input_manager.hpp"
 #include "simulation/interaction_chance.hpp"
 #include "simulation/stage/collectable_item_manager.hpp"
 
@@ -209,6 +211,18 @@ TEST_F(GameMenuRun, AnItemIsOfferedToTheChosenRecipientAndConsumedOnOk) {
   EXPECT_FALSE(hud->SelectingForObject());
   EXPECT_FALSE(Shown(hud->cgCollectableObjectsMessage));
   EXPECT_TRUE(controller->Player()->ControlEnabled());
+}
+
+TEST_F(GameMenuRun, TheOnScreenWalkButtonWalksWhileThePointerHoldsIt) {
+  SprigelInputManager& input = SprigelInputManager::Instance(engine);
+  const engine::Rect area = engine::ui::EnsureRectTransform(*hud->goBtWalk).worldRect();
+  const engine::Vec2 at{area.x + area.width / 2, area.y + area.height / 2};
+  Step({engine::MouseMoveEvent{at}, engine::MouseButtonEvent{1, true, at}});
+  Step();
+  EXPECT_TRUE(input.WalkPressed());
+  Step({engine::MouseButtonEvent{1, false, at}});
+  Step();
+  EXPECT_FALSE(input.WalkPressed());
 }
 
 TEST_F(GameMenuRun, ThePauseKeyOpensThePausePopUpAndContinueGivesPlayBack) {
