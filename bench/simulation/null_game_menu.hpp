@@ -38,6 +38,7 @@ class NullGameMenu : public GameMenuEvents {
   }
   void ShowWalkInHandToRomance(const CharacterData&) override {}
   void ShowWalkInHandToPet(const CharacterData&) override {}
+  void UpdateWalkInHandProgress(float) override {}
   void HideWalkInHandToRomanceOrPet(bool) override {}
 };
 

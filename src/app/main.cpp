@@ -5,7 +5,8 @@
 #include "app/root/display_modes.hpp"
 #include "app/root/game_art.hpp"
 #include "app/root/game_scene.hpp"
-#include "app/root/life_popups.hpp"
+#include "app/root/life_stage.hpp"
+#include "app/root/main_startup.hpp"
 #include "app/root/porting_achievements.hpp"
 #include "engine/anim/renderer_bindings.hpp"
 #include "engine/assets/sprite_library.hpp"
@@ -20,7 +21,6 @@
 #include "lib/random_source.hpp"
 #include "lib/textos.hpp"
 #include "port/porting.hpp"
-#include "presentation/life_scene.hpp"
 #include "presentation/sound/sound_bank.hpp"
 
 #include <CLI/CLI.hpp>
@@ -122,7 +122,8 @@ fs::path FindAssetsDir() {
 }
 
 sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, const Options& o,
-                                        const fs::path& assetsDir, int& exitStatus) {
+                                        const fs::path& assetsDir, int& exitStatus,
+                                        sprigel::AchievementEvents* storefront) {
   sprigel::MainStartupOptions options;
   options.setExitStatus = [&exitStatus](int status) { exitStatus = status; };
   options.hasWindow = !o.headless;
@@ -130,11 +131,27 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
   options.startup.saveDirOverride = o.saveDir;
   options.reportedResolutions = sprigel::ReportedDisplayModes;
   options.currentResolution = sprigel::CurrentDisplayMode;
-  options.menuActions.startFreeLife = [&engine] {
-    engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
+  const std::optional<std::uint64_t> seed =
+      o.seed ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(*o.seed)) : std::nullopt;
+  options.menuActions.startFreeLife = [seed] {
+    if (sprigel::Main* main =
+            sprigel::MainStartup::Instance() ? sprigel::MainStartup::Instance()->main() : nullptr)
+      sprigel::OpenFreeLife(*main, seed);
   };
+  sprigel::LifeStageOptions stage;
+  stage.autopilot = o.autopilot;
+  stage.storefront = storefront;
+  options.gameActions = sprigel::GameMenuActions(stage);
+  // --scene life: the same HUD over a life made at once.
+  if (o.scene == "life") {
+    const sprigel::GameMode mode =
+        o.mode == "mission" ? sprigel::GameMode::Mission : sprigel::GameMode::FreeLife;
+    options.firstScreen = [mode, mission = o.mission, seed](sprigel::Main& main) {
+      sprigel::OpenNewLife(main, mode, mission, seed);
+    };
+  }
   options.menuActions.quit = [&engine] { engine.Quit(); };
-  // Synthesised on first use; the life scene has its own.
+  // Synthesised on first use.
   options.sounds = std::make_shared<const sprigel::presentation::SoundBank>();
   return options;
 }
@@ -204,32 +221,10 @@ int Run(const Options& o, const Presses& presses) {
     sprigel::Random::setSeed(*o.seed);
     sprigel::RandomSource::Engine().Seed(static_cast<std::uint64_t>(*o.seed));
   }
-  sprigel::presentation::LifeSceneOptions life;
-  life.mode = o.mode == "mission" ? sprigel::GameMode::Mission : sprigel::GameMode::FreeLife;
-  life.mission = o.mission;
-  life.seed = static_cast<std::uint64_t>(o.seed.value_or(1));
-  life.autopilot = o.autopilot;
-  life.storefront = &storefront;
-  // A life started from the menu plays with the loaded record and shows its pop-ups; one opened
-  // directly (--scene life) has a fresh record of its own and none.
-  life.gameRecord = [] { return sprigel::Global::GameData.get(); };
-  life.saveGame = [] {
-    if (sprigel::Global::GameData) sprigel::Global::SaveData();
-  };
-  life.popups = [](EngineContext& e) -> sprigel::PopupHost* {
-    return sprigel::Global::GameData ? &sprigel::BuildLifePopups(e) : nullptr;
-  };
-  // Only a life started from the menu has a menu to go back to.
-  life.leave = [&engine] {
-    if (sprigel::Global::GameData) engine.scenes().LoadScene(sprigel::kGameScene);
-  };
-  sprigel::presentation::RegisterLifeScene(engine, life);
   sprigel::demo::RegisterDemoScene(engine);
   const fs::path assetsDir = FindAssetsDir();
-  sprigel::RegisterGameScene(engine, GameOptions(engine, o, assetsDir, exitStatus));
-  if (o.scene == "life") {
-    engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
-  } else if (o.scene == "demo") {
+  sprigel::RegisterGameScene(engine, GameOptions(engine, o, assetsDir, exitStatus, &storefront));
+  if (o.scene == "demo") {
     engine.scenes().LoadScene(sprigel::demo::kDemoScene);
   } else {
     engine.scenes().LoadScene(sprigel::kGameScene);
@@ -297,7 +292,7 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"free", "mission"}));
   app.add_option("--mission", o.mission, "With --mode mission: the mission's number")
       ->check(CLI::Range(1, 25));
-  app.add_flag("--autopilot", o.autopilot, "With --scene life: the turnip walks by itself");
+  app.add_flag("--autopilot", o.autopilot, "In a life: the turnip walks by itself");
   app.add_option("--press", o.presses,
                  "Press a key at a frame, KEY@FRAME (SDL key names: Escape@90, Down@30)")
       ->check([](const std::string& text) {

@@ -7,6 +7,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <utility>
 
 namespace sprigel {
@@ -215,6 +217,8 @@ Json LifeData::ToJson() const {
   json["scenarioType"] = scenarioType;
   json["scenarioX"] = FloatToJson(scenarioX);
   json["timeYears"] = FloatToJson(timeYears);
+  // As text, so every bit survives a reader that keeps numbers as doubles; older readers skip it.
+  if (seed != 0) json["seed"] = std::to_string(seed);
   json["distance"] = FloatToJson(distance);
   json["hasBestFriend"] = hasBestFriend;
   json["interactionsTotalOk"] = interactionsTotalOk;
@@ -268,6 +272,11 @@ void LifeData::LoadFromJSON(const Json& json) {
   }
   ReadField(json, "scenarioX", scenarioX);
   ReadField(json, "timeYears", timeYears);
+  if (std::string text; ReadField(json, "seed", text)) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size()) seed = value;
+  }
   ReadField(json, "distance", distance);
   ReadField(json, "hasBestFriend", hasBestFriend);
   ReadField(json, "interactionsTotalOk", interactionsTotalOk);

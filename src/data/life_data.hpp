@@ -116,6 +116,8 @@ class LifeData : public LifeCounters {
   bool sprout = false;
   float scenarioX = 0;
   float timeYears = 0;
+  // The seed the life was set up with, so it can be replayed (0: unknown).
+  std::uint64_t seed = 0;
   float distance = 0;
   bool hasBestFriend = false;
   std::int32_t interactionsTotalOk = 0;

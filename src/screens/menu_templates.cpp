@@ -1,5 +1,6 @@
 #include "screens/menu_templates.hpp"
 
+#include "screens/overlay_choices.hpp"
 #include "screens/overlay_final_credits.hpp"
 #include "screens/overlay_game_over.hpp"
 #include "screens/overlay_popup_ok_ko.hpp"
@@ -9,12 +10,16 @@
 
 namespace sprigel {
 
-void RegisterMenuTemplates(engine::Resources& resources, MainMenu::Actions menuActions) {
+void RegisterMenuTemplates(engine::Resources& resources, MainMenu::Actions menuActions,
+                           GameMenu::Actions gameActions) {
   OverlayPopupOkKo::RegisterTemplate(resources);
   OverlayWaiting::RegisterTemplate(resources);
   OverlayFinalCredits::RegisterTemplate(resources);
   OverlayGameOver::RegisterTemplate(resources);
   MainMenu::RegisterTemplate(resources, std::move(menuActions));
+  GameMenu::RegisterTemplate(resources, std::move(gameActions));
+  OverlayChoices::RegisterPauseTemplate(resources);
+  OverlayChoices::RegisterGameOverTemplate(resources);
 }
 
 }  // namespace sprigel

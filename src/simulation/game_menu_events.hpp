@@ -66,6 +66,8 @@ class GameMenuEvents {
                                    int pointsChange, std::function<void()> onComplete) = 0;
   virtual void ShowWalkInHandToRomance(const CharacterData& character) = 0;
   virtual void ShowWalkInHandToPet(const CharacterData& pet) = 0;
+  // The walk-in-hand gauge's progress: the share of the walk's required time, 0..1.
+  virtual void UpdateWalkInHandProgress(float fraction) = 0;
   // Closes the walk-in-hand gauge, as achieved or not.
   virtual void HideWalkInHandToRomanceOrPet(bool achieved) = 0;
 };

@@ -113,6 +113,7 @@ class RecordingGameMenu : public GameMenuEvents {
     romanceGauges.push_back(character.name);
   }
   void ShowWalkInHandToPet(const CharacterData& pet) override { petGauges.push_back(pet.name); }
+  void UpdateWalkInHandProgress(float fraction) override { walkProgress.push_back(fraction); }
   void HideWalkInHandToRomanceOrPet(bool achieved) override { gaugesHidden.push_back(achieved); }
 
   std::vector<Stages> banners;
@@ -142,6 +143,7 @@ class RecordingGameMenu : public GameMenuEvents {
   std::vector<std::string> romanceGauges;
   std::vector<std::string> petGauges;
   std::vector<bool> gaugesHidden;
+  std::vector<float> walkProgress;
 };
 
 }  // namespace sprigel::testing

@@ -2,6 +2,7 @@
 
 #include "app/global.hpp"
 #include "app/invariant_culture.hpp"
+#include "app/root/life_stage.hpp"
 #include "app/root/port_layer_holder.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
@@ -39,7 +40,7 @@ void MainStartup::Awake() {
         sound->PlayMusic(MusicClip::MusicMenu, true, true);
     };
   }
-  RegisterMenuTemplates(engine().resources(), std::move(actions));
+  RegisterMenuTemplates(engine().resources(), std::move(actions), _options.gameActions);
 }
 
 void MainStartup::OnDestroy() {
@@ -173,7 +174,14 @@ void MainStartup::OnGlobalsReady() {
   spdlog::info("Current Resolution ->{}x{}", current.width, current.height);
   StartSound();
   _state = StartupState::MenuRequested;
-  if (Main* manager = main()) manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds);
+  Main* manager = main();
+  if (manager == nullptr) return;
+  if (_options.firstScreen) {
+    _options.firstScreen(*manager);
+  } else {
+    SweepPolaroids();
+    manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds);
+  }
 }
 
 }  // namespace sprigel

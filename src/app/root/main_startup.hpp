@@ -11,6 +11,7 @@
 #include "app/system_language.hpp"
 #include "engine/core/component.hpp"
 #include "port/porting.hpp"
+#include "screens/game_menu/game_menu.hpp"
 #include "screens/main_menu.hpp"
 
 #include <functional>
@@ -43,6 +44,9 @@ struct MainStartupOptions {
   std::function<void(int exitStatus)> setExitStatus;
   // Whether a player is there to read a pop-up before the game ends (false for headless runs).
   bool hasWindow = true;
+  GameMenu::Actions gameActions;
+  // The first screen once the records are ready; the main menu when unset.
+  std::function<void(Main&)> firstScreen;
 };
 
 // The exit status of a copy of the game that found another one running on its save folder.

@@ -65,11 +65,11 @@ Color Image::Unpack(std::uint32_t p) {
   return {ch(16), ch(8), ch(0), a};
 }
 
-bool Image::SavePng(const std::string& path) const {
-  if (empty()) return false;
-  // PNG holds straight alpha.
-  std::vector<std::uint32_t> straight(pixels_.size());
-  std::transform(pixels_.begin(), pixels_.end(), straight.begin(), [](std::uint32_t p) {
+namespace {
+// PNG holds straight alpha.
+std::vector<std::uint32_t> StraightPixels(const std::vector<std::uint32_t>& pixels) {
+  std::vector<std::uint32_t> straight(pixels.size());
+  std::transform(pixels.begin(), pixels.end(), straight.begin(), [](std::uint32_t p) {
     const std::uint32_t a = p >> 24;
     if (a == 0) return std::uint32_t{0};
     if (a == 255) return p;
@@ -78,6 +78,21 @@ bool Image::SavePng(const std::string& path) const {
     };
     return (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
   });
+  return straight;
+}
+
+// An SDL stream that appends what is written to a byte vector.
+std::size_t AppendBytes(SDL_RWops* ops, const void* data, std::size_t size, std::size_t count) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(ops->hidden.unknown.data1);
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  out->insert(out->end(), bytes, bytes + size * count);
+  return count;
+}
+}  // namespace
+
+bool Image::SavePng(const std::string& path) const {
+  if (empty()) return false;
+  std::vector<std::uint32_t> straight = StraightPixels(pixels_);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, stride(),
                                                             SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) {
@@ -88,6 +103,35 @@ bool Image::SavePng(const std::string& path) const {
   if (!ok) spdlog::error("[Image] SavePng {}: {}", path, IMG_GetError());
   SDL_FreeSurface(surface);
   return ok;
+}
+
+std::vector<std::uint8_t> Image::EncodePng() const {
+  std::vector<std::uint8_t> out;
+  if (empty()) return out;
+  std::vector<std::uint32_t> straight = StraightPixels(pixels_);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, stride(),
+                                                            SDL_PIXELFORMAT_ARGB8888);
+  SDL_RWops* ops = SDL_AllocRW();
+  if (surface == nullptr || ops == nullptr) {
+    spdlog::error("[Image] EncodePng: {}", SDL_GetError());
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (ops != nullptr) SDL_FreeRW(ops);
+    return out;
+  }
+  ops->type = SDL_RWOPS_UNKNOWN;
+  ops->hidden.unknown.data1 = &out;
+  ops->write = AppendBytes;
+  ops->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  ops->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  ops->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+  ops->close = [](SDL_RWops*) { return 0; };
+  if (IMG_SavePNG_RW(surface, ops, 0) != 0) {
+    spdlog::error("[Image] EncodePng: {}", IMG_GetError());
+    out.clear();
+  }
+  SDL_FreeRW(ops);
+  SDL_FreeSurface(surface);
+  return out;
 }
 
 namespace {

@@ -51,6 +51,8 @@ class Image {
   static std::optional<Image> LoadPng(const std::string& path);
   // A picture file's bytes (any format SDL2_image reads, told by content); nothing on failure.
   static std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes);
+  // The PNG file's bytes in memory; empty on failure.
+  std::vector<std::uint8_t> EncodePng() const;
 
  private:
   std::size_t Index(int x, int y) const {

@@ -73,6 +73,7 @@ class StageHud final : public GameMenuEvents {
   void HideWalkInHandToRomanceOrPet(bool achieved) override {
     _screen->HideWalkInHandToRomanceOrPet(achieved);
   }
+  void UpdateWalkInHandProgress(float fraction) override { _screen->UpdateWalkInHandProgress(fraction); }
 
  private:
   void Show(const struct Milestone& milestone);

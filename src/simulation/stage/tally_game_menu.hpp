@@ -67,6 +67,7 @@ class TallyGameMenu : public GameMenuEvents {
   }
   void ShowWalkInHandToRomance(const CharacterData&) override {}
   void ShowWalkInHandToPet(const CharacterData&) override {}
+  void UpdateWalkInHandProgress(float) override {}
   void HideWalkInHandToRomanceOrPet(bool) override {}
 
  private:

@@ -36,6 +36,12 @@ void ZevovaManager::UpdateTime(float deltaTime) {
       _controller->OnPlayerStageChanged(step.stageBefore, step.stageAfter);
     _controller->CheckObjectives(false);
     const TurnipLife::WalkGoal goal = _life->AdvanceWalkTimers(deltaTime, ctx);
+    // The gauge follows the walk towards its goal.
+    if (_life->CheckingRomance()) {
+      _controller->Hud().UpdateWalkInHandProgress(_life->TimerRomance() / TurnipLife::RomanceGoal(Zevova()));
+    } else if (_life->CheckingPet()) {
+      _controller->Hud().UpdateWalkInHandProgress(_life->TimerPet() / Constants::TIME_PET);
+    }
     if (goal != TurnipLife::WalkGoal::None) {
       if (CharacterManager* partner = WalkHandInHandZevova()) {
         partner->SetNextRelationshipProgressBar(

@@ -1,0 +1,165 @@
+#include "app/root/life_stage.hpp"
+
+#include "app/global.hpp"
+#include "data/game_data.hpp"
+#include "data/life_data.hpp"
+#include "data/mission_data.hpp"
+#include "data/zevova_data.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "input/sprigel_input_manager.hpp"
+#include "lib/random.hpp"
+#include "lib/random_source.hpp"
+#include "presentation/sound/sound_manager.hpp"
+#include "presentation/stage_look.hpp"
+#include "screens/game_menu/polaroid_capture.hpp"
+#include "screens/main_screens.hpp"
+#include "screens/screens_popup_host.hpp"
+#include "simulation/autopilot.hpp"
+#include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/player_controls.hpp"
+
+#include <memory>
+#include <random>
+
+namespace sprigel {
+
+namespace {
+
+// The walk of the in-game bindings (and the HUD's walk button).
+class BoundWalk : public PlayerControlSource {
+ public:
+  explicit BoundWalk(engine::EngineContext& engine) : _engine(&engine) {}
+  PlayerControls Read(float) override {
+    SprigelInputManager& input = SprigelInputManager::Instance(*_engine);
+    return {input.Walk(), input.WalkPressed()};
+  }
+
+ private:
+  engine::EngineContext* _engine;
+};
+
+// What the stage of one life owns beside the controller: its draws, the controls and the pop-ups.
+class LifeStageHolder : public engine::Component {
+ public:
+  LifeStageHolder(std::uint64_t seed, std::unique_ptr<PlayerControlSource> source, Main* main)
+      : random(seed ^ 0x51ed), controls(std::move(source)) {
+    if (main != nullptr) popups = std::make_unique<ScreensPopupHost>(*main);
+  }
+  RandomSource random;
+  std::unique_ptr<PlayerControlSource> controls;
+  std::unique_ptr<ScreensPopupHost> popups;
+};
+
+std::uint64_t FreshSeed() {
+  std::random_device device;
+  const std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+  return seed == 0 ? 1 : seed;
+}
+
+GameController* BuildStage(const LifeStageOptions& options, GameMenu& hud, engine::GameObject& parent) {
+  LifeData* life = Global::LifeData.get();
+  GameData* game = Global::GameData.get();
+  if (life == nullptr || game == nullptr || life->zevovaData == nullptr) return nullptr;
+  engine::EngineContext& e = parent.engine();
+  const std::uint64_t seed = life->seed != 0 ? life->seed : 1;
+  std::unique_ptr<PlayerControlSource> controls;
+  if (options.autopilot) {
+    controls = std::make_unique<Autopilot>(seed);
+  } else {
+    controls = std::make_unique<BoundWalk>(e);
+  }
+  auto& holder = parent.AddComponent<LifeStageHolder>(seed, std::move(controls), hud.main.get());
+  engine::GameObject& object = e.CreateGameObject("GameController", &parent.transform());
+  auto& controller = object.AddComponent<GameController>(*life, *game, hud, holder.random);
+  controller.SetControlSource(holder.controls.get());
+  if (auto* sound = presentation::SoundManager::Instance()) controller.SetSound(*sound);
+  if (options.storefront != nullptr) controller.SetStorefront(*options.storefront);
+  controller.Listeners().saveGame = [] { Global::SaveData(); };
+  if (holder.popups) controller.SetPopups(holder.popups.get());
+  object.AddComponent<presentation::StageLook>(controller);
+  return &controller;
+}
+
+void OpenHud(Main& main) {
+  main.ChangeScreen(UIMenus::GameMenu, 1.0f, Main::kLoaderSeconds);
+}
+
+bool Resumable(const LifeData* life) {
+  return life != nullptr && life->gameMode == GameMode::FreeLife && life->zevovaData != nullptr &&
+         !life->zevovaData->died;
+}
+
+}  // namespace
+
+GameMenu::Actions GameMenuActions(LifeStageOptions options) {
+  GameMenu::Actions actions;
+  actions.buildStage = [options](GameMenu& hud, engine::GameObject& parent) {
+    return BuildStage(options, hud, parent);
+  };
+  actions.lifeRecord = [] { return Global::LifeData.get(); };
+  // Mission lives are never written.
+  actions.saveLife = [] {
+    if (Global::LifeData && Global::LifeData->gameMode == GameMode::FreeLife) Global::SaveLife();
+  };
+  actions.saveGame = [] {
+    if (Global::GameData) Global::SaveData();
+  };
+  // Back to the menu, which holds the stored life.
+  actions.dropLife = [] {
+    Global::LifeData.reset();
+    SweepPolaroids();
+  };
+  actions.restoreLife = [] {
+    if (Global::LifeData && Global::GameData) Global::LifeData->ResetBackup(*Global::GameData);
+  };
+  return actions;
+}
+
+void CreateNewLife(GameMode mode, int mission, std::optional<std::uint64_t> seed) {
+  if (!Global::GameData) return;
+  const std::uint64_t s = seed.value_or(FreshSeed());
+  Random::setSeed(static_cast<std::int64_t>(s));
+  RandomSource::Engine().Seed(s);
+  auto life = std::make_unique<LifeData>();
+  if (mode == GameMode::Mission) {
+    life->CreateLife(GameMode::Mission, Global::GameData->GetMissionData(mission), *Global::GameData);
+  } else {
+    life->CreateLife(GameMode::FreeLife, nullptr, *Global::GameData);
+  }
+  life->seed = s;
+  if (life->zevovaData != nullptr && life->zevovaData->name.empty()) life->zevovaData->name = "Sprout";
+  Global::currentObjectives.reset();
+  if (life->missionData && life->missionData->objectives)
+    Global::currentObjectives = *life->missionData->objectives;
+  Global::LifeData = std::move(life);
+}
+
+void OpenFreeLife(Main& main, std::optional<std::uint64_t> seed) {
+  engine::Handle<Main> handle(&main);
+  Global::LoadLife([handle, seed](bool) {
+    Main* m = handle.get();
+    if (m == nullptr) return;
+    if (!Resumable(Global::LifeData.get()) || seed) {
+      CreateNewLife(GameMode::FreeLife, 1, seed);
+      // The new life is kept from its first moment, so quitting resumes it.
+      if (Global::LifeData) Global::SaveLife();
+    }
+    OpenHud(*m);
+  });
+}
+
+void SweepPolaroids() {
+  Global::LoadLife([](bool) { DeleteUnusedPolaroids(Global::LifeData.get(), nullptr); });
+}
+
+void OpenNewLife(Main& main, GameMode mode, int mission, std::optional<std::uint64_t> seed) {
+  if (mode == GameMode::FreeLife) {
+    OpenFreeLife(main, seed);
+    return;
+  }
+  CreateNewLife(mode, mission, seed);
+  OpenHud(main);
+}
+
+}  // namespace sprigel

@@ -1,0 +1,40 @@
+#pragma once
+
+// A life in the game scene: the record in Global::LifeData (a new one with a fresh seed, or the
+// stored free life), and the stage the in-game HUD plays it on: the controller with the looks, the
+// sound, the pop-ups and the player's controls.
+
+#include "data/enums.hpp"
+#include "screens/game_menu/game_menu.hpp"
+
+#include <cstdint>
+#include <optional>
+
+namespace sprigel {
+
+class AchievementEvents;
+class Main;
+
+struct LifeStageOptions {
+  // The turnip walks by itself.
+  bool autopilot = false;
+  // Where the life's achievements and statistics go; it outlives the scene.
+  AchievementEvents* storefront = nullptr;
+};
+
+// The HUD's actions over the global records.
+GameMenu::Actions GameMenuActions(LifeStageOptions options);
+
+// A new life in Global::LifeData: `seed`, or a fresh one, seeds both random sources and is kept in
+// the record.
+void CreateNewLife(GameMode mode, int mission, std::optional<std::uint64_t> seed);
+
+// The stored free life when there is one still alive, else a new one; then the HUD over it.
+void OpenFreeLife(Main& main, std::optional<std::uint64_t> seed);
+// The main menu's sweep: the stored life is loaded and the polaroids it does not list are deleted.
+void SweepPolaroids();
+
+// A new life of `mode` at once (the command line's --scene life).
+void OpenNewLife(Main& main, GameMode mode, int mission, std::optional<std::uint64_t> seed);
+
+}  // namespace sprigel

@@ -1,0 +1,163 @@
+// A free life in the game scene under the HUD: it is kept in life.dta from its first moment with its
+// seed, left through the pause pop-up's "save and exit", and resumed after the program starts again.
+// The main menu sweeps the polaroids no stored life lists.
+
+#include "app/global.hpp"
+#include "app/root/game_scene.hpp"
+#include "app/root/life_stage.hpp"
+#include "app/root/main_startup.hpp"
+#include "data/life_data.hpp"
+#include "data/zevova_data.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/engine_loop.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/tween/tween_install.hpp"
+#include "engine/ui/button.hpp"
+#include "input/hm_button.hpp"
+#include "lib/textos.hpp"
+#include "port/port_test_support.hpp"
+#include "port/porting.hpp"
+#include "screens/game_menu/game_menu.hpp"
+#include "screens/main_menu.hpp"
+#include "screens/main_screens.hpp"
+#include "simulation/stage/game_controller.hpp"
+
+#include <SDL_scancode.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace sprigel {
+namespace {
+
+class LifeResumeRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Global::ResetState();
+    Textos::Reset();
+  }
+  void TearDown() override {
+    Shutdown();
+    Global::ResetState();
+    Textos::Reset();
+  }
+  void Boot() {
+    engine = std::make_unique<engine::EngineContext>();
+    loop = std::make_unique<engine::EngineLoop>(*engine);
+    engine::InstallTweens(*engine, *loop);
+    MainStartupOptions options;
+    options.startup.assetsDir = std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets";
+    options.startup.saveDirOverride = (folder.path() / "saves").string();
+    options.systemLanguage = [] { return SystemLanguage::English; };
+    options.menuActions.startFreeLife = [] {
+      if (Main* m = MainStartup::Instance()->main()) OpenFreeLife(*m, std::nullopt);
+    };
+    options.gameActions = GameMenuActions({});
+    RegisterGameScene(*engine, std::move(options));
+    engine->scenes().LoadScene(kGameScene);
+  }
+  void Shutdown() {
+    loop.reset();
+    engine.reset();
+  }
+  void Frame() {
+    engine->input().BeginFrame();
+    loop->Step(0.02, false);
+    if (Porting* porting = Porting::Instance()) testing::Frame(porting->currentPorting());
+  }
+  template <typename Done>
+  bool RunUntil(Done done, int maxFrames = 1500) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  Main* main() const {
+    MainStartup* root = MainStartup::Instance();
+    return root == nullptr ? nullptr : root->main();
+  }
+  GameMenu* Hud() const {
+    Main* m = main();
+    return m == nullptr ? nullptr : dynamic_cast<GameMenu*>(m->currentScreen());
+  }
+  // Presses the button `name` of the top overlay once its buttons are on.
+  bool PressInOverlay(const std::string& name) {
+    return RunUntil([&] {
+      Main* m = main();
+      if (m == nullptr || m->overlays().empty() || !m->overlays().back()->ButtonsEnabled()) return false;
+      for (HMButton* b : m->overlays().back()->gameObject().GetComponentsInChildren<HMButton>(true)) {
+        if (b->gameObject().name() != name) continue;
+        b->gameObject().GetComponent<engine::ui::Button>()->Press();
+        return true;
+      }
+      return false;
+    });
+  }
+  // The HUD up with its buttons on, answering the first life's pop-up when it comes.
+  GameMenu* RunToHud() {
+    RunUntil([this] {
+      Main* m = main();
+      if (m != nullptr && !m->overlays().empty() && m->overlays().back()->ButtonsEnabled()) {
+        for (HMButton* b : m->overlays().back()->gameObject().GetComponentsInChildren<HMButton>(true)) {
+          if (b->gameObject().name() == "btOk") b->gameObject().GetComponent<engine::ui::Button>()->Press();
+        }
+      }
+      return Hud() != nullptr && Hud()->ButtonsEnabled();
+    });
+    return Hud();
+  }
+
+  testing::TempFolder folder;
+  std::unique_ptr<engine::EngineContext> engine;
+  std::unique_ptr<engine::EngineLoop> loop;
+};
+
+TEST_F(LifeResumeRun, AFreeLifeLeftThroughThePauseIsResumedAfterTheProgramStartsAgain) {
+  Boot();
+  ASSERT_TRUE(
+      RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
+  MainMenu* menu = dynamic_cast<MainMenu*>(main()->currentScreen());
+  menu->actions.startFreeLife();
+  GameMenu* hud = RunToHud();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(Global::LifeData, nullptr);
+  const std::uint64_t seed = Global::LifeData->seed;
+  EXPECT_NE(seed, 0u);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "saves" / "life.dta"));
+  const std::string name = Global::LifeData->zevovaData->name;
+  Global::LifeData->zevovaData->ageYears = 12.5f;  // a life under way
+  hud->ShowPause();
+  ASSERT_TRUE(PressInOverlay("btExit"));
+  ASSERT_TRUE(
+      RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
+  RunUntil([] { return false; }, 30);
+
+  // The program quits and starts again.
+  Shutdown();
+  Global::ResetState();
+  Textos::Reset();
+  Boot();
+  ASSERT_TRUE(
+      RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
+  dynamic_cast<MainMenu*>(main()->currentScreen())->actions.startFreeLife();
+  ASSERT_NE(RunToHud(), nullptr);
+  ASSERT_NE(Global::LifeData, nullptr);
+  EXPECT_EQ(Global::LifeData->seed, seed);
+  EXPECT_EQ(Global::LifeData->zevovaData->name, name);
+  EXPECT_FLOAT_EQ(Global::LifeData->zevovaData->ageYears, 12.5f);
+}
+
+TEST_F(LifeResumeRun, TheMainMenuDeletesThePolaroidsNoStoredLifeLists) {
+  const std::filesystem::path stray = folder.path() / "saves" / "polaroids" / "1700000000.jpg";
+  testing::WriteText(stray, "not a life's");
+  Boot();
+  ASSERT_TRUE(
+      RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
+  EXPECT_TRUE(RunUntil([&] { return !std::filesystem::exists(stray); }, 200));
+}
+
+}  // namespace
+}  // namespace sprigel
