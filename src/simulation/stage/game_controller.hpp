@@ -22,8 +22,8 @@
 #include "simulation/life_clock.hpp"
 #include "simulation/life_context.hpp"
 #include "simulation/movement_rules.hpp"
-#include "simulation/popup_host.hpp"
 #include "simulation/population.hpp"
+#include "simulation/popup_host.hpp"
 #include "simulation/scenario_blocks.hpp"
 #include "simulation/sound_events.hpp"
 
@@ -215,6 +215,8 @@ class GameController : public engine::Component {
   void CreateSon(ZevovaManager& partner);
   bool CreatingSon() const { return _childBirth.CreatingSon(); }
   const ChildBirth& Birth() const { return _childBirth; }
+  // The newborn of the child's birth in progress, if any.
+  const ZevovaManager* SonBeingBorn() const { return _sonChild.get(); }
   int ChildrenBorn() const { return _childrenBorn; }
   void SaveGame();
   int ObjectiveChecks() const { return _objectiveChecks; }
