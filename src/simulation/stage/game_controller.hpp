@@ -22,8 +22,8 @@
 #include "simulation/life_clock.hpp"
 #include "simulation/life_context.hpp"
 #include "simulation/movement_rules.hpp"
-#include "simulation/population.hpp"
 #include "simulation/popup_host.hpp"
+#include "simulation/population.hpp"
 #include "simulation/scenario_blocks.hpp"
 #include "simulation/sound_events.hpp"
 
