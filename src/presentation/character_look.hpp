@@ -125,7 +125,6 @@ class CharacterLook : public engine::Component {
   // A turnip's build for its age: the bone's height, the bulb's scale, the leaves and the root tail.
   void Shape();
   void PlaceLimbs();
-  void BendLimbs();
   void HighFiveHands(const CharacterLook& partner, engine::Vec3 meet);
   // Where the hand on `side` reaches toward `meet` this frame, before a high five closes it.
   engine::Vec3 ReachedHand(float side, engine::Vec3 meet) const;

@@ -172,14 +172,12 @@ void CharacterLook::PlaceLimbs() {
   const bool pet = _character->IsPet();
   _phase += time().deltaTime() * _character->Speed() * 2.5f;
   const float swing = std::sin(_phase) * 0.12f;
-  _limbs[0].transformFrom = {-0.15f, _hip, 0};
-  _limbs[1].transformFrom = {0.15f, _hip, 0};
-  _limbs[0].transformTo = {-0.2f + swing, 0, 0};
-  _limbs[1].transformTo = {0.2f - swing, 0, 0};
-  _limbs[2].transformFrom = {-_shoulder.x, _shoulder.y, 0};
-  _limbs[3].transformFrom = {_shoulder.x, _shoulder.y, 0};
-  _limbs[2].transformTo = {-_shoulder.x - _hand.x - swing, _shoulder.y + _hand.y, 0};
-  _limbs[3].transformTo = {_shoulder.x + _hand.x + swing, _shoulder.y + _hand.y, 0};
+  rig::LimbEnds rest[4];
+  rig::RestLimbs(_hip, _shoulder, _hand, swing, rest);
+  for (int i = 0; i < 4; ++i) {
+    _limbs[i].transformFrom = rest[i].from;
+    _limbs[i].transformTo = rest[i].to;
+  }
 
   GesturePose pose;
   float weight = 0;
@@ -209,18 +207,7 @@ void CharacterLook::PlaceLimbs() {
       }
     }
   }
-  BendLimbs();
-}
-
-void CharacterLook::BendLimbs() {
-  // Knees bend forward, elbows out and down, as far as limbs of their rest length must to reach.
-  const float leg = std::hypot(0.05f, _hip) * 1.15f;
-  const float arm = std::hypot(_hand.x, _hand.y) * 1.2f;
-  _limbs[0].Bend(leg, 1);
-  _limbs[1].Bend(leg, 1);
-  _limbs[2].Bend(arm, -1);
-  _limbs[3].Bend(arm, 1);
-  for (ZevovaLine& limb : _limbs) limb.DrawLine();
+  BendAndDraw(_limbs, rig::LegLength(_hip), rig::ArmLength(_hand));
 }
 
 void CharacterLook::PoseArms(const GesturePose& pose, float weight, float toward,

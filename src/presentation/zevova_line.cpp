@@ -44,4 +44,12 @@ engine::Vec3 ZevovaLine::Point(engine::Vec3 from, engine::Vec3 med, engine::Vec3
           BezierUtils::BezGetY(t, from.y, med.y, med.y, to.y), 0};
 }
 
+void BendAndDraw(ZevovaLine (&limbs)[4], float legLength, float armLength) {
+  limbs[0].Bend(legLength, 1);
+  limbs[1].Bend(legLength, 1);
+  limbs[2].Bend(armLength, -1);
+  limbs[3].Bend(armLength, 1);
+  for (ZevovaLine& limb : limbs) limb.DrawLine();
+}
+
 }  // namespace sprigel::presentation

@@ -40,4 +40,8 @@ class ZevovaLine {
   std::vector<engine::Vec3> _points;
 };
 
+// Knees bend forward and elbows out, as far as limbs of these lengths must to reach; then the four
+// limbs (left leg, right leg, left arm, right arm) are drawn.
+void BendAndDraw(ZevovaLine (&limbs)[4], float legLength, float armLength);
+
 }  // namespace sprigel::presentation
