@@ -243,6 +243,24 @@ void SceneryBuilder::BuildTree(engine::Transform& parent, const SceneryItemData&
                                              *_random, data.rotateDuration, data.rotateRelZ));
   item.Hojas()->SetEndY(data.fallTo);
   item.SetWidth(1.5f * first->size().x);
+  AddFallingLeaves(object.transform(), *item.Hojas(), *first, data);
+}
+
+void SceneryBuilder::AddFallingLeaves(engine::Transform& tree, HojasBlend& hojas, const engine::Sprite& crown,
+                                      const SceneryItemData& data) {
+  // The crown stays on its branches; loose leaves from all over it fall in its stead.
+  constexpr int kLeaves = 7;
+  const char* drawings[] = {"hoja_otono_1", "hoja_otono_2"};
+  const engine::Vec2 size = crown.size();
+  for (int i = 0; i < kLeaves; ++i) {
+    const SpritePtr sprite = Find(drawings[i % 2]);
+    if (sprite == nullptr) return;
+    auto& leaf = AddRenderer(tree, "fallingLeaf" + std::to_string(i), sprite, data.draw, 3);
+    leaf.transform().SetLocalPosition({_random->Range(-0.38f, 0.38f) * size.x,
+                                       data.trunkTop + _random->Range(0.2f, 0.85f) * size.y, 0});
+    leaf.transform().SetLocalRotationZ(_random->Range(0.0f, 360.0f));
+    hojas.AddFallingLeaf(leaf.transform());
+  }
 }
 
 void SceneryBuilder::BuildPlainItem(engine::Transform& parent, const SceneryItemData& data) {
