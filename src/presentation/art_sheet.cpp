@@ -34,6 +34,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sprigel::presentation {
@@ -90,8 +91,12 @@ class SheetStage {
     _controller->InitScenarios();
     _controller->PrepareGame(nullptr);
     Frames(40);
+    _floorY = _controller->Player()->transform().position().y;
     _controller->Player()->transform().SetPosition({kAside, 0, 0});
   }
+
+  // Where the stage's characters stand.
+  float FloorY() const { return _floorY; }
 
   engine::EngineContext& Engine() { return _engine; }
   engine::SpriteLibrary& Library() { return *_library; }
@@ -161,6 +166,7 @@ class SheetStage {
   TallyGameMenu _hud;
   RandomSource _random;
   GameController* _controller = nullptr;
+  float _floorY = 0;
 };
 
 // Text standing at `at`, `height` tall, under `parent`.
@@ -182,6 +188,7 @@ class Sheet {
     DrawTurnips();
     DrawPetsAndGhosts();
     DrawSeasons();
+    DrawGestures();
     ArtSheet out;
     out.image = Compose();
     std::set<std::string> unique(_placeholders.begin(), _placeholders.end());
@@ -364,6 +371,42 @@ class Sheet {
       Panel("The landscape in " + std::string(ToString(season)), {0, 0});
       Shoot({0, 0});
     }
+  }
+
+  // Two turnips hugging and high-fiving, and a birth with its family waiting, on the stage.
+  void DrawGestures() {
+    const float floor = _stage.FloorY();
+    ZevovaManager& a = _stage.AddTurnip();
+    ZevovaManager& b = _stage.AddTurnip();
+    Dress(a.Zevova(), 1, 30, Mood::Happy);
+    Dress(b.Zevova(), 3, 27, Mood::Happy);
+    for (const auto& [title, gesture] : {std::pair{"A hug", Interactions::PC_HUG},
+                                         std::pair{"A high five", Interactions::B_HighFive}}) {
+      Place(a, {-0.55f, floor});
+      Place(b, {0.55f, floor});
+      a.PlayInteraction(gesture, &b);
+      b.PlayInteraction(gesture, &a);
+      Panel(title, {0, 0});
+      _stage.Frames(static_cast<int>(CharacterClipLengths::kInteraction / 2 * 60) - 3);
+      Shoot({0, 0});
+      a.EndInteractionOrReaction();
+      b.EndInteractionOrReaction();
+      _stage.Frames(60);
+    }
+    ZevovaManager& child = _stage.AddTurnip();
+    child.Data().born = false;
+    Dress(child.Zevova(), 5, 0, Mood::Happy);
+    Place(child, {0.3f, floor});
+    Place(a, {-1.0f, floor});
+    Place(b, {1.9f, floor});
+    _stage.Frames(2);
+    a.PlayWaiting();
+    b.PlayWaiting();
+    child.SetBorn(nullptr);
+    Panel("A birth", {0, 0});
+    _stage.Frames(45);
+    Shoot({0, 0});
+    _characters += 3;
   }
 
   engine::Image Compose() const {

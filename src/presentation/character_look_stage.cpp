@@ -34,6 +34,7 @@ constexpr const char* kFloorLayer = "Floor";
 constexpr float kDustPerSpeed = 10.0f / 5.0f;
 // The ground is probed from this high above the feet, this far down.
 constexpr float kProbeAbove = 1, kProbeLength = 10;
+constexpr int kProbeEvery = 4;
 
 bool IsStandIn(const engine::SpriteRenderer& part) {
   return !part.sprite() || part.sprite()->name == "quad";
@@ -77,6 +78,9 @@ void CharacterLook::BuildStageEffects() {
   if (library != nullptr && library->Has("polvo"))
     _dust->rendererModule().sprite = library->GetSprite("polvo");
   _dust->Stop(engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  // Off until a run raises dust: a still system costs nothing.
+  _dust->SetEnabled(false);
+  _groundProbe = (_character->SpriteOrder() / 5) % kProbeEvery;
   _dust->SetSortingOrder(_character->SpriteOrder() + kLimbs);
   if (!_character->IsPet()) {
     _enemyCircle = &AddPart(e, transform(), "enemyCircle", "circulo_enemigo", {1.2f, 0.36f},
@@ -105,10 +109,12 @@ void CharacterLook::Paint() {
 }
 
 void CharacterLook::FollowLayer() {
+  const GameController& c = _character->Controller();
+  // Only the unborn and a child being born leave the characters' layer.
+  if (_layerSet && !_onTopFloor && _character->Data().born && !c.CreatingSon()) return;
   bool onFloor = !_character->IsPet() && !_character->Data().born;
   if (!onFloor && !_character->IsPet()) {
     // A newborn child stays down there until its snapshot is closed.
-    const GameController& c = _character->Controller();
     const ChildBirth::Phase phase = c.Birth().CurrentPhase();
     onFloor = c.SonBeingBorn() == _character &&
               (phase == ChildBirth::Phase::Birth || phase == ChildBirth::Phase::Snapshot);
@@ -139,14 +145,20 @@ void CharacterLook::TiltWithGround() {
   if (!_character->Data().born || _character->Data().died) return;
   float target = 0;
   if (_character->Speed() > 0) {
-    const engine::Vec3 feet = transform().position();
-    const engine::RaycastHit2D hit =
-        engine::Physics2D::Raycast(engine(), {feet.x, feet.y + kProbeAbove}, {0, -1}, kProbeLength,
-                                   engine::LayerBit(GameController::kFloorLayer));
+    // The ground is probed every few frames (it changes slowly underfoot), each look on its own beat.
+    if (_groundProbe-- <= 0 || !_groundFound) {
+      _groundProbe = kProbeEvery - 1;
+      const engine::Vec3 feet = transform().position();
+      const engine::RaycastHit2D hit =
+          engine::Physics2D::Raycast(engine(), {feet.x, feet.y + kProbeAbove}, {0, -1}, kProbeLength,
+                                     engine::LayerBit(GameController::kFloorLayer));
+      _groundFound = hit && hit.collider->gameObject().CompareTag(GameController::kFloorTag);
+      // The angle between the world's right and the ground's normal, less a right angle.
+      if (_groundFound) _groundTilt = std::atan2(hit.normal.y, hit.normal.x) * 180 / std::numbers::pi_v<float> - 90;
+    }
     // Off the floor the lean is left as it is.
-    if (!hit || !hit.collider->gameObject().CompareTag(GameController::kFloorTag)) return;
-    // The angle between the world's right and the ground's normal, less a right angle.
-    target = std::atan2(hit.normal.y, hit.normal.x) * 180 / std::numbers::pi_v<float> - 90;
+    if (!_groundFound) return;
+    target = _groundTilt;
   }
   const float step = std::min(kTiltRate * time().deltaTime(), 1.0f);
   const float tilt = _tilt + (target - _tilt) * step;
@@ -163,9 +175,12 @@ void CharacterLook::FollowRunDust() {
   const float speed = _character->Speed();
   if (speed > caps.maxSpeedWalk && data.Age() != Age::Baby && !data.died) {
     _dust->emission().rateOverTime = speed * kDustPerSpeed;
+    if (!_dust->enabled()) _dust->SetEnabled(true);
     if (!_dust->isPlaying()) _dust->Play();
   } else if (_dust->isPlaying()) {
     _dust->Stop();
+  } else if (_dust->enabled() && _dust->particleCount() == 0) {
+    _dust->SetEnabled(false);
   }
 }
 

@@ -20,6 +20,8 @@ namespace sprigel::presentation {
 namespace {
 // The size follows the age in steps too small to see, not every frame.
 constexpr float kGrowthStep = 0.005f;
+// A cross-fade over ten or fifteen years moves on every hundredth of a year.
+constexpr float kBlendStep = 0.01f;
 
 // Small values side by side in one number, to tell cheaply whether anything changed.
 long long Pack(std::initializer_list<int> values) {
@@ -46,13 +48,15 @@ void CharacterLook::WearTurnip() {
   const long long worn = Pack({turnip.caraType, turnip.cuerpoType, turnip.pelosType, looks.from, looks.to,
                                ToInt(FaceMood(turnip.mood, reaction, counter)), ToInt(turnip.hat), hatSize});
   if (worn == _worn) {
-    // Between two looks the blend follows the age.
-    if (looks.Blends()) {
+    // Between two looks the blend follows the age, in steps too small to see.
+    if (looks.Blends() && std::abs(turnip.ageYears - _blendAge) >= kBlendStep) {
+      _blendAge = turnip.ageYears;
       _faceBlend->UpdateSprites(turnip.ageYears);
       _bodyBlend->UpdateSprites(turnip.ageYears);
     }
     return;
   }
+  _blendAge = turnip.ageYears;
   _worn = worn;
   _painted = false;
   const TurnipSprites look = ChooseTurnipSprites(turnip, reaction, counter);

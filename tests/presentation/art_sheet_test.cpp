@@ -20,11 +20,11 @@ TEST(ArtSheet, EveryDrawingAndLookIsOnTheSheetAndNoneIsAPlaceholder) {
   for (const std::string& name : sheet.placeholders) missing += name + " ";
   EXPECT_TRUE(sheet.placeholders.empty()) << "drawn as placeholders: " << missing;
   EXPECT_GT(sheet.sprites, 300);
-  // 35 turnips posed again for each type, 15 pets and two ghosts.
-  EXPECT_EQ(sheet.characters, 35 + 15 + 2);
+  // 35 turnips posed again for each type, 15 pets, two ghosts and the three of a birth.
+  EXPECT_EQ(sheet.characters, 35 + 15 + 2 + 3);
   EXPECT_EQ(sheet.image.width(), ArtSheet::kPanelWidth / 4);
   EXPECT_EQ(sheet.image.height() % (ArtSheet::kPanelHeight / 4), 0);
-  EXPECT_GT(sheet.image.height() / (ArtSheet::kPanelHeight / 4), 7 + 1 + 1 + 4);
+  EXPECT_GT(sheet.image.height() / (ArtSheet::kPanelHeight / 4), 7 + 1 + 1 + 4 + 3);
 }
 
 }  // namespace
