@@ -1,5 +1,6 @@
 #include "presentation/art_sheet.hpp"
 
+#include "data/constants.hpp"
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
 #include "data/pet_data.hpp"
@@ -34,6 +35,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -124,6 +126,17 @@ class SheetStage {
     auto& turnip = static_cast<ZevovaManager&>(*_controller->AddZevovaFromData(*_life.zevovaList.back()));
     Hold(turnip);
     return turnip;
+  }
+
+  // A turnip about to be born at `at`: its look starts unborn there, with the birth's sparkles.
+  ZevovaManager& AddNewborn(engine::Vec2 at) {
+    _life.AddZevova(0, RelationshipType::Son, 0, 0, true, 0, Hats::NO_HAT);
+    _life.zevovaList.back()->born = false;
+    _life.zevovaList.back()->canMove = false;
+    auto& child = static_cast<ZevovaManager&>(*_controller->AddZevovaFromData(*_life.zevovaList.back()));
+    child.transform().SetPosition({at.x, at.y, 0});
+    child.gameObject().AddComponent<CharacterLook>();
+    return child;
   }
 
   CharacterManager& AddPet(PetType kind, MoodPet mood) {
@@ -380,10 +393,12 @@ class Sheet {
     ZevovaManager& b = _stage.AddTurnip();
     Dress(a.Zevova(), 1, 30, Mood::Happy);
     Dress(b.Zevova(), 3, 27, Mood::Happy);
-    for (const auto& [title, gesture] : {std::pair{"A hug", Interactions::PC_HUG},
-                                         std::pair{"A high five", Interactions::B_HighFive}}) {
-      Place(a, {-0.55f, floor});
-      Place(b, {0.55f, floor});
+    // As far apart as the stage has them for each.
+    for (const auto& [title, gesture, apart] :
+         {std::tuple{"A hug", Interactions::PC_HUG, Constants::INTERACTION_HUG_DISTANCE},
+          std::tuple{"A high five", Interactions::B_HighFive, Constants::INTERACTION_HI_FRIEND_DISTANCE}}) {
+      Place(a, {-apart / 2, floor});
+      Place(b, {apart / 2, floor});
       a.PlayInteraction(gesture, &b);
       b.PlayInteraction(gesture, &a);
       Panel(title, {0, 0});
@@ -393,10 +408,8 @@ class Sheet {
       b.EndInteractionOrReaction();
       _stage.Frames(60);
     }
-    ZevovaManager& child = _stage.AddTurnip();
-    child.Data().born = false;
+    ZevovaManager& child = _stage.AddNewborn({0.3f, floor});
     Dress(child.Zevova(), 5, 0, Mood::Happy);
-    Place(child, {0.3f, floor});
     Place(a, {-1.0f, floor});
     Place(b, {1.9f, floor});
     _stage.Frames(2);

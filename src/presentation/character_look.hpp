@@ -27,7 +27,6 @@ class LineRenderer;
 class ParticleSystem;
 class SpriteRenderer;
 class Transform;
-struct Sprite;
 }  // namespace sprigel::engine
 
 namespace sprigel::presentation {
@@ -95,10 +94,6 @@ class CharacterLook : public engine::Component {
   // Where the hand toward the partner was posed this frame, before a high five closed it.
   engine::Vec3 PosedNearHand() const { return _posedNear; }
   bool EnemyCircleShown() const;
-  // The world position of the head (a turnip's leaves, a pet's ears), and the hat worn and where.
-  engine::Vec2 PositionHead() const;
-  std::shared_ptr<const engine::Sprite> GetSpriteHat() const;
-  engine::Vec3 GetHatPosition() const;
 
  private:
   void Build();

@@ -216,18 +216,4 @@ void CharacterLook::PlayBirthSparkles() {
   if (engine::ParticleSystem* sparkles = block->ParticleSystemBorn()) sparkles->Play();
 }
 
-engine::Vec2 CharacterLook::PositionHead() const {
-  const engine::Vec3 head = _hair != nullptr ? _hair->transform().position() : transform().position();
-  return {head.x, head.y};
-}
-
-std::shared_ptr<const engine::Sprite> CharacterLook::GetSpriteHat() const {
-  if (_hat == nullptr || !_hat->gameObject().activeSelf()) return nullptr;
-  return _hat->sprite();
-}
-
-engine::Vec3 CharacterLook::GetHatPosition() const {
-  return _hat != nullptr ? _hat->transform().position() : transform().position();
-}
-
 }  // namespace sprigel::presentation

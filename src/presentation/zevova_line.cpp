@@ -33,9 +33,14 @@ void ZevovaLine::Bend(float length, float side) {
 
 void ZevovaLine::DrawLine() {
   if (_line == nullptr) return;
-  BezierUtils::GetBezierPoints(kStep, transformFrom, transformMed, transformMed, transformTo, _points);
-  if (_line->positionCount() != static_cast<int>(_points.size()))
-    _line->SetPositionCount(static_cast<int>(_points.size()));
+  // t = 0, 0.1, ..., 0.9 and the end itself.
+  constexpr int kSamples = static_cast<int>(1 / kStep) + 1;
+  _points.resize(kSamples);
+  for (int i = 0; i < kSamples - 1; ++i)
+    _points[static_cast<std::size_t>(i)] =
+        Point(transformFrom, transformMed, transformTo, kStep * static_cast<float>(i));
+  _points.back() = {transformTo.x, transformTo.y, 0};
+  if (_line->positionCount() != kSamples) _line->SetPositionCount(kSamples);
   _line->SetPositions(_points);
 }
 
