@@ -154,7 +154,8 @@ void CharacterLook::TiltWithGround() {
                                      engine::LayerBit(GameController::kFloorLayer));
       _groundFound = hit && hit.collider->gameObject().CompareTag(GameController::kFloorTag);
       // The angle between the world's right and the ground's normal, less a right angle.
-      if (_groundFound) _groundTilt = std::atan2(hit.normal.y, hit.normal.x) * 180 / std::numbers::pi_v<float> - 90;
+      if (_groundFound)
+        _groundTilt = std::atan2(hit.normal.y, hit.normal.x) * 180 / std::numbers::pi_v<float> - 90;
     }
     // Off the floor the lean is left as it is.
     if (!_groundFound) return;

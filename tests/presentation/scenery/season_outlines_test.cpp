@@ -19,8 +19,10 @@ float SharedCover(const engine::Sprite& a, const engine::Sprite& b) {
   int both = 0, either = 0;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const bool inA = (a.page->At(static_cast<int>(a.rect.x) + x, static_cast<int>(a.rect.y) + y) >> 24) > 127;
-      const bool inB = (b.page->At(static_cast<int>(b.rect.x) + x, static_cast<int>(b.rect.y) + y) >> 24) > 127;
+      const bool inA =
+          (a.page->At(static_cast<int>(a.rect.x) + x, static_cast<int>(a.rect.y) + y) >> 24) > 127;
+      const bool inB =
+          (b.page->At(static_cast<int>(b.rect.x) + x, static_cast<int>(b.rect.y) + y) >> 24) > 127;
       both += inA && inB;
       either += inA || inB;
     }
