@@ -283,6 +283,27 @@ TEST(CharacterLookStage, ABirthStartsItsSparklesUnderTheNewbornAndAResumedLifeHa
   EXPECT_FALSE(Stage::Look(*resumed.player).OnTopFloor());
 }
 
+TEST(CharacterLookStage, ANewbornChildLiesOnTheFloorsLayerWithItsSparklesUntilItsSnapshotCloses) {
+  Stage s;
+  s.f.life.AddZevova(0, RelationshipType::Partner, 30, 31, true, 2, Hats::NO_HAT);
+  auto& partner = static_cast<ZevovaManager&>(*s.c->AddZevovaFromData(*s.f.life.zevovaList.back()));
+  s.c->CreateSon(partner);
+  s.f.Frames(2);
+  CharacterManager& child = *s.c->ListZevovas().back();
+  EXPECT_TRUE(Stage::Look(child).OnTopFloor());
+  EXPECT_FALSE(Stage::Look(*s.player).OnTopFloor());
+  for (int i = 0; i < 60 * 30 && s.f.hud.polaroids.empty(); ++i) s.f.Frames(1);
+  ASSERT_EQ(s.f.hud.polaroids.size(), 1u);
+  EXPECT_TRUE(child.Data().born);
+  EXPECT_TRUE(Stage::Look(child).OnTopFloor()) << "born, it stays down there for its snapshot";
+  engine::ParticleSystem* sparkles = BornSparkles(*s.c);
+  ASSERT_NE(sparkles, nullptr);
+  EXPECT_GT(sparkles->particleCount(), 0);
+  s.f.hud.polaroids.front().onComplete();
+  s.f.Frames(1);
+  EXPECT_FALSE(Stage::Look(child).OnTopFloor());
+}
+
 TEST(CharacterLookStage, RunDustRisesOnlyAboveTheWalkingCapAndNeverForABaby) {
   struct Case {
     float age;
