@@ -38,6 +38,7 @@ struct GhostPart {
   std::string sprite;
   engine::Transform* parent;
   engine::Vec3 at;
+  engine::Vec2 scale{1, 1};
 };
 }  // namespace
 
@@ -109,7 +110,8 @@ void GraveLook::DressGhost() {
     const bool later = look.looks.Dominant(turnip->ageYears) != look.looks.from;
     parts = {{"ghostBody", later ? look.bodyTop : look.body, &bulb.transform(), rig::kTrunkOnBulb},
              {"ghostFace", later ? look.faceTop : look.face, &bulb.transform(), rig::kFaceOnBulb},
-             {"ghostHair", look.hair, &bone.transform(), {0, rig::kHairOnBulb * shape.bodyY, 0}}};
+             {"ghostHair", look.hair, &bone.transform(), {0, rig::kHairOnBulb * shape.bodyY, 0},
+              {shape.hairXTarget, shape.hairY}}};
   } else {
     parts = {{"ghostBody", "nabo_cuerpo", &feet.transform(), {0, 0.7f, 0}}};
   }
@@ -123,6 +125,7 @@ void GraveLook::DressGhost() {
     }
     auto& drawn = AddPart(e, *part.parent, part.name, part.sprite, {}, kGhostTint, part.at, order++);
     drawn.SetColor(kGhostTint);
+    drawn.transform().SetLocalScale({part.scale.x, part.scale.y, 1});
   }
   if (hip <= 0) return;
   rig::LimbEnds rest[4];
