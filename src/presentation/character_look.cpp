@@ -36,6 +36,7 @@ void CharacterLook::Awake() {
   if (_character == nullptr) return;
   Build();
   _character->SetLookDriven(true);
+  _character->SetLook(this);
   _animator->AddEventListener("OnBirthEnded",
                               [this](const engine::AnimationEvent&) { _character->OnBirthEnded(); });
   _animator->AddEventListener("OnDeathEnded",
@@ -173,6 +174,24 @@ void CharacterLook::Follow(CharacterAnim anim) {
       break;
   }
   _shown = anim;
+}
+
+void CharacterLook::OnDestroy() {
+  if (_character != nullptr && _character->Look() == this) _character->SetLook(nullptr);
+}
+
+engine::Vec2 CharacterLook::PositionHead() const {
+  const engine::Vec3 head = _hair != nullptr ? _hair->transform().position() : transform().position();
+  return {head.x, head.y};
+}
+
+engine::Vec3 CharacterLook::GetHatPosition() const {
+  return _hat != nullptr ? _hat->transform().position() : transform().position();
+}
+
+std::shared_ptr<const engine::Sprite> CharacterLook::GetSpriteHat() const {
+  if (_hat == nullptr || !_hat->gameObject().activeSelf()) return nullptr;
+  return _hat->sprite();
 }
 
 void CharacterLook::PlayWaiting() {

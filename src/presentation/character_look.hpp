@@ -25,6 +25,7 @@ namespace sprigel::engine {
 class Animator;
 class LineRenderer;
 class ParticleSystem;
+struct Sprite;
 class SpriteRenderer;
 class Transform;
 }  // namespace sprigel::engine
@@ -36,7 +37,7 @@ struct GesturePose;
 class ScenarioController;
 class SpriteBlend;
 
-class CharacterLook : public engine::Component {
+class CharacterLook : public engine::Component, public CharacterLookQueries {
  public:
   // Order offsets of the parts from the character's sprite order.
   static constexpr int kLimbs = 0, kBody = 1, kFace = 2, kHair = 3, kHat = 4;
@@ -51,6 +52,12 @@ class CharacterLook : public engine::Component {
   ~CharacterLook() override;
   void Awake() override;
   void LateUpdate() override;
+  void OnDestroy() override;
+
+  // For the HUD: a turnip's head is its leaves, a pet's its ears; a hat only while worn.
+  engine::Vec2 PositionHead() const override;
+  engine::Vec3 GetHatPosition() const override;
+  std::shared_ptr<const engine::Sprite> GetSpriteHat() const override;
 
   // A newborn pet is a little over half its grown size and reaches it at two.
   static constexpr float kNewbornPetSize = 0.55f, kPetGrownAt = 2;

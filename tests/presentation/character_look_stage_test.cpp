@@ -304,6 +304,31 @@ TEST(CharacterLookStage, ANewbornChildLiesOnTheFloorsLayerWithItsSparklesUntilIt
   EXPECT_FALSE(Stage::Look(child).OnTopFloor());
 }
 
+TEST(CharacterLookStage, TheLookTellsTheHudWhereTheHeadAndTheHatAre) {
+  Stage s(30, true);
+  ZevovaManager& npc = s.AddTurnip(2);
+  CharacterLook& look = Stage::Look(npc);
+  const engine::Vec3 leaves = npc.transform().Find("body/grown/bone/hair")->position();
+  EXPECT_NEAR(npc.PositionHead().x, leaves.x, 1e-4f);
+  EXPECT_NEAR(npc.PositionHead().y, leaves.y, 1e-4f);
+  EXPECT_GT(npc.PositionHead().y, npc.transform().position().y + 1);
+  EXPECT_EQ(look.GetSpriteHat(), nullptr) << "no hat worn";
+  npc.Zevova().hat = Hats::HAT_40_Mushroom;
+  s.f.Frames(1);
+  ASSERT_NE(look.GetSpriteHat(), nullptr);
+  EXPECT_EQ(look.GetSpriteHat()->name, "gorro40");
+  EXPECT_GT(look.GetHatPosition().y, npc.transform().position().y + 1);
+  // Without a look (a headless stage), a character has no head to point at.
+  StageFixture bare;
+  GameController& c = bare.PrepareEmptyStage(30);
+  bare.life.AddZevova(0, RelationshipType::Friends, 30, 30, true, 3, Hats::NO_HAT);
+  CharacterManager& plain = *c.AddZevovaFromData(*bare.life.zevovaList.back());
+  bare.Frames(1);
+  EXPECT_EQ(plain.Look(), nullptr);
+  EXPECT_FLOAT_EQ(plain.PositionHead().x, 0);
+  EXPECT_FLOAT_EQ(plain.PositionHead().y, 0);
+}
+
 TEST(CharacterLookStage, RunDustRisesOnlyAboveTheWalkingCapAndNeverForABaby) {
   struct Case {
     float age;
