@@ -202,13 +202,7 @@ void AddParameter(json& machine, const char* name, const char* type) {
   machine["parameters"].push_back({{"name", name}, {"type", type}});
 }
 
-void AddActState(json& machine, const char* state, const char* clip, json conditions) {
-  machine["states"].push_back({{"name", state}, {"clip", clip}});
-  machine["transitions"].push_back({{"from", "any"},
-                                    {"to", state},
-                                    {"duration", 0.1},
-                                    {"canTransitionToSelf", true},
-                                    {"conditions", std::move(conditions)}});
+void AddActExits(json& machine, const char* state) {
   // A character taken by offence leaves what it was acting out: the offence's end drives the rules.
   machine["transitions"].push_back(
       {{"from", state},
@@ -220,6 +214,16 @@ void AddActState(json& machine, const char* state, const char* clip, json condit
                                     {"exitTime", 1},
                                     {"duration", 0.15},
                                     {"conditions", json::array()}});
+}
+
+void AddActState(json& machine, const char* state, const char* clip, json conditions) {
+  machine["states"].push_back({{"name", state}, {"clip", clip}});
+  machine["transitions"].push_back({{"from", "any"},
+                                    {"to", state},
+                                    {"duration", 0.1},
+                                    {"canTransitionToSelf", true},
+                                    {"conditions", std::move(conditions)}});
+  AddActExits(machine, state);
 }
 
 bool HasVariant(const Gesture& g, bool pet) {
@@ -236,16 +240,17 @@ void AddActs(json& machine, const char* trigger, const char* parameter, std::spa
     const char* clip = pet && interaction ? "g_hop" : g.clip;
     json conditions = json::array({{{"parameter", trigger}, {"mode", "if"}},
                                    {{"parameter", parameter}, {"mode", "equals"}, {"threshold", g.value}}});
-    if (!HasVariant(g, pet)) {
-      AddActState(machine, g.state, clip, std::move(conditions));
-      continue;
-    }
-    json second = conditions;
-    conditions.push_back({{"parameter", kLastAnim1}, {"mode", "ifNot"}});
-    second.push_back({{"parameter", kLastAnim1}, {"mode", "if"}});
     AddActState(machine, g.state, clip, std::move(conditions));
-    AddActState(machine, (std::string(g.state) + kSecondVariant).c_str(),
-                pet && interaction ? "g_sway" : g.variantClip, std::move(second));
+    if (!HasVariant(g, pet)) continue;
+    // The second variant is reached from the first as soon as the switch says so: checked only while
+    // the first plays, so a variant costs nothing to the others' frames.
+    const std::string second = std::string(g.state) + kSecondVariant;
+    machine["states"].push_back({{"name", second}, {"clip", pet && interaction ? "g_sway" : g.variantClip}});
+    machine["transitions"].push_back(
+        {{"from", g.state},
+         {"to", second},
+         {"conditions", json::array({{{"parameter", kLastAnim1}, {"mode", "if"}}})}});
+    AddActExits(machine, second.c_str());
   }
 }
 

@@ -134,6 +134,8 @@ class CharacterLook : public engine::Component, public CharacterLookQueries {
   void Paint();
   void FollowLayer();
   void TiltWithGround();
+  // Running above its walking cap, and no baby.
+  bool RaisesDust() const;
   void FollowRunDust();
   void FollowEnemyCircle();
   void PlaceBirthSparkles();

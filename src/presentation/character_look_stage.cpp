@@ -35,6 +35,7 @@ constexpr float kDustPerSpeed = 10.0f / 5.0f;
 // The ground is probed from this high above the feet, this far down.
 constexpr float kProbeAbove = 1, kProbeLength = 10;
 constexpr int kProbeEvery = 4;
+constexpr float kSlowestWalk = 0.5f;
 
 bool IsStandIn(const engine::SpriteRenderer& part) {
   return !part.sprite() || part.sprite()->name == "quad";
@@ -168,14 +169,20 @@ void CharacterLook::TiltWithGround() {
   transform().SetLocalRotationZ(_tilt);
 }
 
-void CharacterLook::FollowRunDust() {
+bool CharacterLook::RaisesDust() const {
+  const float speed = _character->Speed();
+  // No walking cap is below half a unit a second: slower, nobody raises dust.
+  if (speed <= kSlowestWalk) return false;
   const CharacterData& data = _character->Data();
   const bool headband =
       _character->IsPlayer() && static_cast<const ZevovaData&>(data).hat == Hats::HAT_17_SportsHeadband;
-  const SpeedCaps caps = SpeedCapsForAge(data.ageYears, headband);
-  const float speed = _character->Speed();
-  if (speed > caps.maxSpeedWalk && data.Age() != Age::Baby && !data.died) {
-    _dust->emission().rateOverTime = speed * kDustPerSpeed;
+  return speed > SpeedCapsForAge(data.ageYears, headband).maxSpeedWalk && data.Age() != Age::Baby &&
+         !data.died;
+}
+
+void CharacterLook::FollowRunDust() {
+  if (RaisesDust()) {
+    _dust->emission().rateOverTime = _character->Speed() * kDustPerSpeed;
     if (!_dust->enabled()) _dust->SetEnabled(true);
     if (!_dust->isPlaying()) _dust->Play();
   } else if (_dust->isPlaying()) {

@@ -17,7 +17,7 @@ ZevovaLine::ZevovaLine(engine::LineRenderer& line) : _line(&line) {
 
 void ZevovaLine::Bend(float length, float side) {
   const engine::Vec3 span = transformTo - transformFrom;
-  const float reach = std::hypot(span.x, span.y);
+  const float reach = std::sqrt(span.x * span.x + span.y * span.y);
   const float half = length / 2;
   const float out = std::sqrt(std::max(half * half - reach * reach / 4, 0.0f));
   const engine::Vec3 mid = (transformFrom + transformTo) * 0.5f;
