@@ -175,9 +175,6 @@ class CharacterLook : public engine::Component, public CharacterLookQueries {
   engine::Color _baseColors[kParts];
   float _tint = 1;
   float _tilt = 0;
-  float _groundTilt = 0;  // the slope last probed under the feet
-  int _groundProbe = 0;   // frames until the next probe
-  bool _groundFound = false;
   float _blendAge = -1;  // the age the looks' cross-fade shows
   bool _painted = false;
   bool _onTopFloor = false;

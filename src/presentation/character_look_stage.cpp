@@ -7,8 +7,6 @@
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
-#include "engine/physics/collider_2d.hpp"
-#include "engine/physics/physics_2d.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -32,9 +30,6 @@ constexpr const char* kCharacterLayer = "Character";
 constexpr const char* kFloorLayer = "Floor";
 // The dust a run raises: particles a second at full speed.
 constexpr float kDustPerSpeed = 10.0f / 5.0f;
-// The ground is probed from this high above the feet, this far down.
-constexpr float kProbeAbove = 1, kProbeLength = 10;
-constexpr int kProbeEvery = 4;
 constexpr float kSlowestWalk = 0.5f;
 
 bool IsStandIn(const engine::SpriteRenderer& part) {
@@ -81,7 +76,6 @@ void CharacterLook::BuildStageEffects() {
   _dust->Stop(engine::ParticleSystemStopBehavior::StopEmittingAndClear);
   // Off until a run raises dust: a still system costs nothing.
   _dust->SetEnabled(false);
-  _groundProbe = (_character->SpriteOrder() / 5) % kProbeEvery;
   _dust->SetSortingOrder(_character->SpriteOrder() + kLimbs);
   if (!_character->IsPet()) {
     _enemyCircle = &AddPart(e, transform(), "enemyCircle", "circulo_enemigo", {1.2f, 0.36f},
@@ -146,21 +140,11 @@ void CharacterLook::TiltWithGround() {
   if (!_character->Data().born || _character->Data().died) return;
   float target = 0;
   if (_character->Speed() > 0) {
-    // The ground is probed every few frames (it changes slowly underfoot), each look on its own beat.
-    if (_groundProbe-- <= 0 || !_groundFound) {
-      _groundProbe = kProbeEvery - 1;
-      const engine::Vec3 feet = transform().position();
-      const engine::RaycastHit2D hit =
-          engine::Physics2D::Raycast(engine(), {feet.x, feet.y + kProbeAbove}, {0, -1}, kProbeLength,
-                                     engine::LayerBit(GameController::kFloorLayer));
-      _groundFound = hit && hit.collider->gameObject().CompareTag(GameController::kFloorTag);
-      // The angle between the world's right and the ground's normal, less a right angle.
-      if (_groundFound)
-        _groundTilt = std::atan2(hit.normal.y, hit.normal.x) * 180 / std::numbers::pi_v<float> - 90;
-    }
     // Off the floor the lean is left as it is.
-    if (!_groundFound) return;
-    target = _groundTilt;
+    if (!_character->OnFloor()) return;
+    // The angle between the world's right and the ground's normal, less a right angle.
+    const engine::Vec2 n = _character->FloorNormal();
+    target = std::atan2(n.y, n.x) * 180 / std::numbers::pi_v<float> - 90;
   }
   const float step = std::min(kTiltRate * time().deltaTime(), 1.0f);
   const float tilt = _tilt + (target - _tilt) * step;

@@ -16,7 +16,7 @@
 namespace sprigel::engine {
 class AudioSource;
 struct Sprite;
-}
+}  // namespace sprigel::engine
 
 namespace sprigel {
 
@@ -102,6 +102,13 @@ class CharacterManager : public engine::Component {
   bool MovingForInteraction() const { return _movingForInteraction; }
   float DistanceForInteraction() const { return _distanceForInteraction; }
 
+  // --- The floor ----------------------------------------------------------------------------------
+  // Each physics step while walking: the character keeps to the floor under it (CheckFloor).
+  void FixedUpdate() override;
+  // What the last probe found under the feet: whether it was the floor, and the floor's normal there.
+  bool OnFloor() const { return _onFloor; }
+  engine::Vec2 FloorNormal() const { return _floorNormal; }
+
   // --- The look ----------------------------------------------------------------------------------
   // A presenter drives the clips from now on: the ends of birth and death come from its events.
   void SetLookDriven(bool driven) { _lookDriven = driven; }
@@ -140,6 +147,8 @@ class CharacterManager : public engine::Component {
   CharacterAnim _anim = CharacterAnim::Idle;
   bool _lookDriven = false;
   const CharacterLookQueries* _look = nullptr;
+  bool _onFloor = false;
+  engine::Vec2 _floorNormal{0, 1};
   bool _onReactionOrInteraction = false;
   Reactions _currentReaction = Reactions::NULL_;
   int _reactionsPlayed = 0;
