@@ -9,11 +9,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace sprigel::presentation {
 
 namespace {
+
+constexpr const char* kLastAnim1 = "last_anim_1";
+constexpr const char* kSecondVariant = "_2";
 
 constexpr const char* kTurnip =
     R"json({"name":"turnip","parameters":[{"name":"walk","type":"bool"},{"name":"run","type":"bool"},{"name":"waiting","type":"bool"},{"name":"birth","type":"trigger"},{"name":"bornLook","type":"trigger"},{"name":"die","type":"trigger"},{"name":"offend","type":"trigger"}],"clips":{"preborn":{"length":1.0,"loop":true,"curves":[{"path":"body","property":"scale.y","keys":[[0,0.3],[1,0.3]]}],"events":[]},"birth":{"length":2.0,"loop":false,"curves":[{"path":"body","property":"scale.y","keys":[[0,0.3],[1.4,1.15],[2.0,1.0]]},{"path":"body","property":"position.y","keys":[[0,-0.4],[1.4,0.1],[2.0,0]]}],"events":[{"time":2.0,"function":"OnBirthEnded"}]},"idle":{"length":2.0,"loop":true,"curves":[{"path":"body","property":"scale.y","keys":[[0,1],[1,1.03],[2,1]]}],"events":[]},"walk":{"length":0.8,"loop":true,"curves":[{"path":"body","property":"position.y","keys":[[0,0],[0.2,0.06],[0.4,0],[0.6,0.06],[0.8,0]]}],"events":[]},"run":{"length":0.5,"loop":true,"curves":[{"path":"body","property":"position.y","keys":[[0,0],[0.125,0.12],[0.25,0],[0.375,0.12],[0.5,0]]},{"path":"body","property":"rotation.z","keys":[[0,-6],[0.5,-6]]}],"events":[]},"waiting":{"length":1.2,"loop":true,"curves":[{"path":"body","property":"rotation.z","keys":[[0,-4],[0.6,4],[1.2,-4]]}],"events":[]},"offend":{"length":1.0,"loop":false,"curves":[{"path":"body","property":"scale.x","keys":[[0,1],[0.3,1.2],[1.0,1]]}],"events":[{"time":1.0,"function":"OnOffendEnded"}]},"death":{"length":1.5,"loop":false,"curves":[{"path":"body","property":"rotation.z","keys":[[0,0],[1.5,90]]},{"path":"body","property":"position.y","keys":[[0,0],[1.5,-0.3]]}],"events":[{"time":1.5,"function":"OnDeathEnded"}]}},"states":[{"name":"PREBORN","clip":"preborn"},{"name":"BIRTH","clip":"birth"},{"name":"IDLE","clip":"idle"},{"name":"WALK","clip":"walk"},{"name":"RUN","clip":"run"},{"name":"WAITING","clip":"waiting"},{"name":"OFFEND","clip":"offend"},{"name":"DEATH","clip":"death"}],"defaultState":"IDLE","transitions":[{"from":"any","to":"DEATH","conditions":[{"parameter":"die","mode":"if"}],"canTransitionToSelf":false},{"from":"PREBORN","to":"BIRTH","conditions":[{"parameter":"birth","mode":"if"}]},{"from":"any","to":"IDLE","conditions":[{"parameter":"bornLook","mode":"if"}],"canTransitionToSelf":false},{"from":"BIRTH","to":"IDLE","hasExitTime":true,"exitTime":1,"conditions":[]},{"from":"OFFEND","to":"IDLE","hasExitTime":true,"exitTime":1,"conditions":[]},{"from":"IDLE","to":"OFFEND","conditions":[{"parameter":"offend","mode":"if"}]},{"from":"WALK","to":"OFFEND","conditions":[{"parameter":"offend","mode":"if"}]},{"from":"RUN","to":"OFFEND","conditions":[{"parameter":"offend","mode":"if"}]},{"from":"IDLE","to":"WALK","duration":0.1,"conditions":[{"parameter":"walk","mode":"if"}]},{"from":"WALK","to":"IDLE","duration":0.1,"conditions":[{"parameter":"walk","mode":"ifNot"},{"parameter":"run","mode":"ifNot"}]},{"from":"WALK","to":"RUN","duration":0.1,"conditions":[{"parameter":"run","mode":"if"}]},{"from":"IDLE","to":"RUN","duration":0.1,"conditions":[{"parameter":"run","mode":"if"}]},{"from":"RUN","to":"WALK","duration":0.1,"conditions":[{"parameter":"run","mode":"ifNot"},{"parameter":"walk","mode":"if"}]},{"from":"RUN","to":"IDLE","duration":0.1,"conditions":[{"parameter":"run","mode":"ifNot"},{"parameter":"walk","mode":"ifNot"}]},{"from":"IDLE","to":"WAITING","conditions":[{"parameter":"waiting","mode":"if"}]},{"from":"WAITING","to":"IDLE","conditions":[{"parameter":"waiting","mode":"ifNot"}]}]})json";
@@ -154,23 +158,40 @@ void AddGestureClips(json& clips) {
                                  "OnDeathEnded");
 }
 
+// Who plays a second variant of a gesture, alternating with the first by "last_anim_1".
+enum class Variant { None, Both, Turnip, Pet };
+
 struct Gesture {
   const char* state;
   const char* clip;
   int value;
+  Variant variant = Variant::None;
+  const char* variantClip = nullptr;
 };
 
 // Which body move goes with each interaction, reaction and counter-reaction.
-constexpr Gesture kInteractionClips[] = {
-    {"I_HUG", "g_squeeze", 1},       {"I_HAND_IN_HAND", "g_hop", 3},   {"I_HEAD_CARESS", "g_sway", 4},
-    {"I_SHOULDER_PAT", "g_sway", 5}, {"I_KISS", "g_tiptoe", 6},        {"I_BACK_CARESS", "g_sway", 7},
-    {"I_CRY", "g_shake", 8},         {"I_PEEKABOO", "g_peek", 9},      {"I_PLAY", "g_hop", 10},
-    {"I_CHAT", "g_sway", 11},        {"I_JOKE", "g_laugh", 12},        {"I_RELIEF", "g_sigh", 13},
-    {"I_HAND_SALUTE", "g_sway", 14}, {"I_JUMP_ARMS_UP", "g_jump", 15}, {"I_HIGH_FIVE", "g_hop", 16},
-    {"I_WOO", "g_woo", 17},          {"I_WHISTLE", "g_sway", 18},      {"I_CRY_DEAD", "g_kneel", 19}};
-constexpr Gesture kReactionClips[] = {{"R_SAD", "r_sad", 1},     {"R_AFRAID", "r_afraid", 2},
-                                      {"R_HAPPY", "r_happy", 3}, {"R_DENIAL", "r_no", 4},
-                                      {"R_ANGER", "r_anger", 5}, {"R_GRATITUDE", "r_bow", 6}};
+constexpr Gesture kInteractionClips[] = {{"I_HUG", "g_squeeze", 1, Variant::Both, "g_sway"},
+                                         {"I_HAND_IN_HAND", "g_hop", 3},
+                                         {"I_HEAD_CARESS", "g_sway", 4},
+                                         {"I_SHOULDER_PAT", "g_sway", 5},
+                                         {"I_KISS", "g_tiptoe", 6},
+                                         {"I_BACK_CARESS", "g_sway", 7},
+                                         {"I_CRY", "g_shake", 8},
+                                         {"I_PEEKABOO", "g_peek", 9},
+                                         {"I_PLAY", "g_hop", 10},
+                                         {"I_CHAT", "g_sway", 11, Variant::Both, "g_laugh"},
+                                         {"I_JOKE", "g_laugh", 12},
+                                         {"I_RELIEF", "g_sigh", 13},
+                                         {"I_HAND_SALUTE", "g_sway", 14, Variant::Both, "g_hop"},
+                                         {"I_JUMP_ARMS_UP", "g_jump", 15},
+                                         {"I_HIGH_FIVE", "g_hop", 16},
+                                         {"I_WOO", "g_woo", 17},
+                                         {"I_WHISTLE", "g_sway", 18},
+                                         {"I_CRY_DEAD", "g_kneel", 19}};
+constexpr Gesture kReactionClips[] = {
+    {"R_SAD", "r_sad", 1},     {"R_AFRAID", "r_afraid", 2},
+    {"R_HAPPY", "r_happy", 3}, {"R_DENIAL", "r_no", 4, Variant::Pet, "r_shrug"},
+    {"R_ANGER", "r_anger", 5}, {"R_GRATITUDE", "r_bow", 6, Variant::Turnip, "r_happy"}};
 constexpr Gesture kCounterReactionClips[] = {{"C_INDIFFERENCE", "r_shrug", 0},
                                              {"C_OFFEND", "r_anger", 1},
                                              {"C_SORRY", "r_bow", 2},
@@ -181,13 +202,7 @@ void AddParameter(json& machine, const char* name, const char* type) {
   machine["parameters"].push_back({{"name", name}, {"type", type}});
 }
 
-void AddActState(json& machine, const char* state, const char* clip, json conditions) {
-  machine["states"].push_back({{"name", state}, {"clip", clip}});
-  machine["transitions"].push_back({{"from", "any"},
-                                    {"to", state},
-                                    {"duration", 0.1},
-                                    {"canTransitionToSelf", true},
-                                    {"conditions", std::move(conditions)}});
+void AddActExits(json& machine, const char* state) {
   // A character taken by offence leaves what it was acting out: the offence's end drives the rules.
   machine["transitions"].push_back(
       {{"from", state},
@@ -201,22 +216,48 @@ void AddActState(json& machine, const char* state, const char* clip, json condit
                                     {"conditions", json::array()}});
 }
 
+void AddActState(json& machine, const char* state, const char* clip, json conditions) {
+  machine["states"].push_back({{"name", state}, {"clip", clip}});
+  machine["transitions"].push_back({{"from", "any"},
+                                    {"to", state},
+                                    {"duration", 0.1},
+                                    {"canTransitionToSelf", true},
+                                    {"conditions", std::move(conditions)}});
+  AddActExits(machine, state);
+}
+
+bool HasVariant(const Gesture& g, bool pet) {
+  return g.variant == Variant::Both || g.variant == (pet ? Variant::Pet : Variant::Turnip);
+}
+
 void AddActs(json& machine, const char* trigger, const char* parameter, std::span<const Gesture> acts,
              bool pet) {
   AddParameter(machine, parameter, "int");
   AddParameter(machine, trigger, "trigger");
   for (const Gesture& g : acts) {
-    // A pet hops through every interaction.
-    const char* clip = pet && std::string_view(parameter) == "interaction" ? "g_hop" : g.clip;
-    AddActState(machine, g.state, clip,
-                json::array({{{"parameter", trigger}, {"mode", "if"}},
-                             {{"parameter", parameter}, {"mode", "equals"}, {"threshold", g.value}}}));
+    // A pet hops through every interaction (its second variant sways).
+    const bool interaction = std::string_view(parameter) == "interaction";
+    const char* clip = pet && interaction ? "g_hop" : g.clip;
+    json conditions = json::array({{{"parameter", trigger}, {"mode", "if"}},
+                                   {{"parameter", parameter}, {"mode", "equals"}, {"threshold", g.value}}});
+    AddActState(machine, g.state, clip, std::move(conditions));
+    if (!HasVariant(g, pet)) continue;
+    // The second variant is reached from the first as soon as the switch says so: checked only while
+    // the first plays, so a variant costs nothing to the others' frames.
+    const std::string second = std::string(g.state) + kSecondVariant;
+    machine["states"].push_back({{"name", second}, {"clip", pet && interaction ? "g_sway" : g.variantClip}});
+    machine["transitions"].push_back(
+        {{"from", g.state},
+         {"to", second},
+         {"conditions", json::array({{{"parameter", kLastAnim1}, {"mode", "if"}}})}});
+    AddActExits(machine, second.c_str());
   }
 }
 
 json WithGestures(const char* base, bool pet) {
   json machine = json::parse(base);
   AddGestureClips(machine["clips"]);
+  AddParameter(machine, kLastAnim1, "bool");
   AddActs(machine, "triggerInteraction", "interaction", kInteractionClips, pet);
   AddActs(machine, "triggerReaction", "reaction", kReactionClips, pet);
   AddActs(machine, "triggerCounterReaction", "counterReaction", kCounterReactionClips, pet);
@@ -224,6 +265,15 @@ json WithGestures(const char* base, bool pet) {
     AddParameter(machine, side, "trigger");
     AddActState(machine, std::string_view(side) == "triggerRockLeft" ? "ROCK_LEFT" : "ROCK_RIGHT", "g_fist",
                 json::array({{{"parameter", side}, {"mode", "if"}}}));
+  }
+  // A greeting's answer, the grown-up's and the child's.
+  if (!pet) {
+    for (const auto& [trigger, state, clip] :
+         {std::tuple{"triggerHiFriendResponse", "HI_FRIEND_RESPONSE", "g_hop"},
+          std::tuple{"triggerHiFriendResponseChild", "HI_FRIEND_RESPONSE_CHILD", "g_jump"}}) {
+      AddParameter(machine, trigger, "trigger");
+      AddActState(machine, state, clip, json::array({{{"parameter", trigger}, {"mode", "if"}}}));
+    }
   }
   AddParameter(machine, "dieLightning", "trigger");
   machine["states"].push_back({{"name", "DEATH_LIGHTNING"}, {"clip", "deathLightning"}});

@@ -74,7 +74,12 @@ bool SharedGesture(Interactions interaction) {
   }
 }
 
-GesturePose InteractionPose(Interactions interaction, float seconds, bool pet) {
+bool AnsweredGreeting(Interactions interaction) {
+  return interaction == Interactions::B_JumpArmsUp || interaction == Interactions::B_HighFive ||
+         interaction == Interactions::B_Woo;
+}
+
+GesturePose InteractionPose(Interactions interaction, float seconds, bool pet, bool variant) {
   const float s = seconds;
   if (pet) {
     // A pet hops (the clip) and wags; it leans into a cuddle.
@@ -87,8 +92,10 @@ GesturePose InteractionPose(Interactions interaction, float seconds, bool pet) {
   }
   switch (interaction) {
     case Interactions::PC_HUG: {
-      GesturePose pose = Reaching(Reach::Hands, 10);
-      pose.farReach = Reach::Hands;
+      // The second hug holds the partner round the back, rocking.
+      GesturePose pose = variant ? Reaching(Reach::Back, 12 + 4 * Wave(s, 1)) : Reaching(Reach::Hands, 10);
+      pose.farReach = variant ? Reach::None : Reach::Hands;
+      if (variant) pose.farHand = {0.35f, 0.05f};
       pose.armsInFront = true;
       return pose;
     }
@@ -117,12 +124,14 @@ GesturePose InteractionPose(Interactions interaction, float seconds, bool pet) {
       return Hands({0.25f, 0.15f + 0.35f * w}, {-0.25f, 0.15f - 0.35f * w});
     }
     case Interactions::I_Chat:
+      if (variant) return Hands({0.2f, -0.2f}, {-0.34f - 0.05f * Wave(s, 1), 0.1f + 0.12f * Wave(s, 2)}, -2);
       return Hands({0.32f + 0.05f * Wave(s, 1), 0.05f + 0.1f * Wave(s, 2)}, {-0.2f, -0.25f}, 4);
     case Interactions::I_Joke:
       return Hands({0.22f, -0.3f + 0.1f * std::abs(Wave(s, 2))}, {0.22f, 0.02f});
     case Interactions::I_Relief:
       return Hands({-0.22f + 0.08f * Wave(s, 1), 0.5f}, {-0.08f, -0.35f});
     case Interactions::B_HandSalute:
+      if (variant) return Hands({0.3f, 0.45f + 0.08f * Wave(s, 2)}, {-0.3f, 0.45f - 0.08f * Wave(s, 2)});
       return Hands({0.15f + 0.12f * Wave(s, 2), 0.6f}, {-0.2f, -0.25f});
     case Interactions::B_JumpArmsUp:
       return Hands({0.32f, 1.05f}, {-0.32f, 1.05f});
@@ -147,7 +156,7 @@ GesturePose InteractionPose(Interactions interaction, float seconds, bool pet) {
   return {};
 }
 
-GesturePose ReactionPose(Reactions reaction, float seconds, bool pet) {
+GesturePose ReactionPose(Reactions reaction, float seconds, bool pet, bool variant) {
   const float s = seconds;
   if (pet) {
     GesturePose pose;
@@ -156,6 +165,8 @@ GesturePose ReactionPose(Reactions reaction, float seconds, bool pet) {
   }
   switch (reaction) {
     case Reactions::Gratitude:
+      // The second thanks is a hand on the heart and a wave.
+      if (variant) return Hands({0.15f + 0.1f * Wave(s, 2), 0.5f}, {0.2f, 0.05f});
       return Hands({-0.26f, 0.02f}, {0.26f, 0.02f});
     case Reactions::Denial:
       return Hands({-0.55f, 0.12f}, {0.55f, 0.08f});
@@ -176,6 +187,17 @@ GesturePose ReactionPose(Reactions reaction, float seconds, bool pet) {
       break;
   }
   return {};
+}
+
+GesturePose ResponsePose(Interactions greeting, float seconds, bool child) {
+  if (greeting == Interactions::B_HighFive) {
+    GesturePose pose = Reaching(Reach::HighFive, 5);
+    pose.farHand = {-0.15f, 0.05f};
+    return pose;
+  }
+  const float w = Wave(seconds, 2);
+  if (child) return Hands({0.28f, 0.9f + 0.1f * w}, {-0.28f, 0.9f - 0.1f * w});
+  return Hands({0.2f + 0.1f * w, 0.65f}, {-0.2f, -0.25f}, 3);
 }
 
 GesturePose CounterReactionPose(CounterReaction counterReaction, float seconds) {

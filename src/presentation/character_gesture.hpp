@@ -32,9 +32,16 @@ struct GestureLengths {
 // The partner acts out these too (a hug, a kiss, a high five, a chat, a game); the others are the
 // player's own and the partner waits for its reaction.
 bool SharedGesture(Interactions interaction);
-// `seconds` since the interaction started (it lasts CharacterClipLengths::kInteraction).
-GesturePose InteractionPose(Interactions interaction, float seconds, bool pet);
-GesturePose ReactionPose(Reactions reaction, float seconds, bool pet);
+// A greeting the other answers (jumping with arms up, a high five, a woo): the one on the right
+// answers it with the friendly response.
+bool AnsweredGreeting(Interactions interaction);
+// `seconds` since the interaction started (it lasts CharacterClipLengths::kInteraction); `variant`
+// picks the second of the gestures that alternate (a hug, a chat, a salute, a turnip's thanks).
+GesturePose InteractionPose(Interactions interaction, float seconds, bool pet, bool variant = false);
+GesturePose ReactionPose(Reactions reaction, float seconds, bool pet, bool variant = false);
+// The friendly response to a greeting: a high five is met above the heads; a child answers with
+// both arms up.
+GesturePose ResponsePose(Interactions greeting, float seconds, bool child);
 GesturePose CounterReactionPose(CounterReaction counterReaction, float seconds);
 // How much of the gesture shows, easing in at the start and out before `length`.
 float GestureWeight(float seconds, float length);

@@ -7,13 +7,17 @@
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "presentation/character_animator_data.hpp"
 #include "presentation/character_rig.hpp"
 #include "presentation/hazard_looks.hpp"
 #include "presentation/look_parts.hpp"
 #include "presentation/look_sprites.hpp"
+#include "presentation/scenery/sprite_blend.hpp"
 #include "simulation/stage/game_controller.hpp"
+
+#include <spdlog/spdlog.h>
 
 #include <string>
 
@@ -24,11 +28,15 @@ namespace {
 constexpr float kRedrawMargin = 2;
 }  // namespace
 
+CharacterLook::CharacterLook() = default;
+CharacterLook::~CharacterLook() = default;
+
 void CharacterLook::Awake() {
   _character = gameObject().GetComponent<CharacterManager>();
   if (_character == nullptr) return;
   Build();
   _character->SetLookDriven(true);
+  _character->SetLook(this);
   _animator->AddEventListener("OnBirthEnded",
                               [this](const engine::AnimationEvent&) { _character->OnBirthEnded(); });
   _animator->AddEventListener("OnDeathEnded",
@@ -80,16 +88,24 @@ void CharacterLook::Build() {
     _bulb = &e.CreateGameObject("bulb", _bone).transform();
     _tail = &AddPart(e, *_bone, "root", look.lowerHair, {0.1f, 0.25f}, {0.85f, 0.8f, 0.7f, 1}, {0, -0.1f, 0},
                      order + kLimbs);
+    // Face and body each have a second layer above, fading in the next age look: at the same order,
+    // drawn after by being made after.
     _body = &AddPart(e, *_bulb, "trunk", look.body, {0.9f, 1.1f}, {0.92f, 0.88f, 0.95f, 1}, {0, 0.35f, 0},
                      order + kBody);
+    _bodyTop = &AddPart(e, *_bulb, "trunkNext", look.body, {0.9f, 1.1f}, {0.92f, 0.88f, 0.95f, 1},
+                        {0, 0.35f, 0}, order + kBody);
     _face = &AddPart(e, *_bulb, "face", look.face, {0.6f, 0.45f}, {0.98f, 0.9f, 0.85f, 1}, {0, 0.4f, 0},
                      order + kFace);
+    _faceTop = &AddPart(e, *_bulb, "faceNext", look.face, {0.6f, 0.45f}, {0.98f, 0.9f, 0.85f, 1},
+                        {0, 0.4f, 0}, order + kFace);
     _hair = &AddPart(e, *_bone, "hair", look.hair, {0.7f, 0.5f}, {0.3f, 0.65f, 0.25f, 1}, {0, 1.1f, 0},
                      order + kHair);
     _hat = &AddPart(e, *_bone, "hat", look.hat, {0.6f, 0.3f}, {0.35f, 0.25f, 0.5f, 1}, {0, 1.05f, 0},
                     order + kHat);
-    Dress(*_body, rig::kTrunkOnBulb);
-    Dress(*_face, rig::kFaceOnBulb);
+    for (auto* part : {_body, _bodyTop}) Dress(*part, rig::kTrunkOnBulb);
+    for (auto* part : {_face, _faceTop}) Dress(*part, rig::kFaceOnBulb);
+    _bodyBlend = std::make_unique<SpriteBlend>(*_body, *_bodyTop);
+    _faceBlend = std::make_unique<SpriteBlend>(*_face, *_faceTop);
     ShowArt(*_tail);
     ShowArt(*_hair);
     ShowArt(*_hat);
@@ -97,18 +113,24 @@ void CharacterLook::Build() {
     _shoulder = {rig::kTurnipShoulder.x, rig::kTurnipHip + rig::kTurnipShoulder.y};
     _hand = rig::kTurnipHand;
   }
-  _limbs[0] = &AddLimb(e, body.transform(), "legL", {-0.15f, _hip}, {-0.2f, 0}, order + kLimbs);
-  _limbs[1] = &AddLimb(e, body.transform(), "legR", {0.15f, _hip}, {0.2f, 0}, order + kLimbs);
-  _limbs[2] = &AddLimb(e, body.transform(), "armL", {-_shoulder.x, _shoulder.y},
-                       {-_shoulder.x - _hand.x, _shoulder.y + _hand.y}, order + kLimbs);
-  _limbs[3] = &AddLimb(e, body.transform(), "armR", {_shoulder.x, _shoulder.y},
-                       {_shoulder.x + _hand.x, _shoulder.y + _hand.y}, order + kLimbs);
+  const char* limbNames[] = {"legL", "legR", "armL", "armR"};
+  for (int i = 0; i < 4; ++i)
+    _limbs[i] = ZevovaLine(AddLimb(e, body.transform(), limbNames[i], {}, {}, order + kLimbs));
+  engine::SpriteRenderer* parts[kParts] = {_body, _face, _hair, _hat, _tail};
+  for (int i = 0; i < kParts; ++i) {
+    _parts[i] = parts[i];
+    if (parts[i] != nullptr) _baseColors[i] = parts[i]->color();
+  }
+  BuildStageEffects();
   _animator = &gameObject().AddComponent<engine::Animator>(pet ? PetAnimatorController()
                                                                : TurnipAnimatorController());
   _order = order;
+  _tint = TintForOrder(order);
   Grow();
   Shape();
   Wear();
+  PlaceLimbs();
+  Paint();
 }
 
 int CharacterLook::BodyOrder() const {
@@ -120,9 +142,11 @@ void CharacterLook::Follow(CharacterAnim anim) {
   switch (anim) {
     case CharacterAnim::PreBorn:
       _animator->Play("PREBORN");
+      PlaceBirthSparkles();
       break;
     case CharacterAnim::Birth:
       _animator->SetTrigger("birth");
+      PlayBirthSparkles();
       break;
     case CharacterAnim::Death:
       if (_character->DiedByLightning()) {
@@ -138,7 +162,7 @@ void CharacterLook::Follow(CharacterAnim anim) {
     case CharacterAnim::Sinking:
       break;
     case CharacterAnim::Waiting:
-      if (_animator->HasParameter("waiting")) _animator->SetBool("waiting", true);
+      PlayWaiting();
       break;
     case CharacterAnim::Idle:
     case CharacterAnim::Walk:
@@ -152,6 +176,29 @@ void CharacterLook::Follow(CharacterAnim anim) {
   _shown = anim;
 }
 
+void CharacterLook::OnDestroy() {
+  if (_character != nullptr && _character->Look() == this) _character->SetLook(nullptr);
+}
+
+engine::Vec2 CharacterLook::PositionHead() const {
+  const engine::Vec3 head = _hair != nullptr ? _hair->transform().position() : transform().position();
+  return {head.x, head.y};
+}
+
+engine::Vec3 CharacterLook::GetHatPosition() const {
+  return _hat != nullptr ? _hat->transform().position() : transform().position();
+}
+
+std::shared_ptr<const engine::Sprite> CharacterLook::GetSpriteHat() const {
+  if (_hat == nullptr || !_hat->gameObject().activeSelf()) return nullptr;
+  return _hat->sprite();
+}
+
+void CharacterLook::PlayWaiting() {
+  spdlog::info("PlayWaiting - {}", _character->Data().name);
+  if (_animator->HasParameter("waiting")) _animator->SetBool("waiting", true);
+}
+
 void CharacterLook::LateUpdate() {
   if (_character == nullptr) return;
   Follow(_character->Anim());
@@ -160,18 +207,29 @@ void CharacterLook::LateUpdate() {
     _order = order;
     _body->SetSortingOrder(order + kBody);
     _face->SetSortingOrder(order + kFace);
+    if (_bodyTop != nullptr) _bodyTop->SetSortingOrder(order + kBody);
+    if (_faceTop != nullptr) _faceTop->SetSortingOrder(order + kFace);
     _hair->SetSortingOrder(order + kHair);
     if (_hat != nullptr) _hat->SetSortingOrder(order + kHat);
     if (_tail != nullptr) _tail->SetSortingOrder(order + kLimbs);
-    for (auto* limb : _limbs) limb->SetSortingOrder(order + kLimbs);
+    for (auto& limb : _limbs) limb.Line().SetSortingOrder(order + kLimbs);
     if (_armsInFront) {
-      _limbs[2]->SetSortingOrder(order + kHat);
-      _limbs[3]->SetSortingOrder(order + kHat);
+      _limbs[2].Line().SetSortingOrder(order + kHat);
+      _limbs[3].Line().SetSortingOrder(order + kHat);
     }
     if (_leash != nullptr) _leash->SetSortingOrder(order + kHair);
+    if (_dust != nullptr) _dust->SetSortingOrder(order + kLimbs);
+    if (_enemyCircle != nullptr) _enemyCircle->SetSortingOrder(order + kLimbs);
+    _tint = TintForOrder(order);
+    _painted = false;
   }
+  FollowLayer();
+  if (_sparklesWanted && _character->Anim() == CharacterAnim::PreBorn) PlaceBirthSparkles();
   FollowActs();
   if (_fadeTime >= 0) Darken();
+  FollowRunDust();
+  FollowEnemyCircle();
+  TiltWithGround();
   const GameController& c = _character->Controller();
   const float x = _character->PositionX();
   if (x > c.Left() - kRedrawMargin && x < c.Right() + kRedrawMargin) {
@@ -181,6 +239,7 @@ void CharacterLook::LateUpdate() {
     PlaceLimbs();
     PlaceLeash();
   }
+  if (!_painted) Paint();
 }
 
 }  // namespace sprigel::presentation

@@ -36,31 +36,68 @@ const CharacterLook* LookOf(const CharacterManager* character) {
 void CharacterLook::FollowActs() {
   const int acts = _character->ActsPlayed();
   if (acts == _acts) {
-    _actTime += time().deltaTime();
+    _actTime = static_cast<float>(time().time() - _actStart);
     return;
   }
   const bool first = _acts < 0;
   _acts = acts;
+  // Timed from the frame the act began, so two partners agree whichever look runs first.
+  _actStart = time().time();
   _actTime = 0;
+  _answering = false;
+  _variant = false;
   if (first) return;
   const bool pet = _character->IsPet();
   if (const CounterReaction cr = _character->CurrentCounterReaction(); cr != CounterReaction::NULL_) {
     _animator->SetInteger("counterReaction", ToInt(cr));
     _animator->SetTrigger("triggerCounterReaction");
-  } else if (Reactions r = _character->CurrentReaction(); r != Reactions::NULL_) {
-    // A pet either says no or is grateful.
-    if (pet) r = r == Reactions::Denial ? Reactions::Denial : Reactions::Gratitude;
-    if (ToInt(r) < ToInt(Reactions::Sad) || ToInt(r) > ToInt(Reactions::Gratitude)) return;
-    _animator->SetInteger("reaction", ToInt(r));
-    _animator->SetTrigger("triggerReaction");
+  } else if (const Reactions r = _character->CurrentReaction(); r != Reactions::NULL_) {
+    PlayReaction(r);
   } else if (const Interactions i = _character->CurrentInteraction(); i != Interactions::None) {
+    const CharacterManager* partner = _character->InteractionPartner();
     if (IsRockPaperScissors(i)) {
       _animator->SetTrigger(_character->IsPlayer() ? "triggerRockLeft" : "triggerRockRight");
+    } else if (!pet && AnsweredGreeting(i) && partner != nullptr && !partner->IsPet()) {
+      // Of the two, the one on the right answers the greeting.
+      if (_character->PositionX() > partner->PositionX()) {
+        PlayHiFriendResponse(partner->Data().Age() == Age::Baby || partner->Data().Age() == Age::Child);
+      } else {
+        PlayInteraction(i);
+      }
     } else if (pet || _character->IsPlayer() || SharedGesture(i)) {
-      _animator->SetInteger("interaction", ToInt(i));
-      _animator->SetTrigger("triggerInteraction");
+      PlayInteraction(i);
     }
   }
+}
+
+void CharacterLook::ToggleVariant() {
+  _lastAnimParam = !_lastAnimParam;
+  _animator->SetBool("last_anim_1", _lastAnimParam);
+  _variant = _lastAnimParam;
+}
+
+void CharacterLook::PlayInteraction(Interactions interaction) {
+  if (interaction == Interactions::PC_HUG || interaction == Interactions::I_Chat ||
+      interaction == Interactions::B_HandSalute)
+    ToggleVariant();
+  _animator->SetInteger("interaction", ToInt(interaction));
+  _animator->SetTrigger("triggerInteraction");
+}
+
+void CharacterLook::PlayReaction(Reactions reaction) {
+  const bool pet = _character->IsPet();
+  // A pet either says no or is grateful.
+  if (pet) reaction = reaction == Reactions::Denial ? Reactions::Denial : Reactions::Gratitude;
+  if (ToInt(reaction) < ToInt(Reactions::Sad) || ToInt(reaction) > ToInt(Reactions::Gratitude)) return;
+  if (reaction == (pet ? Reactions::Denial : Reactions::Gratitude)) ToggleVariant();
+  _animator->SetInteger("reaction", ToInt(reaction));
+  _animator->SetTrigger("triggerReaction");
+}
+
+void CharacterLook::PlayHiFriendResponse(bool children) {
+  _answering = true;
+  _answerChild = children;
+  _animator->SetTrigger(children ? "triggerHiFriendResponseChild" : "triggerHiFriendResponse");
 }
 
 bool CharacterLook::CurrentGesture(GesturePose& pose, float& weight) const {
@@ -70,10 +107,14 @@ bool CharacterLook::CurrentGesture(GesturePose& pose, float& weight) const {
     if (pet) return false;
     pose = CounterReactionPose(cr, _actTime);
   } else if (const Reactions r = _character->CurrentReaction(); r != Reactions::NULL_) {
-    pose = ReactionPose(r, _actTime, pet);
+    pose = ReactionPose(r, _actTime, pet, _variant);
   } else if (const Interactions i = _character->CurrentInteraction(); i != Interactions::None) {
-    if (!pet && !_character->IsPlayer() && !SharedGesture(i)) return false;
-    pose = InteractionPose(i, _actTime, pet);
+    if (_answering) {
+      pose = ResponsePose(i, _actTime, _answerChild);
+    } else {
+      if (!pet && !_character->IsPlayer() && !SharedGesture(i) && !AnsweredGreeting(i)) return false;
+      pose = InteractionPose(i, _actTime, pet, _variant);
+    }
     length = CharacterClipLengths::kInteraction;
   } else {
     return false;
@@ -116,29 +157,27 @@ engine::Vec3 CharacterLook::LeashHand(float toward) const {
 }
 
 engine::Vec3 CharacterLook::HandWorld(int side) const {
-  const engine::LineRenderer& arm = *_limbs[side < 0 ? kLeftArm : kRightArm];
-  return arm.transform().TransformPoint(arm.GetPosition(1));
+  const ZevovaLine& arm = _limbs[side < 0 ? kLeftArm : kRightArm];
+  return arm.Line().transform().TransformPoint(arm.transformTo);
 }
 
 void CharacterLook::SetHand(int side, engine::Vec3 world) {
-  engine::LineRenderer& arm = *_limbs[side < 0 ? kLeftArm : kRightArm];
-  engine::Vec3 local = arm.transform().InverseTransformPoint(world);
+  ZevovaLine& arm = _limbs[side < 0 ? kLeftArm : kRightArm];
+  engine::Vec3 local = arm.Line().transform().InverseTransformPoint(world);
   local.z = 0;
-  arm.SetPosition(1, local);
+  arm.transformTo = local;
 }
 
 void CharacterLook::PlaceLimbs() {
   const bool pet = _character->IsPet();
   _phase += time().deltaTime() * _character->Speed() * 2.5f;
   const float swing = std::sin(_phase) * 0.12f;
-  _limbs[0]->SetPosition(0, {-0.15f, _hip, 0});
-  _limbs[1]->SetPosition(0, {0.15f, _hip, 0});
-  _limbs[0]->SetPosition(1, {-0.2f + swing, 0, 0});
-  _limbs[1]->SetPosition(1, {0.2f - swing, 0, 0});
-  _limbs[2]->SetPosition(0, {-_shoulder.x, _shoulder.y, 0});
-  _limbs[3]->SetPosition(0, {_shoulder.x, _shoulder.y, 0});
-  _limbs[2]->SetPosition(1, {-_shoulder.x - _hand.x - swing, _shoulder.y + _hand.y, 0});
-  _limbs[3]->SetPosition(1, {_shoulder.x + _hand.x + swing, _shoulder.y + _hand.y, 0});
+  rig::LimbEnds rest[4];
+  rig::RestLimbs(_hip, _shoulder, _hand, swing, rest);
+  for (int i = 0; i < 4; ++i) {
+    _limbs[i].transformFrom = rest[i].from;
+    _limbs[i].transformTo = rest[i].to;
+  }
 
   GesturePose pose;
   float weight = 0;
@@ -149,39 +188,36 @@ void CharacterLook::PlaceLimbs() {
   // Acting, the arms come out in front of the body (over the face, round the partner).
   if (const bool front = acting && !pet && pose.armsInFront; front != _armsInFront) {
     _armsInFront = front;
-    _limbs[kLeftArm]->SetSortingOrder(_order + (front ? kHat : kLimbs));
-    _limbs[kRightArm]->SetSortingOrder(_order + (front ? kHat : kLimbs));
+    _limbs[kLeftArm].Line().SetSortingOrder(_order + (front ? kHat : kLimbs));
+    _limbs[kRightArm].Line().SetSortingOrder(_order + (front ? kHat : kLimbs));
   }
   if (pet) {
     if (_tail != nullptr) _tail->transform().SetLocalRotationZ(acting ? pose.tailSwing * weight : 0);
-    return;
-  }
-  if (acting) {
+  } else if (acting) {
     PoseArms(pose, weight, toward, LookOf(partner));
-    return;
+  } else if (CharacterManager* held = HandPartner()) {
+    // Hand in hand the near hands meet halfway; a pet's leash is held out to its side.
+    if (const CharacterLook* other = LookOf(held)) {
+      const float side = TowardOf(held);
+      if (held->IsPet()) {
+        SetHand(static_cast<int>(side), LeashHand(side));
+      } else {
+        SetHand(static_cast<int>(side),
+                (RestHand(side) + other->RestHand(-side)) * 0.5f + engine::Vec3{0, 0.06f, 0});
+      }
+    }
   }
-  // Hand in hand the near hands meet halfway; a pet's leash is held out to its side.
-  CharacterManager* held = HandPartner();
-  const CharacterLook* other = LookOf(held);
-  if (other == nullptr) return;
-  const float side = TowardOf(held);
-  if (held->IsPet()) {
-    SetHand(static_cast<int>(side), LeashHand(side));
-  } else {
-    SetHand(static_cast<int>(side),
-            (RestHand(side) + other->RestHand(-side)) * 0.5f + engine::Vec3{0, 0.06f, 0});
-  }
+  BendAndDraw(_limbs, rig::LegLength(_hip), rig::ArmLength(_hand));
 }
 
 void CharacterLook::PoseArms(const GesturePose& pose, float weight, float toward,
                              const CharacterLook* partner) {
   const int nearSide = toward > 0 ? 1 : -1;
   const auto handAt = [&](int side, engine::Vec2 offset) {
-    engine::LineRenderer& arm = *_limbs[side < 0 ? kLeftArm : kRightArm];
-    const engine::Vec3 rest = arm.GetPosition(1);
+    ZevovaLine& arm = _limbs[side < 0 ? kLeftArm : kRightArm];
     const engine::Vec3 posed{side * _shoulder.x + offset.x * toward * _build.x,
                              _shoulder.y + offset.y * _build.y, 0};
-    arm.SetPosition(1, Lerp(rest, posed, weight));
+    arm.transformTo = Lerp(arm.transformTo, posed, weight);
   };
   handAt(nearSide, pose.nearHand);
   handAt(-nearSide, pose.farHand);
@@ -214,13 +250,45 @@ void CharacterLook::PoseArms(const GesturePose& pose, float weight, float toward
   }
   meet += engine::Vec3{pose.reachOffset.x, pose.reachOffset.y, 0};
   const auto reach = [&](int side, engine::Vec3 world) {
-    engine::LineRenderer& arm = *_limbs[side < 0 ? kLeftArm : kRightArm];
-    const engine::Vec3 rest = arm.GetPosition(1);
+    ZevovaLine& arm = _limbs[side < 0 ? kLeftArm : kRightArm];
+    const engine::Vec3 rest = arm.transformTo;
     SetHand(side, world);
-    arm.SetPosition(1, Lerp(rest, arm.GetPosition(1), weight));
+    arm.transformTo = Lerp(rest, arm.transformTo, weight);
   };
   reach(nearSide, meet);
   if (pose.farReach != Reach::None) reach(-nearSide, meet + engine::Vec3{0, 0.12f, 0});
+  _posedNear = HandWorld(nearSide);
+  if (pose.nearReach == Reach::HighFive) HighFiveHands(*partner, meet);
+}
+
+engine::Vec3 CharacterLook::ReachedHand(float side, engine::Vec3 meet) const {
+  // As PlaceLimbs and PoseArms put it this frame: from rest, toward the gesture's hand, to the meeting.
+  const float swing = std::sin(_phase) * 0.12f;
+  const float weight =
+      GestureWeight(static_cast<float>(time().time() - _actStart), CharacterClipLengths::kInteraction);
+  const engine::Vec2 offset = GesturePose{}.nearHand;
+  const engine::Vec3 rest{side * (_shoulder.x + _hand.x + swing), _shoulder.y + _hand.y, 0};
+  const engine::Vec3 posed{side * _shoulder.x + offset.x * side * _build.x, _shoulder.y + offset.y * _build.y,
+                           0};
+  const ZevovaLine& arm = _limbs[side < 0 ? kLeftArm : kRightArm];
+  return Lerp(arm.Line().transform().TransformPoint(Lerp(rest, posed, weight)), meet, weight);
+}
+
+float CharacterLook::HighFiveClosing(float n, float length) {
+  return length > 0 ? std::clamp((n + 0.25f) / length, 0.0f, 1.0f) : 1.0f;
+}
+
+void CharacterLook::HighFiveHands(const CharacterLook& partner, engine::Vec3 meet) {
+  // The player's clip times the slap: both near hands close on their midpoint by k = (n + 0.25) / L.
+  const CharacterLook* player = _character->IsPlayer() ? this : &partner;
+  if (!player->_character->IsPlayer() || player->_animator->IsInTransition()) return;
+  if (player->_character->CurrentInteraction() != Interactions::B_HighFive) return;
+  const engine::AnimatorStateInfo state = player->_animator->GetCurrentAnimatorStateInfo();
+  if (state.length <= 0) return;
+  const float k = HighFiveClosing(state.normalizedTime, state.length);
+  const float toward = TowardOf(partner._character);
+  const engine::Vec3 mid = (_posedNear + partner.ReachedHand(-toward, meet)) * 0.5f;
+  SetHand(toward > 0 ? 1 : -1, Lerp(_posedNear, mid, k));
 }
 
 void CharacterLook::PlaceLeash() {
@@ -246,21 +314,9 @@ void CharacterLook::PlaceLeash() {
 }
 
 void CharacterLook::Darken() {
-  if (_fadeTime == 0) {
-    engine::SpriteRenderer* parts[] = {_body, _face, _hair, _hat, _tail};
-    for (int i = 0; i < 5; ++i) {
-      _darkened[i] = parts[i];
-      if (parts[i] != nullptr) _litColors[i] = parts[i]->color();
-    }
-  }
   _fadeTime += time().deltaTime();
   _darkness = std::clamp((_fadeTime - kFadeDelay) / kFadeLength, 0.0f, 1.0f);
-  for (int i = 0; i < 5; ++i) {
-    if (_darkened[i] == nullptr) continue;
-    const engine::Color lit = _litColors[i];
-    const float k = 1 - _darkness;
-    _darkened[i]->SetColor({lit.r * k, lit.g * k, lit.b * k, lit.a});
-  }
+  if (_darkness != _shownDarkness) _painted = false;
   if (_darkness >= 1) _fadeTime = -1;  // done: the parts stay black
 }
 

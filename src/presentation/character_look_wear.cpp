@@ -9,6 +9,7 @@
 #include "presentation/look_parts.hpp"
 #include "presentation/look_shape.hpp"
 #include "presentation/look_sprites.hpp"
+#include "presentation/scenery/sprite_blend.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@ namespace sprigel::presentation {
 namespace {
 // The size follows the age in steps too small to see, not every frame.
 constexpr float kGrowthStep = 0.005f;
+// A cross-fade over ten or fifteen years moves on every hundredth of a year.
+constexpr float kBlendStep = 0.01f;
 
 // Small values side by side in one number, to tell cheaply whether anything changed.
 long long Pack(std::initializer_list<int> values) {
@@ -39,14 +42,26 @@ void CharacterLook::Wear() {
 void CharacterLook::WearTurnip() {
   const auto& turnip = static_cast<const ZevovaData&>(_character->Data());
   const Reactions reaction = _character->CurrentReaction();
+  const CounterReaction counter = _character->CurrentCounterReaction();
   const auto hatSize = static_cast<int>(std::lround(HatScale(turnip.ageYears) * 100));
-  const long long worn = Pack({turnip.caraType, turnip.cuerpoType, turnip.pelosType, AgeLook(turnip.ageYears),
-                               ToInt(FaceMood(turnip.mood, reaction)), ToInt(turnip.hat), hatSize});
-  if (worn == _worn) return;
+  const AgeLooks looks = AgeLooksAt(turnip.ageYears);
+  const long long worn = Pack({turnip.caraType, turnip.cuerpoType, turnip.pelosType, looks.from, looks.to,
+                               ToInt(FaceMood(turnip.mood, reaction, counter)), ToInt(turnip.hat), hatSize});
+  if (worn == _worn) {
+    // Between two looks the blend follows the age, in steps too small to see.
+    if (looks.Blends() && std::abs(turnip.ageYears - _blendAge) >= kBlendStep) {
+      _blendAge = turnip.ageYears;
+      _faceBlend->UpdateSprites(turnip.ageYears);
+      _bodyBlend->UpdateSprites(turnip.ageYears);
+    }
+    return;
+  }
+  _blendAge = turnip.ageYears;
   _worn = worn;
-  const TurnipSprites look = ChooseTurnipSprites(turnip, reaction);
-  Put(*_face, look.face, rig::kFaceOnBulb);
-  Put(*_body, look.body, rig::kTrunkOnBulb);
+  _painted = false;
+  const TurnipSprites look = ChooseTurnipSprites(turnip, reaction, counter);
+  PutBlend(*_faceBlend, look.face, look.faceTop, look.looks, turnip.ageYears, rig::kFaceOnBulb);
+  PutBlend(*_bodyBlend, look.body, look.bodyTop, look.looks, turnip.ageYears, rig::kTrunkOnBulb);
   Put(*_hair, look.hair);
   Put(*_hat, look.hat);
   Put(*_tail, look.lowerHair);
@@ -60,6 +75,7 @@ void CharacterLook::WearPet() {
   const long long worn = Pack({ToInt(pet.petType), pet.pelosType, pet.colaType, ToInt(pet.mood)});
   if (worn == _worn) return;
   _worn = worn;
+  _painted = false;
   const PetSprites look = ChoosePetSprites(pet, engine().service<engine::SpriteLibrary>());
   Put(*_face, look.face, rig::kPetFaceAt);
   Put(*_body, look.body, rig::kPetBodyAt);
@@ -78,6 +94,20 @@ void CharacterLook::Put(engine::SpriteRenderer& part, const std::string& name,
   } else {
     Dress(part, part.transform().localPosition());
   }
+}
+
+void CharacterLook::PutBlend(SpriteBlend& blend, const std::string& from, const std::string& to,
+                             const AgeLooks& looks, float ageYears, engine::Vec3 at) {
+  auto* library = engine().service<engine::SpriteLibrary>();
+  if (library == nullptr || !library->Has(from)) return;
+  auto bottom = library->GetSprite(from);
+  if (looks.Blends() && library->Has(to)) {
+    blend.SetDynamicSprites(bottom, library->GetSprite(to), looks.min, looks.max, ageYears);
+  } else {
+    blend.SetFixedSprite(bottom);
+  }
+  blend.SpriteRendererBottom().transform().SetLocalPosition(at);
+  blend.SpriteRendererTop().transform().SetLocalPosition(at);
 }
 
 float CharacterLook::PetSizeAtAge(float ageYears) {

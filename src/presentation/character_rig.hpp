@@ -6,6 +6,8 @@
 
 #include "engine/core/math.hpp"
 
+#include <cmath>
+
 namespace sprigel::presentation::rig {
 
 // A turnip: legs from the feet up to the bone, whose height grows with the age; the bulb on the bone,
@@ -25,5 +27,24 @@ constexpr engine::Vec2 kPetShoulder{0.4f, 0.6f};
 constexpr engine::Vec2 kPetPaw{0.2f, -0.25f};
 constexpr engine::Vec2 kPetCollar{0.38f, 0.72f};  // where the leash ties, below the head
 constexpr int kLeashPoints = 7;                   // the leash sags between the hand and the collar
+
+// Where the four limbs (left leg, right leg, left arm, right arm) run at rest, from the hip's height,
+// the right shoulder and the right hand's offset from it; `swing` moves the feet and hands apart.
+struct LimbEnds {
+  engine::Vec3 from, to;
+};
+inline void RestLimbs(float hip, engine::Vec2 shoulder, engine::Vec2 hand, float swing, LimbEnds (&out)[4]) {
+  out[0] = {{-0.15f, hip, 0}, {-0.2f + swing, 0, 0}};
+  out[1] = {{0.15f, hip, 0}, {0.2f - swing, 0, 0}};
+  out[2] = {{-shoulder.x, shoulder.y, 0}, {-shoulder.x - hand.x - swing, shoulder.y + hand.y, 0}};
+  out[3] = {{shoulder.x, shoulder.y, 0}, {shoulder.x + hand.x + swing, shoulder.y + hand.y, 0}};
+}
+// How long the legs and arms are, for their knees and elbows to bend.
+inline float LegLength(float hip) {
+  return 1.15f * std::sqrt(0.05f * 0.05f + hip * hip);
+}
+inline float ArmLength(engine::Vec2 hand) {
+  return 1.2f * std::sqrt(hand.x * hand.x + hand.y * hand.y);
+}
 
 }  // namespace sprigel::presentation::rig

@@ -1,6 +1,7 @@
 #include "presentation/hazard_looks.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/render/renderer_component.hpp"
 #include "presentation/hazard_look_moth.hpp"
 #include "presentation/hazard_look_rayo.hpp"
 #include "presentation/hazard_look_topota.hpp"
@@ -13,9 +14,13 @@
 namespace sprigel::presentation {
 
 namespace {
+// Hazards go among the characters (the mole swallows them, moths land on them, a bolt strikes them).
 template <typename Look>
 void Dress(engine::GameObject& object) {
-  if (object.GetComponent<Look>() == nullptr) object.AddComponent<Look>();
+  if (object.GetComponent<Look>() != nullptr) return;
+  object.AddComponent<Look>();
+  for (auto* renderer : object.GetComponentsInChildren<engine::RendererComponent>(true))
+    renderer->SetSortingLayerName("Character");
 }
 }  // namespace
 

@@ -22,13 +22,14 @@ std::string Number(int value, int low, int high) {
 }
 }  // namespace
 
-int AgeLook(float ageYears) {
-  // Halfway through the cross-fades from 40 to 50 and from 50 to 65.
-  if (ageYears < 45) return 1;
-  return ageYears < 57.5f ? 2 : 3;
+AgeLooks AgeLooksAt(float ageYears) {
+  if (ageYears < 40) return {1, 0, 0, 1};
+  if (ageYears <= 50) return {1, 2, 40, 50};
+  if (ageYears <= 65) return {2, 3, 50, 65};
+  return {3, 0, 0, 1};
 }
 
-Mood FaceMood(Mood mood, Reactions reaction) {
+Mood FaceMood(Mood mood, Reactions reaction, CounterReaction counterReaction) {
   switch (reaction) {
     case Reactions::Neutral:
       return Mood::Serious;
@@ -44,7 +45,7 @@ Mood FaceMood(Mood mood, Reactions reaction) {
     case Reactions::Gratitude:
       return Mood::Neutral;
     default:
-      return mood;
+      return counterReaction == CounterReaction::Cry ? Mood::Sad : mood;
   }
 }
 
@@ -58,12 +59,23 @@ float HatScale(float ageYears) {
   return 0.75f + 0.25f * std::clamp(ageYears / 41.0f, 0.0f, 1.0f);
 }
 
-TurnipSprites ChooseTurnipSprites(const ZevovaData& turnip, Reactions reaction) {
-  const std::string look = std::to_string(AgeLook(turnip.ageYears));
+TurnipSprites ChooseTurnipSprites(const ZevovaData& turnip, Reactions reaction,
+                                  CounterReaction counterReaction) {
   TurnipSprites s;
-  s.face = "cara_" + Number(turnip.caraType, 1, 4) + "_" + look + "_" +
-           Lower(ToString(FaceMood(turnip.mood, reaction)));
-  s.body = "cuerpo_" + Number(turnip.cuerpoType, 1, 7) + "_" + look;
+  s.looks = AgeLooksAt(turnip.ageYears);
+  const std::string mood = Lower(ToString(FaceMood(turnip.mood, reaction, counterReaction)));
+  const auto face = [&](int look) {
+    return "cara_" + Number(turnip.caraType, 1, 4) + "_" + std::to_string(look) + "_" + mood;
+  };
+  const auto body = [&](int look) {
+    return "cuerpo_" + Number(turnip.cuerpoType, 1, 7) + "_" + std::to_string(look);
+  };
+  s.face = face(s.looks.from);
+  s.body = body(s.looks.from);
+  if (s.looks.Blends()) {
+    s.faceTop = face(s.looks.to);
+    s.bodyTop = body(s.looks.to);
+  }
   s.hair = "pelo_cabeza" + Number(turnip.pelosType, 1, 9);
   s.lowerHair = "pelo_pubis" + Number(turnip.pelosType, 1, 9);
   s.hatShown = turnip.hat != Hats::NO_HAT;

@@ -26,7 +26,8 @@ TEST(LookSprites, ATurnipWearsTheDrawingsOfItsTypesAgeMoodAndHat) {
       {0, Mood::Happy, Reactions::NULL_, Hats::NO_HAT, "cara_2_1_happy", "cuerpo_3_1", true, false, 0.75f},
       {44.9f, Mood::InLove, Reactions::NULL_, Hats::HAT_01_Birdies, "cara_2_1_inlove", "cuerpo_3_1", true,
        true, 1},
-      {45, Mood::Sad, Reactions::NULL_, Hats::HAT_03_BowlerHat, "cara_2_2_sad", "cuerpo_3_2", false, true, 1},
+      {57.5f, Mood::Sad, Reactions::NULL_, Hats::HAT_03_BowlerHat, "cara_2_2_sad", "cuerpo_3_2", false, true,
+       1},
       {70, Mood::Neutral, Reactions::NULL_, Hats::HAT_56_Propelle, "cara_2_3_neutral", "cuerpo_3_3", false,
        true, 1},
       // A reaction shows on the face over the mood; a walk or a game's move does not.
@@ -57,6 +58,45 @@ TEST(LookSprites, ATurnipWearsTheDrawingsOfItsTypesAgeMoodAndHat) {
       EXPECT_FLOAT_EQ(s.hatScale, c.hatScale);
     }
   }
+}
+
+TEST(LookSprites, TheAgeLooksCrossFadeFromFortyToFiftyAndFromFiftyToSixtyFive) {
+  struct Case {
+    float age;
+    int from, to;
+    float min, max;
+    const char* faceTop;
+  };
+  const Case cases[] = {{39.9f, 1, 0, 0, 1, ""},
+                        {40, 1, 2, 40, 50, "cara_1_2_happy"},
+                        {50, 1, 2, 40, 50, "cara_1_2_happy"},
+                        {50.01f, 2, 3, 50, 65, "cara_1_3_happy"},
+                        {65, 2, 3, 50, 65, "cara_1_3_happy"},
+                        {65.5f, 3, 0, 0, 1, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.age);
+    ZevovaData turnip;
+    turnip.caraType = 1;
+    turnip.cuerpoType = 1;
+    turnip.ageYears = c.age;
+    turnip.mood = Mood::Happy;
+    const TurnipSprites s = ChooseTurnipSprites(turnip, Reactions::NULL_);
+    EXPECT_EQ(s.looks.from, c.from);
+    EXPECT_EQ(s.looks.to, c.to);
+    EXPECT_EQ(s.face, "cara_1_" + std::to_string(c.from) + "_happy");
+    EXPECT_EQ(s.faceTop, c.faceTop);
+    if (c.to != 0) {
+      EXPECT_FLOAT_EQ(s.looks.min, c.min);
+      EXPECT_FLOAT_EQ(s.looks.max, c.max);
+      EXPECT_EQ(s.bodyTop, "cuerpo_1_" + std::to_string(c.to));
+    }
+  }
+}
+
+TEST(LookSprites, ACryAnswerShowsTheSadFaceUnlessAReactionPlays) {
+  EXPECT_EQ(FaceMood(Mood::Happy, Reactions::NULL_, CounterReaction::Cry), Mood::Sad);
+  EXPECT_EQ(FaceMood(Mood::Happy, Reactions::Happy, CounterReaction::Cry), Mood::Happy);
+  EXPECT_EQ(FaceMood(Mood::Happy, Reactions::NULL_, CounterReaction::Sorry), Mood::Happy);
 }
 
 TEST(LookSprites, TypesOutOfRangeStillNameADrawingThatExists) {

@@ -30,6 +30,8 @@ void RegisterTexts(CLI::App& app, Registry& registry);
 // Built with the engine only.
 void RegisterSimulate(CLI::App& app, Registry& registry);
 void RegisterSoak(CLI::App& app, Registry& registry);
+// Built with the looks only.
+void RegisterArtSheet(CLI::App& app, Registry& registry);
 
 // The --cipher-settings option of the save-file commands, and the envelope it gives: the built-in
 // values for an empty path, nothing (with the reason in `error`) for a file that cannot be used.

@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
   sprigel::cli::RegisterSimulate(app, registry);
   sprigel::cli::RegisterSoak(app, registry);
 #endif
+#ifdef SPRIGEL_CLI_ART_SHEET
+  sprigel::cli::RegisterArtSheet(app, registry);
+#endif
 
   CLI11_PARSE(app, argc, argv);
   for (auto& [sub, handler] : registry.commands) {

@@ -1,5 +1,6 @@
 #include "presentation/scenery/hojas_blend.hpp"
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "lib/ease.hpp"
 #include "lib/random_source.hpp"
@@ -27,6 +28,7 @@ HojasBlend::HojasBlend(engine::Transform& leaves, SpriteBlend& blend, const Spri
       _timeGrow(random.Range(0.7f, 0.85f)),
       _offsetX(random.Range(0.8f, 1.2f)),
       _startPosition(leaves.localPosition()),
+      _fallPoint(_startPosition),
       _rotateStartZ(leaves.localEulerAngles().z),
       _rotateDuration(std::max(rotateDuration, 1e-3f)),
       _rotAnimStart(_rotateStartZ),
@@ -37,6 +39,22 @@ void HojasBlend::ScaleToward(float target, float factor) {
   const float k = std::min(factor, 1.0f);
   auto step = [&](float v) { return std::clamp(v + (target - v) * k, 0.0f, 1.0f); };
   _leaves->SetLocalScale({step(s.x), step(s.y), step(s.z)});
+}
+
+void HojasBlend::AddFallingLeaf(engine::Transform& leaf) {
+  _fallingLeaves.push_back({&leaf, leaf.localPosition()});
+  leaf.gameObject().SetActive(false);
+  _leavesShown = false;
+}
+
+void HojasBlend::ShowFallingLeaves(bool shown) {
+  if (shown == _leavesShown) return;
+  _leavesShown = shown;
+  for (const Leaf& leaf : _fallingLeaves) {
+    leaf.transform->SetLocalPosition(leaf.start);
+    leaf.transform->SetLocalScale({1, 1, 1});
+    leaf.transform->gameObject().SetActive(shown);
+  }
 }
 
 void HojasBlend::ApplyYearSprites(float percentageYear, Season season) {
@@ -52,10 +70,14 @@ void HojasBlend::SetTimeOfYear(float percentageYear, Season season) {
       _canFall = false;
       _falling = true;
       _timeFalling = 0;
+      _fallPoint = _startPosition;
+      _fallFlip = 1;
+      ShowFallingLeaves(true);
     }
     ApplyYearSprites(percentageYear, season);
     return;
   }
+  ShowFallingLeaves(false);
   if (season == Season::Winter && t >= 0.6f) {
     // Regrowing: the buds, and later the next season's look, grow from nothing.
     const auto q = _years->GetSpritesForRelativeTimeInYear(percentageYear, Season::Winter);
@@ -67,6 +89,7 @@ void HojasBlend::SetTimeOfYear(float percentageYear, Season season) {
   }
   _canFall = true;
   _falling = false;
+  _fallPoint = _startPosition;
   _leaves->SetLocalPosition(_startPosition);
   if (season == Season::Winter) {
     _leaves->SetLocalScale({0, 0, 0});
@@ -86,7 +109,13 @@ void HojasBlend::Tick(float deltaTime) {
     _leaves->SetLocalRotationZ(_rotAnimStart + (_rotAnimEnd - _rotAnimStart) *
                                                    Ease::SineInOut(_timerRotation / _rotateDuration));
   }
-  engine::Vec3 p = _leaves->localPosition();
+  Fall(deltaTime);
+}
+
+void HojasBlend::Fall(float deltaTime) {
+  const bool loose = !_fallingLeaves.empty();
+  // The loose leaves follow the path the crown would, each from its own place.
+  engine::Vec3 p = loose ? _fallPoint : _leaves->localPosition();
   if (!_falling || p.y <= _endY) return;
   const float a = std::max(10 * _view->relativeSpeed, 1.0f);
   _timeFalling += deltaTime * a;
@@ -97,10 +126,24 @@ void HojasBlend::Tick(float deltaTime) {
   p.y = _startPosition.y + (_endY - _startPosition.y) * Ease::QuadOut(_timeFalling / kFallLength);
   p.x += a * deltaTime * _dir;
   if (p.x > _startPosition.x + _offsetX || p.x < _startPosition.x - _offsetX) _dir = -_dir;
-  _leaves->SetLocalPosition(p);
-  engine::Vec3 s = _leaves->localScale();
-  s.y = std::clamp(s.y - a * deltaTime * _dir, 0.0f, 1.0f);
-  _leaves->SetLocalScale(s);
+  if (!loose) {
+    _leaves->SetLocalPosition(p);
+    engine::Vec3 s = _leaves->localScale();
+    s.y = std::clamp(s.y - a * deltaTime * _dir, 0.0f, 1.0f);
+    _leaves->SetLocalScale(s);
+    return;
+  }
+  _fallPoint = p;
+  _fallFlip = std::clamp(_fallFlip - a * deltaTime * _dir, -1.0f, 1.0f);
+  const float moved = p.x - _startPosition.x;
+  for (std::size_t i = 0; i < _fallingLeaves.size(); ++i) {
+    const Leaf& leaf = _fallingLeaves[i];
+    // Every other leaf drifts the other way, and each flips as it tumbles.
+    const float side = i % 2 == 0 ? 1.0f : -1.0f;
+    const float y = leaf.start.y + (_endY - leaf.start.y) * Ease::QuadOut(_timeFalling / kFallLength);
+    leaf.transform->SetLocalPosition({leaf.start.x + side * moved, y, leaf.start.z});
+    leaf.transform->SetLocalScale({1, side * _fallFlip, 1});
+  }
 }
 
 }  // namespace sprigel::presentation

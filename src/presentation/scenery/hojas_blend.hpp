@@ -2,10 +2,13 @@
 
 // A tree's leaves through the year: they show the season's sprites, fall once each Fall after their
 // own moment, are hidden in early Winter, regrow from their own moment to the end of Winter and are
-// back to full size in Spring; in sight, they sway.
+// back to full size in Spring; in sight, they sway. A crown drawn whole stays on its branches and lets
+// loose leaves of its own fall instead, each from its place in the crown.
 
 #include "data/enums.hpp"
 #include "engine/core/math.hpp"
+
+#include <vector>
 
 namespace sprigel {
 class RandomSource;
@@ -38,12 +41,23 @@ class HojasBlend {
   float TimeGrow() const { return _timeGrow; }
   // Where the fall ends (local y; -0.5 unless the scene says otherwise).
   void SetEndY(float value) { _endY = value; }
+  // A loose leaf that falls in the crown's stead (in the crown's parent's space, where it rests now);
+  // it shows only while falling or fallen, during Fall.
+  void AddFallingLeaf(engine::Transform& leaf);
 
   bool rotateEnabled = true;
 
  private:
   void ApplyYearSprites(float percentageYear, Season season);
   void ScaleToward(float target, float factor);
+  void ShowFallingLeaves(bool shown);
+  // The fall's step: the crown itself, or its loose leaves.
+  void Fall(float deltaTime);
+
+  struct Leaf {
+    engine::Transform* transform;
+    engine::Vec3 start;
+  };
 
   engine::Transform* _leaves;
   SpriteBlend* _blend;
@@ -54,6 +68,7 @@ class HojasBlend {
   float _timeGrow;
   float _offsetX;
   engine::Vec3 _startPosition;
+  engine::Vec3 _fallPoint;  // where the crown's path has come to
   float _rotateStartZ;
   float _endY = -0.5f;
   float _dir = 1;
@@ -65,6 +80,9 @@ class HojasBlend {
   float _rotAnimStart;
   float _rotAnimEnd;
   float _timerRotation = 0;
+  std::vector<Leaf> _fallingLeaves;
+  bool _leavesShown = true;
+  float _fallFlip = 1;
 };
 
 }  // namespace sprigel::presentation

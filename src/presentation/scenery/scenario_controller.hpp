@@ -5,6 +5,7 @@
 // of year on every item and follows the weather.
 
 #include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 
 #include <vector>
@@ -34,6 +35,13 @@ class ScenarioController : public engine::Component {
   void StartSnow();
   void StopSnow(bool clear);
 
+  // The sparkles of a birth at `position` (world), under the block's ground, kept until the block is
+  // reset or recycled; they play when the birth does.
+  engine::ParticleSystem& AddParticlesBorn(engine::Vec3 position);
+  engine::ParticleSystem* ParticleSystemBorn() const { return _particleSystemBorn.get(); }
+  static constexpr const char* kBornLayer = "Floor";
+  static constexpr int kBornOrder = 2000;
+
   void CalculateExtents();
   // Whether `pos.x` lies strictly inside the block's width (y is not tested).
   bool CheckPositionInside(engine::Vec3 pos) const;
@@ -61,6 +69,7 @@ class ScenarioController : public engine::Component {
   bool _itemsCollected = false;
   std::vector<engine::ParticleSystem*> _particlesSnow;
   std::vector<engine::ParticleSystem*> _particlesRain;
+  engine::Handle<engine::ParticleSystem> _particleSystemBorn;
   float _relativePosition = 0;
   bool _snowing = false;
   bool _raining = false;

@@ -171,10 +171,14 @@ void SceneryBuilder::BuildLayer(ScenarioController& block, engine::Transform& pa
     tile.transform().SetLocalPosition({static_cast<float>(i) * tileWidth - bounds.x * scaleX, y, 0});
     tile.transform().SetLocalScale({scaleX, 1, 1});
     auto& item = tile.AddComponent<ScenarioItemBase>(ScenarioItemType::SpriteBlend, *_view);
+    // Both looks of a tile at one order, the next look made (and so drawn) right after the first: where
+    // two tiles overlap, the later one draws its whole cross-fade over the earlier one, so no strip of
+    // the overlap shows the next look twice.
     auto& bottom = AddRenderer(tile.transform(), "bottom", first, layer.draw);
-    auto& top = AddRenderer(tile.transform(), "top", nullptr, layer.draw, 1);
+    auto& top = AddRenderer(tile.transform(), "top", nullptr, layer.draw);
     auto blend = std::make_unique<SpriteBlend>(bottom, top);
     blend->SetOrder(layer.draw.order);
+    top.SetSortingOrder(layer.draw.order);
     item.SetSpriteBlend(std::move(blend), years);
     item.SetWidth(tileWidth);
   }
@@ -243,6 +247,24 @@ void SceneryBuilder::BuildTree(engine::Transform& parent, const SceneryItemData&
                                              *_random, data.rotateDuration, data.rotateRelZ));
   item.Hojas()->SetEndY(data.fallTo);
   item.SetWidth(1.5f * first->size().x);
+  AddFallingLeaves(object.transform(), *item.Hojas(), *first, data);
+}
+
+void SceneryBuilder::AddFallingLeaves(engine::Transform& tree, HojasBlend& hojas, const engine::Sprite& crown,
+                                      const SceneryItemData& data) {
+  // The crown stays on its branches; loose leaves from all over it fall in its stead.
+  constexpr int kLeaves = 7;
+  const char* drawings[] = {"hoja_otono_1", "hoja_otono_2"};
+  const engine::Vec2 size = crown.size();
+  for (int i = 0; i < kLeaves; ++i) {
+    const SpritePtr sprite = Find(drawings[i % 2]);
+    if (sprite == nullptr) return;
+    auto& leaf = AddRenderer(tree, "fallingLeaf" + std::to_string(i), sprite, data.draw, 3);
+    leaf.transform().SetLocalPosition(
+        {_random->Range(-0.38f, 0.38f) * size.x, data.trunkTop + _random->Range(0.2f, 0.85f) * size.y, 0});
+    leaf.transform().SetLocalRotationZ(_random->Range(0.0f, 360.0f));
+    hojas.AddFallingLeaf(leaf.transform());
+  }
 }
 
 void SceneryBuilder::BuildPlainItem(engine::Transform& parent, const SceneryItemData& data) {

@@ -27,6 +27,7 @@ struct Sprite;
 namespace sprigel::presentation {
 
 class CloudsController;
+class HojasBlend;
 class ScenarioController;
 struct SceneView;
 
@@ -59,6 +60,8 @@ class SceneryBuilder {
   void BuildItem(engine::Transform& parent, const SceneryItemData& item);
   void BuildBlendItem(engine::Transform& parent, const SceneryItemData& item);
   void BuildTree(engine::Transform& parent, const SceneryItemData& item);
+  void AddFallingLeaves(engine::Transform& tree, HojasBlend& hojas, const engine::Sprite& crown,
+                        const SceneryItemData& data);
   void BuildPlainItem(engine::Transform& parent, const SceneryItemData& item);
   void BuildWeather(ScenarioController& block, engine::Transform& parent, const SceneryWeatherData& weather,
                     bool snow);

@@ -3,15 +3,35 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "simulation/death_rules.hpp"
 #include "simulation/movement_rules.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/stage_voices.hpp"
 
+#include <algorithm>
+
 namespace sprigel {
 
 float CharacterManager::PositionX() const {
   return transform().position().x;
+}
+
+void CharacterManager::FixedUpdate() {
+  if (_data == nullptr || _data->died || _speed <= 0) return;
+  // From a unit above the feet, ten down, against the floor's layer.
+  const engine::Vec3 p = transform().position();
+  const engine::RaycastHit2D hit = engine::Physics2D::Raycast(engine(), {p.x, p.y + 1}, {0, -1}, 10,
+                                                              engine::LayerBit(GameController::kFloorLayer));
+  _onFloor = hit && hit.collider->gameObject().CompareTag(GameController::kFloorTag);
+  if (!_onFloor) return;
+  _floorNormal = hit.normal;
+  // A pet stands on it at once; a turnip settles onto it over the step.
+  const float keep = IsPet() ? 0 : std::clamp(time().deltaTime(), 0.0f, 1.0f);
+  const float y = hit.point.y + (p.y - hit.point.y) * keep;
+  if (y != p.y) transform().SetPosition({p.x, y, p.z});
 }
 
 void CharacterManager::Bind(GameController& controller, CharacterData& data) {

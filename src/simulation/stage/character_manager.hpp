@@ -11,10 +11,12 @@
 #include "simulation/relationship_outcome.hpp"
 
 #include <functional>
+#include <memory>
 
 namespace sprigel::engine {
 class AudioSource;
-}
+struct Sprite;
+}  // namespace sprigel::engine
 
 namespace sprigel {
 
@@ -23,6 +25,15 @@ class GameController;
 // What a character's look plays. Presenters follow it and report the ends of the birth and the death;
 // without a presenter the character ends them itself after the clips' lengths.
 enum class CharacterAnim { PreBorn, Birth, Idle, Walk, Run, Waiting, Offend, Death, Sinking };
+
+// What a character's look tells the HUD: where the head and the hat are now, and the hat's drawing.
+class CharacterLookQueries {
+ public:
+  virtual ~CharacterLookQueries() = default;
+  virtual engine::Vec2 PositionHead() const = 0;
+  virtual engine::Vec3 GetHatPosition() const = 0;
+  virtual std::shared_ptr<const engine::Sprite> GetSpriteHat() const = 0;
+};
 
 // Lengths of the clips whose ends drive the rules, in seconds of game time.
 struct CharacterClipLengths {
@@ -93,9 +104,21 @@ class CharacterManager : public engine::Component {
   bool MovingForInteraction() const { return _movingForInteraction; }
   float DistanceForInteraction() const { return _distanceForInteraction; }
 
+  // --- The floor ----------------------------------------------------------------------------------
+  // Each physics step while walking: the character keeps to the floor under it (CheckFloor).
+  void FixedUpdate() override;
+  // What the last probe found under the feet: whether it was the floor, and the floor's normal there.
+  bool OnFloor() const { return _onFloor; }
+  engine::Vec2 FloorNormal() const { return _floorNormal; }
+
   // --- The look ----------------------------------------------------------------------------------
   // A presenter drives the clips from now on: the ends of birth and death come from its events.
   void SetLookDriven(bool driven) { _lookDriven = driven; }
+  // The look answering the HUD's questions, while it exists.
+  void SetLook(const CharacterLookQueries* look) { _look = look; }
+  const CharacterLookQueries* Look() const { return _look; }
+  // Where the head is, to place speech bubbles and bars; (0, 0) without a look.
+  engine::Vec2 PositionHead() const { return _look != nullptr ? _look->PositionHead() : engine::Vec2{}; }
   bool LookDriven() const { return _lookDriven; }
   void OnBirthEnded();
   void OnDeathEnded();
@@ -125,6 +148,9 @@ class CharacterManager : public engine::Component {
   int _spriteOrder = 0;
   CharacterAnim _anim = CharacterAnim::Idle;
   bool _lookDriven = false;
+  const CharacterLookQueries* _look = nullptr;
+  bool _onFloor = false;
+  engine::Vec2 _floorNormal{0, 1};
   bool _onReactionOrInteraction = false;
   Reactions _currentReaction = Reactions::NULL_;
   int _reactionsPlayed = 0;

@@ -247,6 +247,8 @@ class GameController : public engine::Component {
   void CreateSon(ZevovaManager& partner);
   bool CreatingSon() const { return _childBirth.CreatingSon(); }
   const ChildBirth& Birth() const { return _childBirth; }
+  // The newborn of the child's birth in progress, if any.
+  const ZevovaManager* SonBeingBorn() const { return _sonChild.get(); }
   int ChildrenBorn() const { return _childrenBorn; }
   void SaveGame();
   int ObjectiveChecks() const { return _objectiveChecks; }

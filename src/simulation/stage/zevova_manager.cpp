@@ -156,6 +156,7 @@ void ZevovaManager::StepNpc(float dt, std::size_t self) {
   in.list = c.Crowd();
   in.self = self;
   const NpcReviewStep step = _review.Update(in, ctx.Rng());
+  _enemyMark = step.enemyMark;
   if (step.letGo) {
     if (ZevovaManager* player = c.Player()) player->WalkOutHand();
     WalkOutHand();

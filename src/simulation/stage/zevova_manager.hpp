@@ -39,6 +39,8 @@ class ZevovaManager : public CharacterManager {
   // The follow-ups of points an interaction changed (the bar, then the ladder).
   void FollowUpChangedPoints(const PointsChange& change);
   CharacterManager* WalkHandInHandZevova() const;
+  // An enemy close to the player shows its mark (goCircleEnemy).
+  bool EnemyMarkShown() const { return _enemyMark; }
 
   // --- Birth and waiting -----------------------------------------------------------------------
   void SetBorn(std::function<void()> onComplete);
@@ -70,6 +72,7 @@ class ZevovaManager : public CharacterManager {
   std::function<void()> _onBorn;
   PlayerControls _controls;
   bool _controlEnabled = false;
+  bool _enemyMark = false;
   float _secondsSinceLastPress = 10;
 };
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace sprigel::presentation {
@@ -118,6 +119,38 @@ TEST(HojasBlend, LeavesFallOnceEachFallHideInWinterAndRegrow) {
   // The next Fall they fall again.
   tree.Frame(f, 0.25f, Season::Fall);
   EXPECT_TRUE(tree.hojas->Falling());
+}
+
+TEST(HojasBlend, AWholeCrownStaysOnItsBranchesWhileItsLooseLeavesFall) {
+  SceneryFixture f;
+  Tree tree(f, 0);
+  tree.hojas->SetTimeFall(0);
+  tree.hojas->SetEndY(-0.2f);
+  engine::Transform* leaves[2];
+  for (int i = 0; i < 2; ++i) {
+    auto& leaf = f.engine.CreateGameObject("leaf", tree.leaves->parent());
+    leaf.transform().SetLocalPosition({-0.3f + 0.6f * static_cast<float>(i), 3, 0});
+    leaves[i] = &leaf.transform();
+    tree.hojas->AddFallingLeaf(*leaves[i]);
+  }
+  tree.Frame(f, 0.2f, Season::Summer);
+  EXPECT_FALSE(leaves[0]->gameObject().activeSelf()) << "loose leaves show only in Fall";
+  tree.Frame(f, 0.25f, Season::Fall);
+  float lowest = 3;
+  for (int i = 0; i < 60 * 12; ++i) {
+    tree.Frame(f, 0.26f + 0.0001f * static_cast<float>(i), Season::Fall);
+    // The crown neither drops, drifts nor squashes.
+    ASSERT_FLOAT_EQ(tree.leaves->localPosition().y, 2.6f);
+    ASSERT_FLOAT_EQ(tree.leaves->localPosition().x, 0);
+    ASSERT_FLOAT_EQ(tree.leaves->localScale().y, 1);
+    lowest = std::min(lowest, leaves[0]->localPosition().y);
+  }
+  EXPECT_TRUE(leaves[0]->gameObject().activeSelf());
+  EXPECT_NEAR(lowest, -0.2f, 1e-3f) << "the leaves come to rest on the ground";
+  EXPECT_NEAR(leaves[1]->localPosition().y, -0.2f, 1e-3f);
+  tree.Frame(f, 0.55f, Season::Winter);
+  EXPECT_FALSE(leaves[0]->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(leaves[0]->localPosition().y, 3) << "back in the crown for the next Fall";
 }
 
 }  // namespace
