@@ -3,6 +3,7 @@
 #include "app/demo/demo_scene.hpp"
 #include "app/global.hpp"
 #include "app/root/display_modes.hpp"
+#include "app/root/display_wiring.hpp"
 #include "app/root/game_art.hpp"
 #include "app/root/game_scene.hpp"
 #include "app/root/life_popups.hpp"
@@ -203,6 +204,7 @@ int Run(const Options& o, const Presses& presses) {
     HeadlessPlatform platform;
     engine.SetRenderer(&platform.renderer());
     InstallArt(engine, loop, o, assetsDir);
+    sprigel::WireDisplaySettings(engine, loop, nullptr);
     for (const auto& [frame, key] : presses) platform.script().KeyPress(frame, key);
     // The in-house generator's clock seeds come from the virtual clock.
     const std::int64_t base = o.seed.value_or(0);
@@ -228,6 +230,7 @@ int Run(const Options& o, const Presses& presses) {
   SdlPlatform platform(window);
   engine.SetRenderer(&platform.renderer());
   InstallArt(engine, loop, o, assetsDir);
+  sprigel::WireDisplaySettings(engine, loop, &platform);
   RunWindow(loop, platform, o, presses);
   engine.SetRenderer(nullptr);
   return 0;

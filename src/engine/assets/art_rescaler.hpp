@@ -46,6 +46,9 @@ class ArtRescaler {
   void Wait() const;
 
   // The scale of the art now drawn, and the one the screen asks for.
+  // The art is never rasterised above `cap` (the quality's limit); the next Update applies it.
+  void SetScaleCap(double cap) { cap_ = cap; }
+  double scaleCap() const { return cap_; }
   double scale() const { return scale_; }
   double wantedScale() const { return wanted_; }
   bool busy() const { return job_.valid(); }
@@ -76,6 +79,7 @@ class ArtRescaler {
   std::future<void> retired_;  // the pages given up, let go of on a worker
   double scale_ = 0.0;         // 0 until a library is followed
   double wanted_ = 0.0;
+  double cap_ = 8.0;
   double failed_ = 0.0;  // a scale that failed to build, not retried until another is wanted
   double changedAt_ = 0.0;
   int started_ = 0;
