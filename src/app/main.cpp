@@ -2,10 +2,12 @@
 
 #include "app/demo/demo_scene.hpp"
 #include "app/global.hpp"
+#include "app/root/boot_scenes.hpp"
 #include "app/root/display_modes.hpp"
 #include "app/root/display_wiring.hpp"
 #include "app/root/game_art.hpp"
 #include "app/root/game_scene.hpp"
+#include "app/root/life_hats.hpp"
 #include "app/root/life_popups.hpp"
 #include "app/root/porting_achievements.hpp"
 #include "engine/anim/renderer_bindings.hpp"
@@ -113,7 +115,7 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
   options.reportedResolutions = sprigel::ReportedDisplayModes;
   options.currentResolution = sprigel::CurrentDisplayMode;
   options.menuActions.startFreeLife = [&engine] {
-    engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
+    sprigel::LoadThroughLoader(engine, sprigel::presentation::kLifeScene);
   };
   options.menuActions.quit = [&engine] { engine.Quit(); };
   // Synthesised on first use; the life scene has its own.
@@ -188,16 +190,21 @@ int Run(const Options& o, const Presses& presses) {
   life.leave = [&engine] {
     if (sprigel::Global::GameData) engine.scenes().LoadScene(sprigel::kGameScene);
   };
+  life.hud = [](EngineContext& e, sprigel::GameController& controller) { sprigel::BuildLifeHats(e, controller); };
   sprigel::presentation::RegisterLifeScene(engine, life);
   sprigel::demo::RegisterDemoScene(engine);
   const fs::path assetsDir = FindAssetsDir();
   sprigel::RegisterGameScene(engine, GameOptions(engine, o, assetsDir));
+  sprigel::BootOptions boot;
+  boot.assetsDir = assetsDir;
+  if (!o.headless) boot.showCursor = [](bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); };
+  sprigel::RegisterBootScenes(engine, std::move(boot));
   if (o.scene == "life") {
     engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
   } else if (o.scene == "demo") {
     engine.scenes().LoadScene(sprigel::demo::kDemoScene);
   } else {
-    engine.scenes().LoadScene(sprigel::kGameScene);
+    engine.scenes().LoadScene(sprigel::kIntroScene);
   }
 
   if (o.headless) {

@@ -114,6 +114,7 @@ void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& op
         controller.SetObjectives(&holder.objectives);
         PopupHost* popups = options.popups ? options.popups(e) : nullptr;
         if (popups != nullptr) controller.SetPopups(popups);
+        if (options.hud) options.hud(e, controller);
         LifeExit::Hooks exit;
         exit.pausePressed = [&e] { return SprigelInputManager::Instance(e).PauseInput(); };
         exit.saveGame = options.saveGame;

@@ -13,6 +13,7 @@
 
 namespace sprigel {
 class AchievementEvents;
+class GameController;
 class GameData;
 class PopupHost;
 }  // namespace sprigel
@@ -42,6 +43,8 @@ struct LifeSceneOptions {
   // Goes back to the menu: asked with the pause key (over the pop-ups), and a while after the player's
   // grave stands; none: the life stays on stage.
   std::function<void()> leave{};
+  // Adds, once the life's controller exists, what the HUD will own (the hats panel); none: nothing.
+  std::function<void(engine::EngineContext&, GameController&)> hud{};
 };
 
 void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& options);

@@ -1,0 +1,18 @@
+#pragma once
+
+// Until the HUD exists: the hats panel over a life on stage. The hats input opens it and closes
+// it, the game's time stands still while it is open, a hat picked takes effect at once (its rules,
+// and the ghosts for the hat that shows them), and winning a hat plays its celebration over the
+// player's turnip.
+
+namespace sprigel::engine {
+class EngineContext;
+}  // namespace sprigel::engine
+
+namespace sprigel {
+
+class GameController;
+
+void BuildLifeHats(engine::EngineContext& engine, GameController& controller);
+
+}  // namespace sprigel
