@@ -2,7 +2,6 @@
 
 #include "app/global.hpp"
 #include "data/game_data.hpp"
-#include "engine/assets/art_rescaler.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
 #include "engine/core/quality_settings.hpp"
@@ -48,9 +47,6 @@ void WireDisplaySettings(engine::EngineContext& engine, engine::EngineLoop& loop
     window.fullscreen = [platform] { return platform->fullscreen(); };
     display.SetWindow(std::move(window));
   }
-  engine::QualitySettings::Of(engine).AddListener([&engine](const engine::QualityProfile& profile) {
-    if (auto* rescaler = engine.service<engine::ArtRescaler>()) rescaler->SetScaleCap(profile.pixelScaleCap);
-  });
   loop.AddFrameHook([](engine::EngineContext& e) {
     engine::DisplaySettings::Of(e).Update(e.time().realtimeSinceStartup());
   });

@@ -1,8 +1,8 @@
 #pragma once
 
-// Joins the engine's display settings to the game: the window's operations of the real backend,
-// the quality's art limit on the art's rescaler, and the game record, which holds the choices
-// (applied once the record is loaded, written back and saved whenever they change).
+// Joins the engine's display settings to the game: the window's operations of the real backend
+// and the game record, which holds the choices (applied once the record is loaded, written back
+// and saved whenever they change).
 
 namespace sprigel::engine {
 class EngineContext;
@@ -14,8 +14,7 @@ namespace sprigel {
 
 class GameData;
 
-// Before the first frame: the window (none headless), the art's limit and the per-frame watch of
-// the window's size.
+// Before the first frame: the window (none headless) and the per-frame watch of its size.
 void WireDisplaySettings(engine::EngineContext& engine, engine::EngineLoop& loop,
                          engine::SdlPlatform* platform);
 

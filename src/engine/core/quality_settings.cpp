@@ -1,10 +1,10 @@
 #include "engine/core/quality_settings.hpp"
 
+#include "engine/assets/art_rescaler.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/render/render_world.hpp"
 
 #include <memory>
-#include <utility>
 
 namespace sprigel::engine {
 
@@ -50,11 +50,7 @@ void QualitySettings::SetLevel(QualityLevel level) {
   level_ = level;
   profile_ = ProfileOf(level);
   engine_->renderWorld().SetOcclusionCulling(profile_.occlusionCulling);
-  for (const auto& listener : listeners_) listener(profile_);
-}
-
-void QualitySettings::AddListener(std::function<void(const QualityProfile&)> listener) {
-  listeners_.push_back(std::move(listener));
+  if (auto* rescaler = engine_->service<ArtRescaler>()) rescaler->SetScaleCap(profile_.pixelScaleCap);
 }
 
 float ParticleScaleOf(const EngineContext& engine) {

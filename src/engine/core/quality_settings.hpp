@@ -3,14 +3,12 @@
 // The drawing quality, as a few named levels that trade looks for work: how many of the far
 // scenery layers the landscape keeps, how many particles each emitter makes, the highest pixel
 // scale the art is rasterised at, and whether the occlusion culler runs. An engine service:
-// particle systems, the art's rescaler and the scenery read it; setting a level applies it at once
-// to the render world and tells the listeners.
+// particle systems and the scenery read it; setting a level applies it at once to the render
+// world and the art's rescaler (which rasterises anew once the frames go on).
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace sprigel::engine {
 
@@ -45,15 +43,13 @@ class QualitySettings {
 
   QualityLevel level() const { return level_; }
   const QualityProfile& profile() const { return profile_; }
-  // Applies the level (also when it is the current one) and tells every listener.
+  // Applies the level (also when it is the current one).
   void SetLevel(QualityLevel level);
-  void AddListener(std::function<void(const QualityProfile&)> listener);
 
  private:
   EngineContext* engine_;
   QualityLevel level_ = kDefault;
   QualityProfile profile_ = ProfileOf(kDefault);
-  std::vector<std::function<void(const QualityProfile&)>> listeners_;
 };
 
 // The particle factor of the engine's quality; 1 while no settings exist.
