@@ -15,6 +15,7 @@
 #include "input/hm_button.hpp"
 #include "input/sprigel_input_manager.hpp"
 #include "screens/item_hat_scroll.hpp"
+#include "screens/resettable_text.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -50,6 +51,7 @@ void HatsPanel::Init(GameData& game, ZevovaData& player, Hooks hooks) {
   for (const auto& row : itemHats) {
     if (ItemHatScroll* r = row.get()) r->Init(*this);
   }
+  ResetTexts();
   SetButtonsInteractable(false);
   buttonsEnabled = false;
   isOpen = false;
@@ -62,6 +64,7 @@ void HatsPanel::Init(GameData& game, ZevovaData& player, Hooks hooks) {
 }
 
 void HatsPanel::ResetTexts() {
+  for (ResettableText* text : gameObject().GetComponentsInChildren<ResettableText>(true)) text->ResetText();
   for (const auto& row : itemHats) {
     if (ItemHatScroll* r = row.get()) r->ResetTexts();
   }

@@ -78,7 +78,8 @@ ItemHatScroll& AddRow(engine::GameObject& content, Hats hat) {
   engine::GameObject& go = Child(content, "ItemHat" + std::to_string(number), {kRowWidth, kRowHeight}, {});
   auto& rect = engine::ui::EnsureRectTransform(go);
   rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-  Fill(go, kCard, 1.0f, true);
+  Fill(go, kCard, 0.0f, true);  // takes the pointer over the whole row, gap included
+  Fill(Child(go, "imgCard", {kRowWidth, kRowHeight - 8.0f}, {}), kCard);
   auto& button = go.AddComponent<engine::ui::Button>();
   button.SetTransition(engine::ui::Transition::None);
   auto& row = go.AddComponent<ItemHatScroll>();
@@ -89,9 +90,9 @@ ItemHatScroll& AddRow(engine::GameObject& content, Hats hat) {
   row.imgSelected = &selected;
   const std::string drawing = hat == Hats::NO_HAT ? "hojas_1" : "gorro" + std::to_string(number);
   row.imgIcon = &Picture(go, "imgIcon", {130.0f, 96.0f}, {-490.0f, 0.0f}, drawing);
-  row.txtTitle = &Label(go, "txtTitle", {820.0f, 48.0f}, {-10.0f, 24.0f}, 40, engine::ui::TextAnchor::MiddleLeft);
+  row.txtTitle = &Label(go, "txtTitle", {820.0f, 48.0f}, {-10.0f, 27.0f}, 40, engine::ui::TextAnchor::MiddleLeft);
   auto& description =
-      Label(go, "txtDescription", {820.0f, 56.0f}, {-10.0f, -26.0f}, 26, engine::ui::TextAnchor::MiddleLeft);
+      Label(go, "txtDescription", {820.0f, 56.0f}, {-10.0f, -23.0f}, 26, engine::ui::TextAnchor::MiddleLeft);
   description.SetWrap(true);
   description.SetBestFit(true, 16, 26);
   row.txtDescription = &description;
@@ -130,7 +131,7 @@ HatsPanel& BuildHatsPanel(engine::GameObject& canvas) {
       .AddComponent<LocalizableText>()
       .SetKey("txtHats");
 
-  engine::GameObject& view = Child(panel, "srHats", {kRowWidth, kViewHeight}, {0.0f, -1.0f});
+  engine::GameObject& view = Child(panel, "srHats", {kRowWidth, kViewHeight}, {0.0f, -50.0f});
   Fill(view, kPaper, 1.0f, true);  // drags start between rows too
   view.AddComponent<engine::ui::RectMask>();
   auto& scroll = view.AddComponent<engine::ui::ScrollRect>();

@@ -97,6 +97,11 @@ TEST_F(HatsPanelRun, ListsNoHatThenTheHatsWonThenTheOthersAndFocusesTheWornOne) 
     EXPECT_EQ(row->goLocked->activeSelf(), row->IsLocked);
   }
   EXPECT_EQ(Row(Hats::NO_HAT)->txtTitle->text(), "No hat");
+  for (engine::ui::Text* text : panel->gameObject().GetComponentsInChildren<engine::ui::Text>()) {
+    if (text->gameObject().name() == "txtHatsTitle") {
+      EXPECT_EQ(text->text(), "Hats");
+    }
+  }
   EXPECT_EQ(Row(Hats::HAT_12_Funnel)->txtTitle->text(), Textos::getText("txtGorro12Title"));
   EXPECT_FLOAT_EQ(panel->ScrollY(), 0.0f);
 

@@ -32,7 +32,7 @@ std::vector<std::string> DisplaySettings::QualityNames() {
 }
 
 std::vector<std::string> DisplaySettings::QualityTextKeys() {
-  return {"txtQualityLow", "txtQualityMedium", "txtQualityHigh"};
+  return {"txtQ_Low", "txtQ_Medium", "txtQ_High"};
 }
 
 int DisplaySettings::quality() const {

@@ -45,7 +45,7 @@ class DisplaySettings {
   void ApplyStored(const Choices& stored);
   const Choices& choices() const { return choices_; }
 
-  // The quality levels: "low", "medium", "high", and their text keys ("txtQualityLow", ...).
+  // The quality levels: "low", "medium", "high", and their text keys ("txtQ_Low", ...).
   static std::vector<std::string> QualityNames();
   static std::vector<std::string> QualityTextKeys();
   int quality() const;

@@ -16,6 +16,7 @@
 #include "engine/platform/display_settings.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/tween/tween_install.hpp"
+#include "lib/textos.hpp"
 #include "port/port_test_support.hpp"
 #include "screens/main_menu.hpp"
 #include "screens/main_screens.hpp"
@@ -40,10 +41,14 @@ struct Applied {
 
 class DisplayRun : public ::testing::Test {
  protected:
-  void SetUp() override { Global::ResetState(); }
+  void SetUp() override {
+    Global::ResetState();
+    Textos::Reset();
+  }
   void TearDown() override {
     Shutdown();
     Global::ResetState();
+    Textos::Reset();
   }
 
   // One run of the game up to its menu, with a window that records what it is asked.
@@ -114,7 +119,7 @@ TEST_F(DisplayRun, AFreshRecordStartsAtTheDefaultsAndTheWindowAsOpened) {
   EXPECT_EQ(engine::QualitySettings::Of(*engine).level(), engine::QualitySettings::kDefault);
   EXPECT_TRUE(applied.empty()) << "nothing stored: the window is left as the command line made it";
   EXPECT_EQ(Display().QualityNames(), (std::vector<std::string>{"low", "medium", "high"}));
-  EXPECT_EQ(Display().QualityTextKeys().size(), 3u);
+  for (const std::string& key : Display().QualityTextKeys()) EXPECT_NE(Textos::getText(key), key);
   EXPECT_EQ(Display().ResolutionNames(), (std::vector<std::string>{"1920x1080", "1280x720"}));
   EXPECT_TRUE(Stored().is_null()) << "older readers see the record they know";
 }
