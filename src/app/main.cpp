@@ -190,7 +190,9 @@ int Run(const Options& o, const Presses& presses) {
   life.leave = [&engine] {
     if (sprigel::Global::GameData) engine.scenes().LoadScene(sprigel::kGameScene);
   };
-  life.hud = [](EngineContext& e, sprigel::GameController& controller) { sprigel::BuildLifeHats(e, controller); };
+  life.hud = [](EngineContext& e, sprigel::GameController& controller) {
+    sprigel::BuildLifeHats(e, controller);
+  };
   sprigel::presentation::RegisterLifeScene(engine, life);
   sprigel::demo::RegisterDemoScene(engine);
   const fs::path assetsDir = FindAssetsDir();

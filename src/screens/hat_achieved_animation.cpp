@@ -88,7 +88,9 @@ void HatAchievedAnimation::PlayTweens() {
   auto setScale = [target](engine::Vec3 v) {
     if (engine::SpriteRenderer* r = target.get()) r->transform().SetLocalScale(v);
   };
-  tweens->To(get, setScale, {kHatScale, kHatScale, 1.0f}, 0.45f).SetEase(engine::Ease::OutBack).SetLink(*this);
+  tweens->To(get, setScale, {kHatScale, kHatScale, 1.0f}, 0.45f)
+      .SetEase(engine::Ease::OutBack)
+      .SetLink(*this);
   auto getY = [target] {
     engine::SpriteRenderer* r = target.get();
     return r != nullptr ? r->transform().localPosition().y : 0.0f;

@@ -90,7 +90,8 @@ ItemHatScroll& AddRow(engine::GameObject& content, Hats hat) {
   row.imgSelected = &selected;
   const std::string drawing = hat == Hats::NO_HAT ? "hojas_1" : "gorro" + std::to_string(number);
   row.imgIcon = &Picture(go, "imgIcon", {130.0f, 96.0f}, {-490.0f, 0.0f}, drawing);
-  row.txtTitle = &Label(go, "txtTitle", {820.0f, 48.0f}, {-10.0f, 27.0f}, 40, engine::ui::TextAnchor::MiddleLeft);
+  row.txtTitle =
+      &Label(go, "txtTitle", {820.0f, 48.0f}, {-10.0f, 27.0f}, 40, engine::ui::TextAnchor::MiddleLeft);
   auto& description =
       Label(go, "txtDescription", {820.0f, 56.0f}, {-10.0f, -23.0f}, 26, engine::ui::TextAnchor::MiddleLeft);
   description.SetWrap(true);

@@ -58,7 +58,8 @@ engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, s
   return go;
 }
 
-engine::ui::Image& Bar(engine::GameObject& parent, const std::string& name, engine::Vec2 size, std::uint32_t rgb) {
+engine::ui::Image& Bar(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
+                       std::uint32_t rgb) {
   engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
   auto& rect = engine::ui::EnsureRectTransform(go);
   rect.SetSizeDelta(size);
@@ -85,8 +86,8 @@ void BuildIntro(engine::EngineContext& engine, const BootOptions& options) {
   loader.AddComponent<engine::ui::CanvasGroup>().SetAlpha(1.0f);
 
   auto& intro = engine.CreateGameObject("VideoIntro")
-                    .AddComponent<VideoIntro>(VideoIntro::Options{options.assetsDir, std::string(kLoaderScene),
-                                                                  options.showCursor});
+                    .AddComponent<VideoIntro>(VideoIntro::Options{
+                        options.assetsDir, std::string(kLoaderScene), options.showCursor});
   intro.vp = &player;
   intro.loader = &loader;
   intro.goBlackBack = &back;
@@ -94,8 +95,9 @@ void BuildIntro(engine::EngineContext& engine, const BootOptions& options) {
 }
 
 void BuildLoader(engine::EngineContext& engine, const BootOptions& options) {
-  LoaderRoute& route = engine.service<LoaderRoute>() != nullptr ? *engine.service<LoaderRoute>()
-                                                                 : engine.SetService(std::make_unique<LoaderRoute>());
+  LoaderRoute& route = engine.service<LoaderRoute>() != nullptr
+                           ? *engine.service<LoaderRoute>()
+                           : engine.SetService(std::make_unique<LoaderRoute>());
   const std::string next = std::exchange(route.next, std::string(kGameScene));
   const BootStage stage = BootCanvas(engine, kPaper);
   engine::GameObject& canvas = stage.canvas;
@@ -130,12 +132,12 @@ void BuildLoader(engine::EngineContext& engine, const BootOptions& options) {
 }  // namespace
 
 void RegisterBootScenes(engine::EngineContext& engine, BootOptions options) {
-  engine.scenes().RegisterScene(std::string(kIntroScene), [options](engine::Scene&, engine::EngineContext& e) {
-    BuildIntro(e, options);
-  });
-  engine.scenes().RegisterScene(std::string(kLoaderScene), [options](engine::Scene&, engine::EngineContext& e) {
-    BuildLoader(e, options);
-  });
+  engine.scenes().RegisterScene(
+      std::string(kIntroScene),
+      [options](engine::Scene&, engine::EngineContext& e) { BuildIntro(e, options); });
+  engine.scenes().RegisterScene(
+      std::string(kLoaderScene),
+      [options](engine::Scene&, engine::EngineContext& e) { BuildLoader(e, options); });
 }
 
 void LoadThroughLoader(engine::EngineContext& engine, std::string_view scene) {

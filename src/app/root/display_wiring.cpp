@@ -17,7 +17,8 @@ namespace {
 
 engine::DisplaySettings::Choices ChoicesOf(const DisplayPrefs& prefs) {
   engine::DisplaySettings::Choices choices;
-  choices.quality = engine::QualitySettings::FromName(prefs.quality).value_or(engine::QualitySettings::kDefault);
+  choices.quality =
+      engine::QualitySettings::FromName(prefs.quality).value_or(engine::QualitySettings::kDefault);
   choices.fullscreen = prefs.fullScreen;
   choices.size = {prefs.width, prefs.height};
   choices.windowSize = {prefs.windowWidth, prefs.windowHeight};
@@ -37,12 +38,15 @@ DisplayPrefs PrefsOf(const engine::DisplaySettings::Choices& choices) {
 
 }  // namespace
 
-void WireDisplaySettings(engine::EngineContext& engine, engine::EngineLoop& loop, engine::SdlPlatform* platform) {
+void WireDisplaySettings(engine::EngineContext& engine, engine::EngineLoop& loop,
+                         engine::SdlPlatform* platform) {
   engine::DisplaySettings& display = engine::DisplaySettings::Of(engine);
   if (platform != nullptr) {
     engine::DisplaySettings::Window window;
     window.sizes = [platform] { return platform->DisplaySizes(); };
-    window.apply = [platform](engine::IntSize size, bool fullscreen) { platform->SetDisplayMode(size, fullscreen); };
+    window.apply = [platform](engine::IntSize size, bool fullscreen) {
+      platform->SetDisplayMode(size, fullscreen);
+    };
     window.windowSize = [platform] { return platform->WindowSize(); };
     window.fullscreen = [platform] { return platform->fullscreen(); };
     display.SetWindow(std::move(window));

@@ -93,7 +93,8 @@ class LifeHats : public engine::Component {
   }
 
   void ChangeHat(Hats previous, Hats current) {
-    spdlog::info("[HatsPanel] CheckChangeHat {} -> {}", static_cast<int>(previous), static_cast<int>(current));
+    spdlog::info("[HatsPanel] CheckChangeHat {} -> {}", static_cast<int>(previous),
+                 static_cast<int>(current));
     LifeData& life = _controller->Life();
     if (!life.zevovaData) return;
     std::vector<ZevovaData*> onStage;

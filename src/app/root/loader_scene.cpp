@@ -1,5 +1,6 @@
 #include "app/root/loader_scene.hpp"
 
+#include "app/root/panel_fade.hpp"
 #include "engine/core/async_operation.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
@@ -8,7 +9,6 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_tweens.hpp"
 #include "lib/textos.hpp"
 
 #include <spdlog/spdlog.h>
@@ -32,15 +32,7 @@ void LoaderScene::SetFill(float value) {
 }
 
 void LoaderScene::FadeLoader(float to, float seconds, std::function<void()> then) {
-  engine::GameObject* panel = loader.get();
-  auto* group = panel != nullptr ? panel->GetComponent<engine::ui::CanvasGroup>() : nullptr;
-  engine::TweenManager* tweens = engine::Tweens(engine());
-  if (group == nullptr || tweens == nullptr) {
-    if (group != nullptr) group->SetAlpha(to);
-    if (then) then();
-    return;
-  }
-  engine::ui::DoFade(*tweens, *group, to, seconds).SetUnscaled().SetLink(*this).OnComplete(std::move(then));
+  FadePanel(*this, loader.get(), to, seconds, 0.0f, std::move(then));
 }
 
 void LoaderScene::Start() {

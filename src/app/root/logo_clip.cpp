@@ -97,7 +97,8 @@ std::shared_ptr<engine::VideoClip> MakeLogoClip() {
       [](engine::Image& target, std::int64_t, double seconds) {
         std::optional<engine::Image> frame = engine::SvgRasterizer::Rasterize(LogoFrameSvg(seconds), 1.0);
         if (!frame || frame->width() != target.width() || frame->height() != target.height()) return;
-        std::copy(frame->pixels(), frame->pixels() + static_cast<std::size_t>(frame->width()) * frame->height(),
+        std::copy(frame->pixels(),
+                  frame->pixels() + static_cast<std::size_t>(frame->width()) * frame->height(),
                   target.pixels());
         target.MarkChanged();
       });

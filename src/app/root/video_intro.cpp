@@ -1,12 +1,9 @@
 #include "app/root/video_intro.hpp"
 
 #include "app/global.hpp"
+#include "app/root/panel_fade.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/tween/tween_install.hpp"
-#include "engine/tween/tween_manager.hpp"
-#include "engine/ui/canvas_group.hpp"
-#include "engine/ui/ui_tweens.hpp"
 #include "engine/video/video_player.hpp"
 #include "lib/textos.hpp"
 
@@ -21,19 +18,7 @@ void VideoIntro::ShowCursor(bool on) const {
 }
 
 void VideoIntro::FadeLoader(float to, float seconds, float delay, std::function<void()> then) {
-  engine::GameObject* panel = loader.get();
-  auto* group = panel != nullptr ? panel->GetComponent<engine::ui::CanvasGroup>() : nullptr;
-  engine::TweenManager* tweens = engine::Tweens(engine());
-  if (group == nullptr || tweens == nullptr) {
-    if (group != nullptr) group->SetAlpha(to);
-    if (then) then();
-    return;
-  }
-  engine::ui::DoFade(*tweens, *group, to, seconds)
-      .SetDelay(delay)
-      .SetUnscaled()
-      .SetLink(*this)
-      .OnComplete(std::move(then));
+  FadePanel(*this, loader.get(), to, seconds, delay, std::move(then));
 }
 
 void VideoIntro::Start() {
@@ -89,7 +74,8 @@ void VideoIntro::OnCompleteVideo() {
     Textos::SetResourceRoot(me->_options.assetsDir);
     const std::string lang = Global::CheckLang();
     Textos::init(lang, "Texts/texts-" + lang);
-    if (!Textos::IsLoaded()) Textos::init(Global::kFallbackLang, std::string("Texts/texts-") + Global::kFallbackLang);
+    if (!Textos::IsLoaded())
+      Textos::init(Global::kFallbackLang, std::string("Texts/texts-") + Global::kFallbackLang);
     me->engine().scenes().LoadScene(me->_options.nextScene);
   });
 }

@@ -1,7 +1,6 @@
 #include "engine/render/particle_system.hpp"
 
 #include "engine/core/quality_settings.hpp"
-
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 

@@ -5,6 +5,7 @@
 #include "app/root/boot_scenes.hpp"
 
 #include "app/global.hpp"
+#include "app/root/engine_frames.hpp"
 #include "app/root/game_scene.hpp"
 #include "app/root/loader_scene.hpp"
 #include "app/root/main_startup.hpp"
@@ -16,7 +17,6 @@
 #include "engine/ui/text.hpp"
 #include "lib/textos.hpp"
 #include "port/log_capture.hpp"
-#include "port/port_test_support.hpp"
 #include "screens/main_menu.hpp"
 #include "screens/main_screens.hpp"
 
@@ -56,18 +56,10 @@ class BootRun : public ::testing::Test {
     Textos::Reset();
   }
 
-  void Frame() {
-    engine.input().BeginFrame();
-    loop.Step(1.0 / 60.0, false);
-    if (Porting* porting = Porting::Instance()) testing::Frame(porting->currentPorting());
-  }
+  void Frame() { testing::EngineFrame(engine, loop, 1.0 / 60.0); }
   template <typename Done>
   bool RunUntil(Done done, int maxFrames = 1500) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
+    return testing::RunFramesUntil(engine, loop, 1.0 / 60.0, done, maxFrames);
   }
   MainMenu* Menu() const {
     MainStartup* root = MainStartup::Instance();
@@ -97,7 +89,7 @@ TEST_F(BootRun, TheLogoThenTheLoadingBarThenTheMainMenuWithTheirLogLines) {
   ASSERT_TRUE(RunUntil([this] { return Menu() != nullptr && Menu()->ButtonsEnabled(); }));
   EXPECT_EQ(engine.scenes().GetActiveScene().name(), kGameScene);
   const std::vector<std::string> expected{
-      "[VideoIntro] - PlayHollowmere", "Video prepared!", "[Global] - CheckLang",
+      "[VideoIntro] - PlayHollowmere", "Video prepared!",     "[Global] - CheckLang",
       "[LoaderScene] - Loading Game",  "[Global] - LoadData", "PutScreen",
   };
   const std::vector<std::string> lines = log.Lines();

@@ -5,6 +5,7 @@
 #include "app/root/display_wiring.hpp"
 
 #include "app/global.hpp"
+#include "app/root/engine_frames.hpp"
 #include "app/root/game_scene.hpp"
 #include "app/root/main_startup.hpp"
 #include "app/startup_fixture.hpp"
@@ -86,18 +87,9 @@ class DisplayRun : public ::testing::Test {
     loop.reset();
     engine.reset();
   }
-  void Frame() {
-    engine->input().BeginFrame();
-    loop->Step(0.05, false);
-    if (Porting* porting = Porting::Instance()) testing::Frame(porting->currentPorting());
-  }
   template <typename Done>
   bool RunUntil(Done done, int maxFrames = 600) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
+    return testing::RunFramesUntil(*engine, *loop, 0.05, done, maxFrames);
   }
   // The "display" object of the stored record, or null.
   Json Stored() const {
@@ -132,13 +124,13 @@ TEST_F(DisplayRun, AQualityChosenIsSavedAndAppliedOnTheNextRun) {
     SCOPED_TRACE(index);
     Display().SetQuality(index);
     ASSERT_TRUE(RunUntil([this, level] {
-      return Stored().is_object() &&
-             Stored().value("quality", "") == engine::QualitySettings::Name(level);
+      return Stored().is_object() && Stored().value("quality", "") == engine::QualitySettings::Name(level);
     }));
     Restart();
     EXPECT_EQ(engine::QualitySettings::Of(*engine).level(), level);
     EXPECT_EQ(Display().quality(), index);
-    EXPECT_FLOAT_EQ(engine::ParticleScaleOf(*engine), engine::QualitySettings::ProfileOf(level).particleScale);
+    EXPECT_FLOAT_EQ(engine::ParticleScaleOf(*engine),
+                    engine::QualitySettings::ProfileOf(level).particleScale);
   }
 }
 

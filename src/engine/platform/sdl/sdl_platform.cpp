@@ -100,7 +100,8 @@ void SdlPlatform::SetDisplayMode(IntSize size, bool fullscreen) {
   SDL_DisplayMode mode{};
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   if (SDL_GetClosestDisplayMode(display, &wanted, &mode) == nullptr ||
-      SDL_SetWindowDisplayMode(window_, &mode) != 0 || SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
+      SDL_SetWindowDisplayMode(window_, &mode) != 0 ||
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
     spdlog::warn("[Platform] Full screen at {}x{}: {}", size.width, size.height, SDL_GetError());
   }
 }
