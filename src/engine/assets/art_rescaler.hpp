@@ -45,10 +45,9 @@ class ArtRescaler {
   // Blocks until the rasterisation under way, if any, is done (its swap waits for the next Update).
   void Wait() const;
 
-  // The scale of the art now drawn, and the one the screen asks for.
   // The art is never rasterised above `cap` (the quality's limit); the next Update applies it.
   void SetScaleCap(double cap) { cap_ = cap; }
-  double scaleCap() const { return cap_; }
+  // The scale of the art now drawn, and the one the screen asks for.
   double scale() const { return scale_; }
   double wantedScale() const { return wanted_; }
   bool busy() const { return job_.valid(); }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sprigel::engine {
@@ -38,12 +39,10 @@ class DisplaySettings {
   explicit DisplaySettings(EngineContext& engine);
 
   void SetWindow(Window window) { window_ = std::move(window); }
-  bool hasWindow() const { return static_cast<bool>(window_.apply); }
   // Runs after each choice of the player and after the window settles at a new size.
   void SetOnChanged(std::function<void(const Choices&)> onChanged) { onChanged_ = std::move(onChanged); }
   // The stored choices, applied once at start: quality, then the screen if there is a window.
   void ApplyStored(const Choices& stored);
-  const Choices& choices() const { return choices_; }
 
   // The quality levels: "low", "medium", "high", and their text keys ("txtQ_Low", ...).
   static std::vector<std::string> QualityNames();

@@ -51,7 +51,7 @@ class SdlPlatform final : public Platform {
   void SetFullscreen(bool on);
   // Full screen at the display mode of that size (the nearest the display has), or a window of it.
   void SetDisplayMode(IntSize size, bool fullscreen);
-  // The sizes of the display's modes, largest first, each once.
+  // The sizes of the display's modes, each once, in the display's order.
   std::vector<IntSize> DisplaySizes() const;
   // The window's size in points.
   IntSize WindowSize() const;
