@@ -2,9 +2,12 @@
 
 #include "app/demo/demo_scene.hpp"
 #include "app/global.hpp"
+#include "app/root/boot_scenes.hpp"
 #include "app/root/display_modes.hpp"
+#include "app/root/display_wiring.hpp"
 #include "app/root/game_art.hpp"
 #include "app/root/game_scene.hpp"
+#include "app/root/life_hats.hpp"
 #include "app/root/life_stage.hpp"
 #include "app/root/main_startup.hpp"
 #include "app/root/porting_achievements.hpp"
@@ -142,6 +145,7 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
   stage.autopilot = o.autopilot;
   stage.storefront = storefront;
   options.gameActions = sprigel::GameMenuActions(stage);
+  options.gameActions.openHats = [&engine] { sprigel::OpenLifeHats(engine); };
   // --scene life: the same HUD over a life made at once.
   if (o.scene == "life") {
     const sprigel::GameMode mode =
@@ -224,16 +228,24 @@ int Run(const Options& o, const Presses& presses) {
   sprigel::demo::RegisterDemoScene(engine);
   const fs::path assetsDir = FindAssetsDir();
   sprigel::RegisterGameScene(engine, GameOptions(engine, o, assetsDir, exitStatus, &storefront));
+  sprigel::BootOptions boot;
+  boot.assetsDir = assetsDir;
+  if (!o.headless) boot.showCursor = [](bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); };
+  sprigel::RegisterBootScenes(engine, std::move(boot));
+  // The logo and the loading bar come first; a life opened directly (--scene life) skips them.
   if (o.scene == "demo") {
     engine.scenes().LoadScene(sprigel::demo::kDemoScene);
-  } else {
+  } else if (o.scene == "life") {
     engine.scenes().LoadScene(sprigel::kGameScene);
+  } else {
+    engine.scenes().LoadScene(sprigel::kIntroScene);
   }
 
   if (o.headless) {
     HeadlessPlatform platform;
     engine.SetRenderer(&platform.renderer());
     InstallArt(engine, loop, o, assetsDir);
+    sprigel::WireDisplaySettings(engine, loop, nullptr);
     for (const auto& [frame, key] : presses) platform.script().KeyPress(frame, key);
     // The in-house generator's clock seeds come from the virtual clock.
     const std::int64_t base = o.seed.value_or(0);
@@ -262,6 +274,7 @@ int Run(const Options& o, const Presses& presses) {
   SdlPlatform platform(window);
   engine.SetRenderer(&platform.renderer());
   InstallArt(engine, loop, o, assetsDir);
+  sprigel::WireDisplaySettings(engine, loop, &platform);
   RunWindow(loop, platform, o, presses);
   FinishPendingSaves();
   engine.SetRenderer(nullptr);

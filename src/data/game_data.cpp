@@ -59,6 +59,7 @@ void GameData::LoadFromJson(const Json& json) {
       if (const auto hat = JsonToEnum<Hats>(element)) UnlockHat(*hat);
     }
   }
+  display.LoadFrom(json);
   if (const Json* stored = FindArray(json, "missions")) {
     for (const Json& element : *stored) {
       const MissionData saved(element);
@@ -103,6 +104,7 @@ Json GameData::ToJson() const {
     }
     json["missions"] = std::move(array);
   }
+  display.WriteTo(json);
   return json;
 }
 

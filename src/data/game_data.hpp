@@ -3,6 +3,7 @@
 // The record of everything that outlives a life: sound settings, language, hats won, tutorials seen,
 // lifetime totals and the state of the missions.
 
+#include "data/display_prefs.hpp"
 #include "data/enums.hpp"
 #include "data/json_fields.hpp"
 #include "data/mission_data.hpp"
@@ -73,6 +74,8 @@ class GameData {
   std::int32_t totalPets = 0;
   std::int32_t totalSons = 0;
   std::int32_t totalDiesFromLightning = 0;
+  // The drawing quality and the screen; a key of its own.
+  DisplayPrefs display;
   // Shared: a mission life refers to the game record's own mission.
   std::vector<std::shared_ptr<MissionData>> missions;
 

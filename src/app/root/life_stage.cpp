@@ -1,6 +1,7 @@
 #include "app/root/life_stage.hpp"
 
 #include "app/global.hpp"
+#include "app/root/life_hats.hpp"
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
 #include "data/mission_data.hpp"
@@ -16,9 +17,12 @@
 #include "screens/main_screens.hpp"
 #include "screens/screens_popup_host.hpp"
 #include "simulation/autopilot.hpp"
+#include "simulation/objectives.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/player_controls.hpp"
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <random>
 
@@ -78,6 +82,7 @@ GameController* BuildStage(const LifeStageOptions& options, GameMenu& hud, engin
   controller.Listeners().saveGame = [] { Global::SaveData(); };
   if (holder.popups) controller.SetPopups(holder.popups.get());
   object.AddComponent<presentation::StageLook>(controller);
+  BuildLifeHats(e, controller);
   return &controller;
 }
 
@@ -110,6 +115,11 @@ GameMenu::Actions GameMenuActions(LifeStageOptions options) {
     Global::LifeData.reset();
     SweepPolaroids();
   };
+  actions.wallClock = [] {
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count());
+  };
   actions.restoreLife = [] {
     if (Global::LifeData && Global::GameData) Global::LifeData->ResetBackup(*Global::GameData);
   };
@@ -130,8 +140,7 @@ void CreateNewLife(GameMode mode, int mission, std::optional<std::uint64_t> seed
   life->seed = s;
   if (life->zevovaData != nullptr && life->zevovaData->name.empty()) life->zevovaData->name = "Sprout";
   Global::currentObjectives.reset();
-  if (life->missionData && life->missionData->objectives)
-    Global::currentObjectives = *life->missionData->objectives;
+  if (life->missionData) Global::currentObjectives = WorkingObjectives(life->missionData.get());
   Global::LifeData = std::move(life);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/global.hpp"
 #include "app/invariant_culture.hpp"
+#include "app/root/display_wiring.hpp"
 #include "app/root/life_stage.hpp"
 #include "app/root/port_layer_holder.hpp"
 #include "engine/core/engine_context.hpp"
@@ -173,6 +174,7 @@ void MainStartup::OnGlobalsReady() {
   const Resolution current = _options.currentResolution ? _options.currentResolution() : Resolution{};
   spdlog::info("Current Resolution ->{}x{}", current.width, current.height);
   StartSound();
+  if (Global::GameData) ApplyStoredDisplay(engine(), *Global::GameData);
   _state = StartupState::MenuRequested;
   Main* manager = main();
   if (manager == nullptr) return;

@@ -30,7 +30,7 @@ void ArtRescaler::Wait() const {
 
 void ArtRescaler::Update(IntSize pixels, double now) {
   if (targets_.empty() || pixels.width <= 0 || pixels.height <= 0) return;
-  const double wanted = SpriteLibrary::PixelScaleFor(pixels.width, pixels.height);
+  const double wanted = std::min(SpriteLibrary::PixelScaleFor(pixels.width, pixels.height), cap_);
   if (wanted != wanted_) {
     wanted_ = wanted;
     changedAt_ = now;

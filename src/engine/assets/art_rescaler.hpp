@@ -47,6 +47,8 @@ class ArtRescaler {
   // Blocks until the rasterisation under way, if any, is done (its swap waits for the next Update).
   void Wait() const;
 
+  // The art is never rasterised above `cap` (the quality's limit); the next Update applies it.
+  void SetScaleCap(double cap) { cap_ = cap; }
   // The scale of the art now drawn, and the one the screen asks for.
   double scale() const { return scale_; }
   double wantedScale() const { return wanted_; }
@@ -80,6 +82,7 @@ class ArtRescaler {
   std::future<void> retired_;  // the pages given up, let go of on a worker
   double scale_ = 0.0;         // 0 until a library is followed
   double wanted_ = 0.0;
+  double cap_ = 8.0;
   double failed_ = 0.0;  // a scale that failed to build, not retried until another is wanted
   double changedAt_ = 0.0;
   int started_ = 0;

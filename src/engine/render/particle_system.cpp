@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.hpp"
 
+#include "engine/core/quality_settings.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 
@@ -75,6 +76,10 @@ void ParticleSystem::Pause() {
   if (state_ == State::Playing) state_ = State::Paused;
 }
 
+int ParticleSystem::Cap() const {
+  return static_cast<int>(std::ceil(static_cast<float>(main_.maxParticles) * qualityScale_));
+}
+
 void ParticleSystem::Emit(int count) {
   const Vec2 g = Gravity();
   for (int i = 0; i < count; ++i) Spawn(0.0f, g);
@@ -87,6 +92,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Update() {
+  qualityScale_ = ParticleScaleOf(engine());
   const Time& t = Component::time();
   Advance(main_.useUnscaledTime ? t.unscaledDeltaTime() : t.deltaTime());
 }
@@ -106,7 +112,7 @@ void ParticleSystem::Integrate(Particle& p, float dt, Vec2 gravity) const {
 }
 
 void ParticleSystem::Spawn(float age, Vec2 gravity) {
-  if (particleCount() >= main_.maxParticles) return;
+  if (particleCount() >= Cap()) return;
   Vec2 pos{}, dir = shape_.direction.normalized();
   switch (shape_.shapeType) {
     case ParticleShapeType::Point:
@@ -162,7 +168,7 @@ void ParticleSystem::EmitOver(float dt, Vec2 gravity) {
     const float seg = wraps ? toEnd : remaining;
     const float segEnd = wraps ? duration : cycleTime_ + remaining;
     if (emission_.enabled) {
-      const float rate = std::max(0.0f, emission_.rateOverTime);
+      const float rate = std::max(0.0f, emission_.rateOverTime * qualityScale_);
       if (rate > 0.0f && seg > 0.0f) {
         const float before = rateAccumulator_;
         rateAccumulator_ += rate * seg;
@@ -178,7 +184,8 @@ void ParticleSystem::EmitOver(float dt, Vec2 gravity) {
         for (int c = 0; c < std::max(1, b.cycles); ++c) {
           const float at = b.time + static_cast<float>(c) * b.interval;
           if (at < cycleTime_ || at >= segEnd) continue;
-          for (int k = 0; k < b.count; ++k) Spawn(remaining - (at - cycleTime_), gravity);
+          const int count = static_cast<int>(std::ceil(static_cast<float>(b.count) * qualityScale_));
+          for (int k = 0; k < count; ++k) Spawn(remaining - (at - cycleTime_), gravity);
         }
       }
     }

@@ -79,6 +79,8 @@ class ParticleSystem : public RendererComponent {
   void Spawn(float age, Vec2 gravity);
   void EmitOver(float dt, Vec2 gravity);
   void UpdateBounds();
+  // The particle cap under the engine's quality.
+  int Cap() const;
 
   ParticleMainModule main_;
   ParticleEmissionModule emission_;
@@ -92,6 +94,7 @@ class ParticleSystem : public RendererComponent {
   bool emitting_ = false;
   float cycleTime_ = 0.0f;
   float rateAccumulator_ = 0.0f;
+  float qualityScale_ = 1.0f;  // the engine's quality, read each update
   std::uint32_t seed_ = 1;
   std::uint64_t rng_ = 0;
   Rect simBounds_{};

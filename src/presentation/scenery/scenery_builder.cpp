@@ -4,6 +4,7 @@
 #include "engine/assets/sprite_library.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/quality_settings.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "lib/random_source.hpp"
@@ -113,7 +114,12 @@ engine::SpriteRenderer& SceneryBuilder::AddRenderer(engine::Transform& parent, c
 ScenarioController& SceneryBuilder::BuildBlock(engine::Transform& block, int layout) {
   auto& root = _engine->CreateGameObject("Scenery", &block);
   auto& controller = root.AddComponent<ScenarioController>();
-  for (const SceneryLayerData& layer : _data->layers) BuildLayer(controller, root.transform(), layer);
+  // The quality may leave out the farthest layers (they are listed far to near, the ground last).
+  const int farKept = engine::QualitySettings::Of(*_engine).profile().farLayers;
+  const int layerCount = static_cast<int>(_data->layers.size());
+  const int skipped = farKept < 0 ? 0 : std::max(0, layerCount - 1 - farKept);
+  for (int i = skipped; i < layerCount; ++i)
+    BuildLayer(controller, root.transform(), _data->layers[static_cast<std::size_t>(i)]);
   if (!_data->layouts.empty()) {
     const auto count = static_cast<int>(_data->layouts.size());
     const auto& items = _data->layouts[static_cast<std::size_t>(((layout % count) + count) % count)];

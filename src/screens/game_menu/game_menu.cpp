@@ -23,6 +23,7 @@
 #include "screens/game_menu/line_relations_counter.hpp"
 #include "screens/game_menu/vital_bar.hpp"
 #include "screens/main_screens.hpp"
+#include "simulation/objectives.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
@@ -80,10 +81,9 @@ void GameMenu::Init(std::span<const std::any> parameters) {
     button->SetActive(false);
   }
   if (goUI) goUI->SetActive(true);
-  objectives.clear();
-  if (LifeData* life = actions.lifeRecord ? actions.lifeRecord() : nullptr;
-      life != nullptr && life->missionData && life->missionData->objectives)
-    objectives = *life->missionData->objectives;
+  // The mission's working objectives, none met yet.
+  const LifeData* record = actions.lifeRecord ? actions.lifeRecord() : nullptr;
+  objectives = WorkingObjectives(record != nullptr ? record->missionData.get() : nullptr);
   engine::GameObject* stageParent = goStage.get();
   GameController* controller =
       actions.buildStage && stageParent != nullptr ? actions.buildStage(*this, *stageParent) : nullptr;

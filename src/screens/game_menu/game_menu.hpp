@@ -15,6 +15,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/scheduler.hpp"
 #include "screens/hm_screen.hpp"
+#include "screens/overlay_game_over.hpp"
 #include "simulation/game_menu_events.hpp"
 #include "simulation/sound_events.hpp"
 
@@ -64,6 +65,8 @@ class GameMenu : public HMScreen, public GameMenuEvents {
     std::function<void()> restoreLife;
     // Opens the hats panel over the HUD; none: the button does nothing.
     std::function<void()> openHats;
+    // Seconds since 1970 by the wall clock (the polaroids' and the video's names); none: 0.
+    std::function<std::int64_t()> wallClock;
   };
 
   static constexpr float kCurtainSeconds = 0.15f;
@@ -257,6 +260,20 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   void Save(const std::function<void()>& action) const;
   void ApplyItem(CharacterManager* recipient);
   void EndOfLife();
+  // The game-over card over the booked life, and what its answer leads to.
+  void OpenGameOver();
+  void OnGameOverAnswer(const std::string& result);
+
+  // The death polaroid of the game-over card, taken as the HUD takes its own.
+  class DeathCapture final : public PolaroidCapture {
+   public:
+    explicit DeathCapture(GameMenu& hud) : _hud(&hud) {}
+    void Capture(engine::ui::RectTransform& rect, LifeData& life, RelationshipType relation,
+                 std::function<void()> onSaved) override;
+
+   private:
+    GameMenu* _hud;
+  };
   void LeaveLife(std::function<void()> withRecord, UIMenus next, Parameters parameters);
   void CapturePolaroid(RelationshipType relation, std::function<void()> onSaved);
   void UpdateOtherBars();
@@ -283,6 +300,7 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   bool _btMobilePressed = false;
   bool _gameStarted = false;
   bool _lifeEnded = false;
+  DeathCapture _deathCapture{*this};
   bool _countersAutoHidePending = false;
   std::array<bool, 3> _warnings{};
   TutorialType _tutorialShowing = TutorialType::NONE;

@@ -25,12 +25,13 @@
 #include "screens/game_menu/polaroid_capture.hpp"
 #include "screens/game_menu/text_overlay.hpp"
 #include "screens/main_screens.hpp"
-#include "simulation/game_over.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <string>
 
 namespace sprigel {
 
@@ -71,6 +72,15 @@ std::string_view StickerOf(RelationshipType relation) {
   }
 }
 
+// The local calendar date of a wall-clock time, as "YYYY-MM-DD".
+std::string CalendarDate(std::int64_t unixSeconds) {
+  const std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) return "";
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
 }  // namespace
 
 // ---- Relationship milestones ----
@@ -159,8 +169,7 @@ void GameMenu::CapturePolaroid(RelationshipType relation, std::function<void()> 
     if (onSaved) onSaved();
     return;
   }
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+  const std::int64_t seconds = actions.wallClock ? actions.wallClock() : 0;
   SavePolaroid(engine(), *rect, controller->Life(), relation, seconds, std::move(onSaved));
 }
 
@@ -415,24 +424,10 @@ void GameMenu::EndOfLife() {
       [self] {
         GameMenu* me = self.get();
         if (me == nullptr) return;
-        if (GameController* c = me->_controller.get(); c != nullptr && c->Game() != nullptr) {
-          SettleGameOver(*c->Game(), c->Life(), me->objectives, c->Storefront());
-          me->Save(me->actions.saveGame);
-        }
+        // The stage books the life as its grave stands; a grave still rising is booked now.
+        if (GameController* c = me->_controller.get()) c->BookGameOver();
         auto open = [self] {
-          GameMenu* g = self.get();
-          Main* m = g == nullptr ? nullptr : g->main.get();
-          if (m == nullptr) return;
-          m->ShowOverlay(UIOverlays::OverlayGameOver, [self](const std::string& result) {
-            GameMenu* h = self.get();
-            if (h == nullptr) return;
-            if (result == "RESET") {
-              h->LeaveLife(h->actions.restoreLife, UIMenus::GameMenu, {});
-            } else {
-              h->LeaveLife(h->actions.dropLife, UIMenus::MainMenu,
-                           result == "NEXT" ? Parameters{std::string("NEXT")} : Parameters{});
-            }
-          });
+          if (GameMenu* g = self.get()) g->OpenGameOver();
         };
         if (me->cgUI) {
           hud::Fade(*me->cgUI, 0.0f, 0.25f, open);
@@ -441,6 +436,51 @@ void GameMenu::EndOfLife() {
         }
       },
       engine::TimeMode::Unscaled, self);
+}
+
+void GameMenu::OpenGameOver() {
+  Main* m = main.get();
+  GameController* controller = _controller.get();
+  if (m == nullptr || controller == nullptr) return;
+  GameOverRequest request;
+  if (const auto& booked = controller->GameOver()) {
+    request.card = {booked->goalsAchieved, booked->missionCompleted, booked->freeLifeUnlocked,
+                    booked->lastMissionCompleted, booked->missionId, booked->goals};
+  }
+  request.life = &controller->Life();
+  request.capture = &_deathCapture;
+  const std::int64_t now = actions.wallClock ? actions.wallClock() : 0;
+  request.date = CalendarDate(now);
+  engine::Handle<GameMenu> self(this);
+  ShowGameOver(*m, std::move(request), [self](const std::string& result) {
+    if (GameMenu* h = self.get()) h->OnGameOverAnswer(result);
+  });
+}
+
+void GameMenu::OnGameOverAnswer(const std::string& result) {
+  if (result == "RESET") {
+    LeaveLife(actions.restoreLife, UIMenus::GameMenu, {});
+  } else if (result == "CREDITS") {
+    // The last mission done: every ghost comes out for the credits, then the menu.
+    DisableButtons();
+    if (GameController* controller = _controller.get()) controller->ShowAllGhosts();
+    Main* m = main.get();
+    if (m == nullptr) return;
+    engine::Handle<GameMenu> self(this);
+    m->ShowOverlay(UIOverlays::OverlayFinalCredits, [self](const std::string&) {
+      if (GameMenu* h = self.get()) h->LeaveLife(h->actions.dropLife, UIMenus::MainMenu, {});
+    });
+  } else if (!result.empty()) {
+    LeaveLife(actions.dropLife, UIMenus::MainMenu,
+              result == "NEXT" ? Parameters{std::string("NEXT")} : Parameters{});
+  }
+}
+
+void GameMenu::DeathCapture::Capture(engine::ui::RectTransform& rect, LifeData& life, RelationshipType relation,
+                                     std::function<void()> onSaved) {
+  GameMenu& hud = *_hud;
+  const std::int64_t seconds = hud.actions.wallClock ? hud.actions.wallClock() : 0;
+  SavePolaroid(hud.engine(), rect, life, relation, seconds, std::move(onSaved));
 }
 
 }  // namespace sprigel

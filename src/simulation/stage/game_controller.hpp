@@ -232,6 +232,8 @@ class GameController : public engine::Component {
   void OnPlayerStageChanged(Stages before, Stages after);
   // The life is booked once the player's grave stands; empty until then.
   const std::optional<GameOverOutcome>& GameOver() const { return _gameOver; }
+  // Books the ended life now if its grave has not done it yet; nothing before the player dies.
+  void BookGameOver();
   TutorialTriggers& Tutorials() { return _tutorials; }
   // Which tutorials the HUD shows (the stage's own starts and ends mark them; the HUD marks the rest).
   bool TutorialShowing(TutorialType type) const;
@@ -283,7 +285,6 @@ class GameController : public engine::Component {
   std::vector<bool> AchievedMarks() const;
   // Every objective met since `before` goes into the journal.
   void NoteObjectivesMet(const std::vector<bool>& before);
-  void BookGameOver();
   void CancelBirth();
 
   LifeData* _life;

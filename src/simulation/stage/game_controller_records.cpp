@@ -46,7 +46,7 @@ void GameController::OnPlayerGrave() {
 }
 
 void GameController::BookGameOver() {
-  if (_gameOver || _game == nullptr) return;
+  if (_gameOver || _game == nullptr || !_life->zevovaData || !_life->zevovaData->died) return;
   std::vector<ObjectiveData> none;
   _gameOver = SettleGameOver(*_game, *_life, _objectives != nullptr ? *_objectives : none, *_storefront);
   SaveGame();

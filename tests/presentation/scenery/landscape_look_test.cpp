@@ -3,6 +3,7 @@
 #include "scenery_fixture.hpp"
 
 #include "data/constants.hpp"
+#include "engine/core/quality_settings.hpp"
 #include "engine/render/particle_system.hpp"
 #include "presentation/scenery/scenario_controller.hpp"
 #include "presentation/scenery/scenario_scroll.hpp"
@@ -13,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sprigel::presentation {
 namespace {
@@ -21,7 +25,8 @@ using sprigel::testing::StageFixture;
 
 // The game's own scene data over the fixture drawings: most of its items have no drawing here.
 struct LandscapeStage {
-  LandscapeStage() {
+  explicit LandscapeStage(engine::QualityLevel quality = engine::QualitySettings::kDefault) {
+    engine::QualitySettings::Of(f.engine).SetLevel(quality);
     engine::SpriteLibrary::Options art;
     art.artFolder = testing::SceneryArt();
     art.threads = 1;
@@ -41,6 +46,25 @@ struct LandscapeStage {
 std::vector<ScenarioController*> Sorted(std::vector<ScenarioController*> v) {
   std::sort(v.begin(), v.end());
   return v;
+}
+
+TEST(LandscapeLook, TheLowerQualitiesLeaveOutTheFarthestLayers) {
+  // montes, colinas, suelo: far to near.
+  const std::pair<engine::QualityLevel, std::vector<std::string>> cases[] = {
+      {engine::QualityLevel::Low, {"Layer_suelo"}},
+      {engine::QualityLevel::Medium, {"Layer_colinas", "Layer_suelo"}},
+      {engine::QualityLevel::High, {"Layer_montes", "Layer_colinas", "Layer_suelo"}},
+  };
+  for (const auto& [level, layers] : cases) {
+    SCOPED_TRACE(std::string(engine::QualitySettings::Name(level)));
+    LandscapeStage s(level);
+    ASSERT_NE(s.look, nullptr);
+    for (ScenarioController* block : s.look->Blocks()) {
+      std::vector<std::string> names;
+      for (ScenarioScroll* layer : block->Layers()) names.push_back(layer->gameObject().name());
+      EXPECT_EQ(names, layers);
+    }
+  }
 }
 
 TEST(LandscapeLook, EveryBlockIsDressedAndFollowsTheScrollTheWeatherAndTheRecycling) {

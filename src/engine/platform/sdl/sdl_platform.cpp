@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
@@ -77,13 +78,45 @@ IntSize SdlPlatform::WindowSize() const {
 }
 
 bool SdlPlatform::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Either kind: the desktop's size or a display mode of its own.
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlPlatform::SetFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     spdlog::warn("[Platform] Full screen: {}", SDL_GetError());
   }
+}
+
+void SdlPlatform::SetDisplayMode(IntSize size, bool fullscreen) {
+  if (!fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, 0) != 0) spdlog::warn("[Platform] Window: {}", SDL_GetError());
+    SDL_SetWindowSize(window_, size.width, size.height);
+    return;
+  }
+  SDL_DisplayMode wanted{};
+  wanted.w = size.width;
+  wanted.h = size.height;
+  SDL_DisplayMode mode{};
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  if (SDL_GetClosestDisplayMode(display, &wanted, &mode) == nullptr ||
+      SDL_SetWindowDisplayMode(window_, &mode) != 0 ||
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
+    spdlog::warn("[Platform] Full screen at {}x{}: {}", size.width, size.height, SDL_GetError());
+  }
+}
+
+std::vector<IntSize> SdlPlatform::DisplaySizes() const {
+  std::vector<IntSize> sizes;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  const int count = SDL_GetNumDisplayModes(display);
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+    const IntSize size{mode.w, mode.h};
+    if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
+  }
+  return sizes;
 }
 
 bool SdlPlatform::HandleHotkey(const SDL_KeyboardEvent& key) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace sprigel::engine {
 
@@ -51,6 +52,12 @@ class SdlPlatform final : public Platform {
 
   bool fullscreen() const;
   void SetFullscreen(bool on);
+  // Full screen at the display mode of that size (the nearest the display has), or a window of it.
+  void SetDisplayMode(IntSize size, bool fullscreen);
+  // The sizes of the display's modes, each once, in the display's order.
+  std::vector<IntSize> DisplaySizes() const;
+  // The window's size in points.
+  IntSize WindowSize() const;
   // Saves the current screen into the screenshot folder; the path, or empty on failure.
   std::string SaveScreenshot();
   // Saves the screen to `path` after the next frame is drawn.
@@ -60,7 +67,6 @@ class SdlPlatform final : public Platform {
  private:
   void HandleWindowEvent(EngineContext& engine, const SDL_WindowEvent& event);
   bool HandleHotkey(const SDL_KeyboardEvent& key);
-  IntSize WindowSize() const;
 
   SdlOptions options_;
   SDL_Window* window_ = nullptr;
