@@ -38,6 +38,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kVersion = "0.1.0";
+
 struct Options {
   bool headless = false;
   std::int64_t frames = 0;
@@ -52,6 +54,7 @@ struct Options {
   int mission = 1;
   bool autopilot = false;
   std::vector<std::string> presses;
+  std::vector<std::string> typed;
 };
 
 // Keys pressed at given frames: down at the frame, up at the next.
@@ -111,9 +114,8 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
   options.startup.saveDirOverride = o.saveDir;
   options.reportedResolutions = sprigel::ReportedDisplayModes;
   options.currentResolution = sprigel::CurrentDisplayMode;
-  options.menuActions.startFreeLife = [&engine] {
-    engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
-  };
+  options.menuActions.startLife = [&engine] { engine.scenes().LoadScene(sprigel::presentation::kLifeScene); };
+  options.menuActions.version = kVersion;
   options.menuActions.quit = [&engine] { engine.Quit(); };
   // Synthesised on first use; the life scene has its own.
   options.sounds = std::make_shared<const sprigel::presentation::SoundBank>();
@@ -177,6 +179,15 @@ int Run(const Options& o, const Presses& presses) {
   // A life started from the menu plays with the loaded record and shows its pop-ups; one opened
   // directly (--scene life) has a fresh record of its own and none.
   life.gameRecord = [] { return sprigel::Global::GameData.get(); };
+  // A life named in the sprout menu plays that record.
+  life.lifeRecord = [] {
+    sprigel::LifeData* named = sprigel::Global::LifeData.get();
+    return named != nullptr && named->sprout ? named : nullptr;
+  };
+  life.objectives = []() -> const std::vector<sprigel::ObjectiveData>* {
+    const auto& working = sprigel::Global::currentObjectives;
+    return working ? &*working : nullptr;
+  };
   life.saveGame = [] {
     if (sprigel::Global::GameData) sprigel::Global::SaveData();
   };
@@ -204,6 +215,10 @@ int Run(const Options& o, const Presses& presses) {
     engine.SetRenderer(&platform.renderer());
     InstallArt(engine, loop, o, assetsDir);
     for (const auto& [frame, key] : presses) platform.script().KeyPress(frame, key);
+    for (const std::string& text : o.typed) {
+      const std::size_t at = text.rfind('@');
+      platform.script().Text(std::stoll(text.substr(at + 1)), text.substr(0, at));
+    }
     // The in-house generator's clock seeds come from the virtual clock.
     const std::int64_t base = o.seed.value_or(0);
     sprigel::Random::SetClock(
@@ -237,7 +252,7 @@ int Run(const Options& o, const Presses& presses) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Sprigel: a turnip lives a whole life on a side-scrolling landscape."};
-  app.set_version_flag("--version", "sprigel 0.1.0");
+  app.set_version_flag("--version", std::string("sprigel ") + kVersion);
   Options o;
   app.add_flag("--headless", o.headless, "Run without a window or sound, on a fixed frame time");
   app.add_option("--frames", o.frames, "Quit after N frames (headless default: 120)")
@@ -262,6 +277,15 @@ int main(int argc, char** argv) {
                  "Press a key at a frame, KEY@FRAME (SDL key names: Escape@90, Down@30)")
       ->check([](const std::string& text) {
         return ParsePress(text) ? std::string() : std::string("expected KEY@FRAME, such as Return@60");
+      });
+  app.add_option("--type", o.typed, "With --headless: type UTF-8 text at a frame, TEXT@FRAME")
+      ->check([](const std::string& text) {
+        const std::size_t at = text.rfind('@');
+        long long frame = 0;
+        char rest = 0;
+        return at != std::string::npos && std::sscanf(text.c_str() + at + 1, "%lld%c", &frame, &rest) == 1 && frame >= 1
+                   ? std::string()
+                   : std::string("expected TEXT@FRAME, such as Mimi@200");
       });
   CLI11_PARSE(app, argc, argv);
   Presses presses;

@@ -51,13 +51,19 @@ class LifeHolder : public engine::Component {
       game = &ownGame;
       ownGame.tuto1 = true;  // no HUD to teach the walk
     }
-    if (options.mode == GameMode::Mission) {
-      life.CreateLife(GameMode::Mission, game->GetMissionData(options.mission), *game);
+    if (LifeData* named = options.lifeRecord ? options.lifeRecord() : nullptr) {
+      life = named;
+      const auto* working = options.objectives ? options.objectives() : nullptr;
+      if (working != nullptr) objectives = *working;
     } else {
-      life.CreateLife(GameMode::FreeLife, nullptr, *game);
+      if (options.mode == GameMode::Mission) {
+        ownLife.CreateLife(GameMode::Mission, game->GetMissionData(options.mission), *game);
+      } else {
+        ownLife.CreateLife(GameMode::FreeLife, nullptr, *game);
+      }
+      if (ownLife.missionData && ownLife.missionData->objectives) objectives = *ownLife.missionData->objectives;
     }
-    if (life.zevovaData->name.empty()) life.zevovaData->name = "Sprout";
-    if (life.missionData && life.missionData->objectives) objectives = *life.missionData->objectives;
+    if (life->zevovaData->name.empty()) life->zevovaData->name = "Sprout";
     if (options.autopilot) {
       controls = std::make_unique<Autopilot>(options.seed);
     } else {
@@ -67,7 +73,8 @@ class LifeHolder : public engine::Component {
 
   GameData ownGame;
   GameData* game = nullptr;
-  LifeData life;
+  LifeData ownLife;
+  LifeData* life = &ownLife;  // the record the life plays: its own, or one named in the menus
   std::vector<ObjectiveData> objectives;  // the mission's working copies
   TallyGameMenu hud;
   RandomSource random;
@@ -106,7 +113,7 @@ void RegisterLifeScene(engine::EngineContext& engine, const LifeSceneOptions& op
                           .AddComponent<SoundManager>(*holder.game, sounds);
         auto& object = e.CreateGameObject("GameController", &root.transform());
         auto& controller =
-            object.AddComponent<GameController>(holder.life, *holder.game, holder.hud, holder.random);
+            object.AddComponent<GameController>(*holder.life, *holder.game, holder.hud, holder.random);
         controller.SetControlSource(holder.controls.get());
         controller.SetSound(sound);
         if (options.storefront != nullptr) controller.SetStorefront(*options.storefront);

@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace sprigel {
 class AchievementEvents;
 class GameData;
+class LifeData;
+class ObjectiveData;
 class PopupHost;
 }  // namespace sprigel
 
@@ -35,6 +38,10 @@ struct LifeSceneOptions {
   // The game record the life is played with (its flags, hats and totals), asked for when the scene
   // loads; none, or a null answer: a fresh record of the scene's own.
   std::function<GameData*()> gameRecord{};
+  // The life record to play (named in the sprout menu) and the mission's working objectives, asked for
+  // when the scene loads; none, or a null answer: a new life of `mode` and `mission`.
+  std::function<LifeData*()> lifeRecord{};
+  std::function<const std::vector<ObjectiveData>*()> objectives{};
   // Saves the game record when the life asks (a pop-up's flag, a death by lightning).
   std::function<void()> saveGame{};
   // Builds, in the loading scene, what shows the life's pop-ups; none, or a null answer: no pop-ups.

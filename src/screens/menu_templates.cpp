@@ -2,7 +2,9 @@
 
 #include "screens/overlay_final_credits.hpp"
 #include "screens/overlay_popup_ok_ko.hpp"
+#include "screens/overlay_settings.hpp"
 #include "screens/overlay_waiting.hpp"
+#include "screens/sprout_menu.hpp"
 
 #include <utility>
 
@@ -12,6 +14,8 @@ void RegisterMenuTemplates(engine::Resources& resources, MainMenu::Actions menuA
   OverlayPopupOkKo::RegisterTemplate(resources);
   OverlayWaiting::RegisterTemplate(resources);
   OverlayFinalCredits::RegisterTemplate(resources);
+  OverlaySettings::RegisterTemplate(resources, menuActions);
+  SproutMenu::RegisterTemplate(resources, menuActions);
   MainMenu::RegisterTemplate(resources, std::move(menuActions));
 }
 

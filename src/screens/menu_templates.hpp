@@ -1,6 +1,7 @@
 #pragma once
 
-// The layouts the screen manager loads from "Menus": the small overlays and the main menu.
+// The layouts the screen manager loads from "Menus": the small overlays, the pause menu, the main
+// menu and the sprout menu.
 
 #include "screens/main_menu.hpp"
 
@@ -10,8 +11,9 @@ class Resources;
 
 namespace sprigel {
 
-// Registers "Menus/OverlayPopupOkKo", "Menus/OverlayWaiting", "Menus/OverlayFinalCredits" and
-// "Menus/MainMenu" (with `menuActions`). Screens without a layout yet get the manager's stand-in.
+// Registers "Menus/OverlayPopupOkKo", "Menus/OverlayWaiting", "Menus/OverlayFinalCredits",
+// "Menus/OverlaySettings", "Menus/SproutMenu" and "Menus/MainMenu" (the last three with
+// `menuActions`). Screens without a layout yet get the manager's stand-in.
 void RegisterMenuTemplates(engine::Resources& resources, MainMenu::Actions menuActions);
 
 }  // namespace sprigel

@@ -2,6 +2,7 @@
 
 #include "app/global.hpp"
 #include "app/invariant_culture.hpp"
+#include "app/root/menu_wiring.hpp"
 #include "app/root/port_layer_holder.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
@@ -9,6 +10,7 @@
 #include "input/hm_button.hpp"
 #include "lib/textos.hpp"
 #include "presentation/sound/sound_manager.hpp"
+#include "screens/items_selector.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/menu_templates.hpp"
 #include "screens/overlay_popup_ok_ko.hpp"
@@ -31,6 +33,7 @@ Main* MainStartup::main() const {
 void MainStartup::Awake() {
   instance_ = this;
   MainMenu::Actions actions = _options.menuActions;
+  WireMenuActions(actions);
   if (_options.sounds && !actions.playMusic) {
     actions.playMusic = [] {
       if (auto* sound = presentation::SoundManager::Instance())
@@ -96,6 +99,7 @@ void MainStartup::Init() {
     HMButton::playClickAction = [] {
       if (auto* sound = presentation::SoundManager::Instance()) sound->PlayClick();
     };
+    ItemsSelector::playClickAction = HMButton::playClickAction;
     OverlayPopupOkKo::playSpeechBubble = [] {
       if (auto* sound = presentation::SoundManager::Instance())
         sound->PlaySoundFx(SoundFx::BocadilloIn, nullptr);

@@ -1,0 +1,230 @@
+#include "screens/settings_panels.hpp"
+
+#include "data/enums.hpp"
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_mask.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "lib/textos.hpp"
+#include "screens/control_pictures.hpp"
+#include "screens/items_selector.hpp"
+#include "screens/main_screens.hpp"
+#include "screens/menu_actions.hpp"
+#include "screens/menu_widgets.hpp"
+#include "screens/sub_menu_panels.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace sprigel {
+
+namespace {
+
+using namespace menu_widgets;
+
+constexpr float kTitleY = 250.0f;
+constexpr float kDoneY = -400.0f;
+
+engine::GameObject& Panel(engine::GameObject& root, SubMenuPanels& panels, const std::string& name,
+                          std::string_view titleKey, float cardHeight = 860.0f) {
+  engine::GameObject& panel = AddSubPanel(root, name);
+  AddCard(panel, "imgCard", {1080.0f, cardHeight}, {0.0f, -90.0f});
+  AddLabel(panel, "txtPanelTitle", titleKey, {1000.0f, 90.0f}, {0.0f, kTitleY}, 64, kLeaf);
+  panels.rectTransformsSubMenu.emplace_back(&panel);
+  return panel;
+}
+
+void ControlsRows(engine::GameObject& panel) {
+  static constexpr Controls kRows[] = {Controls::Walk,    Controls::SelectLeft, Controls::SelectRight,
+                                       Controls::Action1, Controls::Action2,    Controls::Action3,
+                                       Controls::Pause,   Controls::Hats};
+  engine::EngineContext& engine = panel.engine();
+  const ControlPictures* pictures = engine.service<ControlPictures>();
+  float y = 160.0f;
+  for (Controls control : kRows) {
+    const std::string name(ToString(control));
+    AddLabel(panel, "txtControl" + name, "txtControl" + name, {560.0f, 60.0f}, {-180.0f, y}, 34, kInk,
+             engine::ui::TextAnchor::MiddleLeft);
+    engine::GameObject& picture = engine.CreateGameObject("imgControl" + name, &panel.transform());
+    engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(picture);
+    rect.SetSizeDelta({150.0f, 60.0f});
+    rect.SetAnchoredPosition({260.0f, y});
+    auto& image = picture.AddComponent<engine::ui::Image>();
+    image.SetRaycastTarget(false);
+    image.SetPreserveAspect(true);
+    const engine::Sprite* sprite = nullptr;
+    if (pictures != nullptr) {
+      for (const ControlImage& entry : pictures->images()) {
+        if (entry.controlType == ControlType::Keyboard && entry.control == control) sprite = entry.image;
+      }
+    }
+    if (sprite != nullptr) {
+      image.SetSprite(std::shared_ptr<const engine::Sprite>(std::shared_ptr<const engine::Sprite>{}, sprite));
+    } else {
+      picture.SetActive(false);
+    }
+    y -= 64.0f;
+  }
+}
+
+}  // namespace
+
+void SettingsPanels::Build(engine::GameObject& root, SubMenuPanels& panels, bool creditsInSettings) {
+  engine::EngineContext& engine = root.engine();
+
+  engine::GameObject& settings = Panel(root, panels, "SubSettings", "txtSettings");
+  float y = 140.0f;
+  for (auto [name, key] : {std::pair{"btGraphics", "txtGraphics"}, std::pair{"btSound", "txtSound"},
+                           std::pair{"btLang", "txtLanguage"}, std::pair{"btAcces", "txtAccessibility"},
+                           std::pair{"btControls", "txtControls"}}) {
+    AddMenuButton(settings, name, key, {0.0f, y});
+    y -= 106.0f;
+  }
+  if (creditsInSettings) {
+    AddMenuButton(settings, "btCredits", "txtCredits", {0.0f, y});
+    y -= 106.0f;
+  }
+  AddMenuButton(settings, "btDone", "txtBack", {0.0f, std::min(y, kDoneY)});
+
+  engine::GameObject& graphics = Panel(root, panels, "SubGraphics", "txtGraphics");
+  selectorQuality = &ItemsSelector::Build(graphics, "selectorQuality", ItemsSelector::TYPE::TEXT, {0.0f, 90.0f});
+  selectorResolution =
+      &ItemsSelector::Build(graphics, "selectorResolution", ItemsSelector::TYPE::TEXT, {0.0f, -110.0f});
+  AddMenuButton(graphics, "btDoneSettings", "txtDone", {0.0f, kDoneY});
+
+  engine::GameObject& sound = Panel(root, panels, "SubSound", "txtSound");
+  selectorVolumeFx = &ItemsSelector::Build(sound, "selectorVolumeFx", ItemsSelector::TYPE::BAR, {0.0f, 90.0f});
+  selectorVolumeMusic =
+      &ItemsSelector::Build(sound, "selectorVolumeMusic", ItemsSelector::TYPE::BAR, {0.0f, -110.0f});
+  AddMenuButton(sound, "btDoneSettings", "txtDone", {0.0f, kDoneY});
+
+  engine::GameObject& language = Panel(root, panels, "SubLanguage", "txtLanguage");
+  selectorLanguage = &ItemsSelector::Build(language, "selectorLanguage", ItemsSelector::TYPE::TEXT, {0.0f, 0.0f});
+  AddMenuButton(language, "btDoneSettings", "txtDone", {0.0f, kDoneY});
+
+  engine::GameObject& accessibility = Panel(root, panels, "SubAccessibility", "txtAccessibility");
+  AddLabel(accessibility, "txtAccessibilityInfo", "txtAccessibilityInfo", {900.0f, 400.0f}, {0.0f, -20.0f}, 40);
+  AddMenuButton(accessibility, "btDoneSettings", "txtDone", {0.0f, kDoneY});
+
+  engine::GameObject& controls = Panel(root, panels, "SubControls", "txtControls");
+  ControlsRows(controls);
+  AddMenuButton(controls, "btDoneSettings", "txtDone", {0.0f, kDoneY});
+
+  engine::GameObject& credits = Panel(root, panels, "SubCredits", "txtCredits");
+  // The roll shows through a window between the title and the button.
+  engine::GameObject& window = engine.CreateGameObject("rtCreditsWindow", &credits.transform());
+  engine::ui::RectTransform& windowRect = engine::ui::EnsureRectTransform(window);
+  windowRect.SetSizeDelta({1000.0f, 560.0f});
+  windowRect.SetAnchoredPosition({0.0f, -60.0f});
+  window.AddComponent<engine::ui::RectMask>();
+  engine::ui::Text& roll = AddLabel(window, "rtCredits", "txtCreditsText", {940.0f, 1200.0f}, {0.0f, 0.0f}, 44,
+                                    kInk, engine::ui::TextAnchor::UpperCenter);
+  engine::ui::RectTransform& rollRect = engine::ui::EnsureRectTransform(roll.gameObject());
+  // Anchored to the window's bottom by its top edge: y is how far the text's top has risen.
+  rollRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  rollRect.SetPivot({0.5f, 1.0f});
+  panels.rtCredits = &roll;
+  AddMenuButton(credits, "btDone", "txtBack", {0.0f, kDoneY});
+}
+
+void SettingsPanels::Init(const MenuActions& actions, engine::Handle<Main> main) {
+  actions_ = &actions;
+  main_ = main;
+  GameData* record = actions.gameData ? actions.gameData() : nullptr;
+  if (ItemsSelector* language = selectorLanguage.get()) {
+    const std::string lang = record != nullptr ? record->lang : std::string();
+    const auto at = std::find(actions.languages.begin(), actions.languages.end(), lang);
+    language->selectedIndex = at == actions.languages.end() ? -1 : static_cast<int>(at - actions.languages.begin());
+    Main::Log("Lang: " + lang + " index: " + std::to_string(language->selectedIndex));
+    language->Init([this](ItemsSelector& item) { OnLanguageChanged(item); });
+  }
+  if (ItemsSelector* resolution = selectorResolution.get()) {
+    resolution->valuesText = actions.resolutions ? actions.resolutions() : std::vector<std::string>{};
+    resolution->selectedIndex = actions.resolutionIndex ? actions.resolutionIndex() : 0;
+    resolution->Init([this](ItemsSelector& item) { OnResolutionChanged(item); });
+  }
+  if (ItemsSelector* quality = selectorQuality.get()) {
+    quality->selectedIndex = actions.qualityLevel ? actions.qualityLevel() : static_cast<int>(kQualityLevels.size()) - 1;
+    quality->Init([this](ItemsSelector& item) { OnQualityChanged(item); });
+  }
+  if (ItemsSelector* fx = selectorVolumeFx.get()) {
+    fx->SetValueBar(static_cast<float>(record != nullptr ? record->sfxVolume : 100) / 100.0f);
+    fx->Init([this](ItemsSelector& item) { OnVolumeFxChanged(item); });
+  }
+  if (ItemsSelector* music = selectorVolumeMusic.get()) {
+    music->SetValueBar(static_cast<float>(record != nullptr ? record->musicVolume : 100) / 100.0f);
+    music->Init([this](ItemsSelector& item) { OnVolumeMusicChanged(item); });
+  }
+  ResetTexts();
+}
+
+void SettingsPanels::ResetTexts() {
+  auto title = [](const engine::Handle<ItemsSelector>& selector, const char* key) {
+    if (ItemsSelector* s = selector.get()) s->SetTxtTitle(Textos::getText(key));
+  };
+  title(selectorLanguage, "txtLanguage");
+  title(selectorResolution, "txtResolution");
+  title(selectorQuality, "txtQuality");
+  title(selectorVolumeFx, "txtVolumeFx");
+  title(selectorVolumeMusic, "txtVolumeMusic");
+  if (ItemsSelector* language = selectorLanguage.get()) {
+    language->valuesText.clear();
+    if (actions_ != nullptr) {
+      for (const std::string& code : actions_->languages) language->valuesText.push_back(Textos::getText("txt_" + code));
+    }
+    language->ResetText();
+  }
+  if (ItemsSelector* quality = selectorQuality.get()) {
+    quality->valuesText.clear();
+    for (const std::string& level : kQualityLevels) quality->valuesText.push_back(Textos::getText("txtQ_" + level));
+    quality->ResetText();
+  }
+  if (ItemsSelector* resolution = selectorResolution.get()) resolution->ResetText();
+}
+
+void SettingsPanels::SetInteractable(bool interactable) {
+  for (const auto* selector : {&selectorQuality, &selectorResolution, &selectorVolumeFx, &selectorVolumeMusic}) {
+    if (ItemsSelector* s = selector->get()) s->SetInteractable(interactable);
+  }
+}
+
+void SettingsPanels::OnLanguageChanged(ItemsSelector& item) {
+  Main::Log("OnLanguageChanged");
+  if (actions_ == nullptr || item.selectedIndex < 0 ||
+      item.selectedIndex >= static_cast<int>(actions_->languages.size())) {
+    return;
+  }
+  GameData* record = actions_->gameData ? actions_->gameData() : nullptr;
+  const std::string& code = actions_->languages[static_cast<std::size_t>(item.selectedIndex)];
+  if (record == nullptr || record->lang == code) return;
+  record->lang = code;
+  if (actions_->reloadTexts) actions_->reloadTexts();
+  if (Main* m = main_.get()) m->ResetTexts();
+}
+
+void SettingsPanels::OnResolutionChanged(ItemsSelector& item) {
+  if (actions_ != nullptr && actions_->setResolution) actions_->setResolution(item.selectedIndex);
+}
+
+void SettingsPanels::OnQualityChanged(ItemsSelector& item) {
+  if (actions_ != nullptr && actions_->setQualityLevel) actions_->setQualityLevel(item.selectedIndex);
+}
+
+void SettingsPanels::OnVolumeFxChanged(ItemsSelector& item) {
+  GameData* record = actions_ != nullptr && actions_->gameData ? actions_->gameData() : nullptr;
+  if (record == nullptr) return;
+  record->sfxVolume = static_cast<std::int32_t>(std::trunc(item.ValueBar() * 100.0f));
+  if (actions_->applyVolumes) actions_->applyVolumes();
+}
+
+void SettingsPanels::OnVolumeMusicChanged(ItemsSelector& item) {
+  GameData* record = actions_ != nullptr && actions_->gameData ? actions_->gameData() : nullptr;
+  if (record == nullptr) return;
+  record->musicVolume = static_cast<std::int32_t>(std::trunc(item.ValueBar() * 100.0f));
+  if (actions_->applyVolumes) actions_->applyVolumes();
+}
+
+}  // namespace sprigel

@@ -1,0 +1,55 @@
+#pragma once
+
+// The settings sub-menus that the main menu and the pause menu share: the list of settings, the
+// graphics, sound, language, accessibility and controls panels and the credits, with the five
+// value pickers and what their changes do. No change saves by itself; leaving a panel through
+// "btDoneSettings" saves the game record.
+
+#include "engine/core/handle.hpp"
+
+#include <string>
+#include <vector>
+
+namespace sprigel::engine {
+class GameObject;
+}  // namespace sprigel::engine
+
+namespace sprigel {
+
+class ItemsSelector;
+class Main;
+class SubMenuPanels;
+struct MenuActions;
+
+class SettingsPanels {
+ public:
+  // The quality levels the graphics panel offers, by name ("txtQ_" + name is the text).
+  static inline const std::vector<std::string> kQualityLevels = {"Low", "Medium", "High"};
+
+  engine::Handle<ItemsSelector> selectorLanguage;
+  engine::Handle<ItemsSelector> selectorQuality;
+  engine::Handle<ItemsSelector> selectorResolution;
+  engine::Handle<ItemsSelector> selectorVolumeFx;
+  engine::Handle<ItemsSelector> selectorVolumeMusic;
+
+  // Builds the panels under `root` and lists them in `panels`; the credits button goes in the
+  // settings list when `creditsInSettings`.
+  void Build(engine::GameObject& root, SubMenuPanels& panels, bool creditsInSettings);
+  // Fills the pickers from the record and the display, with their callbacks.
+  void Init(const MenuActions& actions, engine::Handle<Main> main);
+  // The pickers' titles and the texts of the language and quality values again.
+  void ResetTexts();
+  void SetInteractable(bool interactable);
+
+  void OnLanguageChanged(ItemsSelector& item);
+  void OnResolutionChanged(ItemsSelector& item);
+  void OnQualityChanged(ItemsSelector& item);
+  void OnVolumeFxChanged(ItemsSelector& item);
+  void OnVolumeMusicChanged(ItemsSelector& item);
+
+ private:
+  const MenuActions* actions_ = nullptr;
+  engine::Handle<Main> main_;
+};
+
+}  // namespace sprigel
