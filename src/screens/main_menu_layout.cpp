@@ -36,9 +36,7 @@ void AddMeadow(engine::GameObject& root) {
 }
 
 engine::GameObject& Panel(engine::GameObject& root, MainMenu& menu, const std::string& name, std::string_view title) {
-  engine::GameObject& panel = AddSubPanel(root, name);
-  AddCard(panel, "imgCard", {1080.0f, 860.0f}, {0.0f, -90.0f});
-  if (!title.empty()) AddLabel(panel, "txtPanelTitle", title, {1000.0f, 90.0f}, {0.0f, 250.0f}, 64, kLeaf);
+  engine::GameObject& panel = AddTitledPanel(root, name, title);
   menu.panels.rectTransformsSubMenu.emplace_back(&panel);
   return panel;
 }
@@ -100,7 +98,7 @@ void MainMenu::RegisterTemplate(engine::Resources& resources, Actions actions) {
     engine::ui::RectTransform& logoRect = engine::ui::EnsureRectTransform(logo);
     logoRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     logoRect.SetSizeDelta({540.0f, 180.0f});
-    logoRect.SetAnchoredPosition({0.0f, -110.0f});
+    logoRect.SetAnchoredPosition({0.0f, -105.0f});
     auto& logoImage = logo.AddComponent<engine::ui::Image>();
     logoImage.SetRaycastTarget(false);
     logoImage.SetPreserveAspect(true);

@@ -51,6 +51,13 @@ engine::GameObject& AddSubPanel(engine::GameObject& root, const std::string& nam
   return panel;
 }
 
+engine::GameObject& AddTitledPanel(engine::GameObject& root, const std::string& name, std::string_view titleKey) {
+  engine::GameObject& panel = AddSubPanel(root, name);
+  AddCard(panel, "imgCard", {1080.0f, 820.0f}, {0.0f, -90.0f});
+  if (!titleKey.empty()) AddLabel(panel, "txtPanelTitle", titleKey, {1000.0f, 80.0f}, {0.0f, 250.0f}, 50, kLeaf);
+  return panel;
+}
+
 engine::GameObject& AddCard(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                             engine::Vec2 position, std::uint32_t rgb, float alpha) {
   engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());

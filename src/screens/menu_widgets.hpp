@@ -36,6 +36,9 @@ engine::GameObject& AddMenuButton(engine::GameObject& parent, const std::string&
 // A panel filling `root`, named after its sub-menu, inactive until shown.
 engine::GameObject& AddSubPanel(engine::GameObject& root, const std::string& name);
 
+// A sub-menu panel with its card and, with a key, its title.
+engine::GameObject& AddTitledPanel(engine::GameObject& root, const std::string& name, std::string_view titleKey);
+
 // A plain card behind a panel's content.
 engine::GameObject& AddCard(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                             engine::Vec2 position, std::uint32_t rgb = kPaper, float alpha = 0.92f);

@@ -168,8 +168,7 @@ void OverlaySettings::RegisterTemplate(engine::Resources& resources, MenuActions
     overlay.actions = actions;
     overlay.goBackground = &bg;
 
-    engine::GameObject& main = AddSubPanel(root, "SubMain");
-    AddCard(main, "imgCard", {1080.0f, 860.0f}, {0.0f, -90.0f});
+    engine::GameObject& main = AddTitledPanel(root, "SubMain", "");
     overlay.firstButtonToSelect = &AddMenuButton(main, "btContinue", "txtContinue", {0.0f, 120.0f});
     AddMenuButton(main, "btNewGame", "txtRestartLife", {0.0f, 10.0f});
     AddMenuButton(main, "btSettings", "txtSettings", {0.0f, -100.0f});

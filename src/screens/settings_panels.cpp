@@ -25,14 +25,11 @@ namespace {
 
 using namespace menu_widgets;
 
-constexpr float kTitleY = 250.0f;
 constexpr float kDoneY = -400.0f;
 
 engine::GameObject& Panel(engine::GameObject& root, SubMenuPanels& panels, const std::string& name,
-                          std::string_view titleKey, float cardHeight = 860.0f) {
-  engine::GameObject& panel = AddSubPanel(root, name);
-  AddCard(panel, "imgCard", {1080.0f, cardHeight}, {0.0f, -90.0f});
-  AddLabel(panel, "txtPanelTitle", titleKey, {1000.0f, 90.0f}, {0.0f, kTitleY}, 64, kLeaf);
+                          std::string_view titleKey) {
+  engine::GameObject& panel = AddTitledPanel(root, name, titleKey);
   panels.rectTransformsSubMenu.emplace_back(&panel);
   return panel;
 }

@@ -93,6 +93,18 @@ void SproutMenu::Init(std::span<const std::any> parameters) {
     if (engine::ui::InputField* field = inputName.get(); field != nullptr && life->zevovaData)
       field->SetText(life->zevovaData->name);
   }
+  if (engine::ui::InputField* field = inputName.get()) {
+    engine::Handle<SproutMenu> self(this);
+    // Enter in the field goes on, as the button does.
+    field->onEndEdit().AddListener([self](const std::string&) {
+      SproutMenu* me = self.get();
+      if (me == nullptr || !me->buttonsEnabled) return;
+      const engine::Input& raw = me->engine().input();
+      if (!raw.GetKeyDown(SDL_SCANCODE_RETURN) && !raw.GetKeyDown(SDL_SCANCODE_KP_ENTER)) return;
+      me->DisableButtons();
+      me->ContinueToGame();
+    });
+  }
   HMScreen::Init(parameters);
 }
 
@@ -154,12 +166,6 @@ void SproutMenu::Update() {
   }
   engine::ui::InputField* field = inputName.get();
   if (field == nullptr || !field->isFocused() || !buttonsEnabled) return;
-  const engine::Input& raw = engine().input();
-  if (raw.GetKeyDown(SDL_SCANCODE_RETURN) || raw.GetKeyDown(SDL_SCANCODE_KP_ENTER)) {
-    DisableButtons();
-    ContinueToGame();
-    return;
-  }
   // Right at the end of the name moves on to the button, as the pad's right does.
   SprigelInputManager* manager = SprigelInputManager::Instance();
   const bool atEnd = field->caretPosition() >= static_cast<int>(engine::DecodeUtf8(field->text()).size());

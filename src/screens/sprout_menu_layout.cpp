@@ -98,7 +98,8 @@ void SproutMenu::RegisterTemplate(engine::Resources& resources, MenuActions acti
     auto& input = field.AddComponent<engine::ui::InputField>();
     input.SetTargetGraphic(&fieldBack);
     input.SetCharacterLimit(kNameCharacters);
-    engine::ui::Text& typed = AddLabel(field, "txtName", "", {560.0f, 80.0f}, {0.0f, 0.0f}, 48, kInk);
+    engine::ui::Text& typed =
+        AddLabel(field, "txtName", "", {560.0f, 80.0f}, {0.0f, 0.0f}, 48, kInk, engine::ui::TextAnchor::MiddleLeft);
     typed.SetWrap(false);
     input.SetTextComponent(&typed);
     menu.inputName = &input;
