@@ -75,6 +75,13 @@ void MainMenu::BuildMissionItems() {
     top += kMissionSpacing;
   }
   content->SetSizeDelta({content->sizeDelta().x, top});
+  // Up and down walk the list in order, also to items the view does not show yet.
+  for (std::size_t i = 0; i < listItemMissions.size(); ++i) {
+    ItemMission* up = i > 0 ? listItemMissions[i - 1].get() : nullptr;
+    ItemMission* down = i + 1 < listItemMissions.size() ? listItemMissions[i + 1].get() : nullptr;
+    listItemMissions[i]->SetNavigationMode(engine::ui::NavigationMode::Explicit);
+    listItemMissions[i]->SetExplicitNeighbours(up, down, nullptr, nullptr);
+  }
 }
 
 void MainMenu::InitAnim() {

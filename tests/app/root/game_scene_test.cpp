@@ -55,7 +55,7 @@ class GameSceneRun : public ::testing::Test {
     options.systemLanguage = [this] { return device; };
     options.createPortLayer = portFactory;
     options.sounds = sounds;
-    options.menuActions.startFreeLife = [this] { ++freeLives; };
+    options.menuActions.startLife = [this] { ++freeLives; };
     options.menuActions.quit = [this] { ++quits; };
     RegisterGameScene(*engine, std::move(options));
     engine->scenes().LoadScene(kGameScene);
@@ -98,6 +98,13 @@ class GameSceneRun : public ::testing::Test {
   static std::string Caption(const engine::Handle<engine::ui::Text>& text) {
     return text.get() == nullptr ? std::string("<none>") : text->text();
   }
+  // The caption of a button of `screen` (shown or not).
+  static std::string ButtonCaption(HMScreen* screen, const std::string& button) {
+    for (auto* text : screen->gameObject().GetComponentsInChildren<engine::ui::Text>(true)) {
+      if (text->gameObject().name() == "txt" + button) return text->text();
+    }
+    return "<none>";
+  }
   std::string StoredLang() const {
     const auto json = ParseJson(Global::DecryptString(testing::ReadText(saves() / "data.dta")));
     return json.has_value() ? std::string((*json)["lang"]) : std::string("<unreadable>");
@@ -129,8 +136,8 @@ TEST_F(GameSceneRun, AFirstRunSavesAFreshRecordInTheDeviceLanguageAndOpensTheMen
   EXPECT_FALSE(main()->IsLoaderShown());
   EXPECT_EQ(Global::GameData->lang, "es");
   EXPECT_EQ(StoredLang(), "es");
-  EXPECT_EQ(Caption(menu->txtBtNewLife), "Nueva vida");
-  EXPECT_EQ(Caption(menu->txtBtExit), "Salir");
+  EXPECT_EQ(ButtonCaption(menu, "btNewLife"), "Nueva vida");
+  EXPECT_EQ(ButtonCaption(menu, "btExit"), "Salir");
   // The keeper hands the first button to the keyboard and pads.
   Frame();
   ASSERT_NE(engine::ui::EventSystem::Of(*engine), nullptr);
@@ -155,7 +162,7 @@ TEST_F(GameSceneRun, AStoredLanguageWinsOverTheDeviceOnTheNextRun) {
   MainMenu* menu = RunToMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Global::GameData->lang, "en");
-  EXPECT_EQ(Caption(menu->txtBtNewLife), "New life");
+  EXPECT_EQ(ButtonCaption(menu, "btNewLife"), "New life");
   EXPECT_EQ(StoredLang(), "en");
   // With sounds, the root's sound component plays the menu's music.
   ASSERT_NE(presentation::SoundManager::Instance(), nullptr);
@@ -211,7 +218,7 @@ TEST_F(GameSceneRun, StartUpWithNoArtFolderStillReachesTheMenu) {
   EXPECT_FALSE(installed.controls);
   MainMenu* menu = RunToMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(Caption(menu->txtBtNewLife), "New life");
+  EXPECT_EQ(ButtonCaption(menu, "btNewLife"), "New life");
 }
 
 }  // namespace
