@@ -19,6 +19,7 @@
 #include "lib/random_source.hpp"
 #include "presentation/life_scene.hpp"
 #include "presentation/sound/sound_bank.hpp"
+#include "screens/overlay_settings.hpp"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -55,6 +56,7 @@ struct Options {
   bool autopilot = false;
   std::vector<std::string> presses;
   std::vector<std::string> typed;
+  std::string overlay;
 };
 
 // Keys pressed at given frames: down at the frame, up at the next.
@@ -117,6 +119,9 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
   options.menuActions.startLife = [&engine] { engine.scenes().LoadScene(sprigel::presentation::kLifeScene); };
   options.menuActions.version = kVersion;
   options.menuActions.quit = [&engine] { engine.Quit(); };
+  if (o.overlay == "settings") {
+    options.onMenuShown = [](sprigel::Main& main) { sprigel::OverlaySettings::Open(main, {}); };
+  }
   // Synthesised on first use; the life scene has its own.
   options.sounds = std::make_shared<const sprigel::presentation::SoundBank>();
   return options;
@@ -278,6 +283,8 @@ int main(int argc, char** argv) {
       ->check([](const std::string& text) {
         return ParsePress(text) ? std::string() : std::string("expected KEY@FRAME, such as Return@60");
       });
+  app.add_option("--overlay", o.overlay, "Open an overlay over the main menu once it is up: the pause menu")
+      ->check(CLI::IsMember({"settings"}));
   app.add_option("--type", o.typed, "With --headless: type UTF-8 text at a frame, TEXT@FRAME")
       ->check([](const std::string& text) {
         const std::size_t at = text.rfind('@');

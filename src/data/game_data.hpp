@@ -73,6 +73,13 @@ class GameData {
   std::int32_t totalPets = 0;
   std::int32_t totalSons = 0;
   std::int32_t totalDiesFromLightning = 0;
+  // Accessibility, written only when changed from these defaults: the text size step (0 small, 1 as
+  // drawn, 2 large), reduced motion, the colour-blind safe palette, holding to run.
+  static constexpr std::int32_t kTextSizeSteps = 3;
+  std::int32_t textSize = 1;
+  bool reducedMotion = false;
+  bool colorBlind = false;
+  bool holdToRun = false;
   // Shared: a mission life refers to the game record's own mission.
   std::vector<std::shared_ptr<MissionData>> missions;
 

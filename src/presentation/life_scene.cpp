@@ -27,17 +27,20 @@ namespace sprigel::presentation {
 
 namespace {
 
-// The walk key of the in-game bindings.
+// The walk key of the in-game bindings. Taps run and a hold walks; with the record's hold-to-run a
+// hold counts as taps in a row, so it runs.
 class BoundControls : public PlayerControlSource {
  public:
-  explicit BoundControls(engine::EngineContext& engine) : _engine(&engine) {}
+  BoundControls(engine::EngineContext& engine, const GameData& game) : _engine(&engine), _game(&game) {}
   PlayerControls Read(float) override {
     SprigelInputManager& input = SprigelInputManager::Instance(*_engine);
-    return {input.Walk(), input.WalkPressed()};
+    const bool held = input.WalkPressed();
+    return {input.Walk() || (_game->holdToRun && held), held};
   }
 
  private:
   engine::EngineContext* _engine;
+  const GameData* _game;
 };
 
 // Owns the records and the stand-in HUD of the scene's life; the controller sits on a child.
@@ -67,7 +70,7 @@ class LifeHolder : public engine::Component {
     if (options.autopilot) {
       controls = std::make_unique<Autopilot>(options.seed);
     } else {
-      controls = std::make_unique<BoundControls>(engine);
+      controls = std::make_unique<BoundControls>(engine, *game);
     }
   }
 

@@ -14,6 +14,7 @@
 #include "input/hm_button.hpp"
 #include "input/sprigel_input_manager.hpp"
 #include "lib/textos.hpp"
+#include "screens/accessibility.hpp"
 #include "screens/main_menu.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/menu_widgets.hpp"
@@ -164,7 +165,12 @@ bool ItemMission::AcceptPressed() {
 
 void ItemMission::Update() {
   engine::ui::Selectable::Update();
-  if (_blinkIcon) {
+  MainMenu* menu = _mainMenu.get();
+  const GameData* record = menu != nullptr && menu->actions.gameData ? menu->actions.gameData() : nullptr;
+  if (_blinkIcon && !accessibility::Blinks(record)) {
+    // Reduced motion: a steady warning.
+    if (engine::ui::Image* icon = imgIconSpecial.get()) icon->gameObject().SetActive(true);
+  } else if (_blinkIcon) {
     _blinkTimer += engine().time().deltaTime();
     if (_blinkTimer >= kBlinkSeconds) {
       _blinkTimer -= kBlinkSeconds;

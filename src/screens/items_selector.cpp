@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform_utility.hpp"
 #include "engine/ui/text.hpp"
 #include "input/sprigel_input_manager.hpp"
+#include "screens/accessibility.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/menu_widgets.hpp"
 
@@ -22,7 +23,6 @@ constexpr int kPrimary = 1;
 constexpr std::uint32_t kArrow = 0x7A5C3E;
 constexpr std::uint32_t kArrowLit = 0xE8891C;
 constexpr std::uint32_t kBarBack = 0xE6D9C2;
-constexpr std::uint32_t kBarFill = 0x9CFF96;
 
 bool Inside(const engine::Handle<engine::ui::RectTransform>& rect, engine::Vec2 pointer) {
   const engine::ui::RectTransform* r = rect.get();
@@ -158,13 +158,20 @@ void ItemsSelector::OnMove(const engine::ui::AxisEventData& eventData) {
   engine::ui::Selectable::OnMove(eventData);
 }
 
+void ItemsSelector::SetBarColor(std::uint32_t rgb) {
+  if (engine::ui::Image* bar = imgBar.get()) bar->SetColor(engine::Color::FromRgb(rgb));
+}
+
 ItemsSelector& ItemsSelector::Build(engine::GameObject& parent, const std::string& name, TYPE type,
-                                    engine::Vec2 position) {
+                                    engine::Vec2 position, bool compact) {
   using namespace menu_widgets;
   engine::EngineContext& engine = parent.engine();
   engine::GameObject& root = engine.CreateGameObject(name, &parent.transform());
   engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(root);
-  rect.SetSizeDelta({900.0f, 170.0f});
+  const float height = compact ? 130.0f : 170.0f;
+  const float titleY = compact ? 36.0f : 48.0f;
+  const float valueY = compact ? -22.0f : -28.0f;
+  rect.SetSizeDelta({900.0f, height});
   rect.SetAnchoredPosition(position);
   auto& background = root.AddComponent<engine::ui::Image>();
   background.SetColor(engine::Color::FromRgb(kCard));
@@ -173,15 +180,15 @@ ItemsSelector& ItemsSelector::Build(engine::GameObject& parent, const std::strin
   selector.imgBackground = &background;
   selector.SetTargetGraphic(&background);
   selector.SetTransition(engine::ui::Transition::None);
-  selector.txtTitle = &AddLabel(root, "txtTitle", "", {860.0f, 60.0f}, {0.0f, 48.0f}, 38, kLeaf);
+  selector.txtTitle = &AddLabel(root, "txtTitle", "", {860.0f, 56.0f}, {0.0f, titleY}, compact ? 32 : 38, kLeaf);
 
-  auto arrow = [&engine, &root](const std::string& arrowName, float x, const char* glyph,
+  auto arrow = [&engine, &root, valueY](const std::string& arrowName, float x, const char* glyph,
                                 engine::Handle<engine::ui::Image>& image,
                                 engine::Handle<engine::ui::RectTransform>& arrowRect) {
     engine::GameObject& go = engine.CreateGameObject(arrowName, &root.transform());
     engine::ui::RectTransform& r = engine::ui::EnsureRectTransform(go);
     r.SetSizeDelta({90.0f, 80.0f});
-    r.SetAnchoredPosition({x, -28.0f});
+    r.SetAnchoredPosition({x, valueY});
     auto& img = go.AddComponent<engine::ui::Image>();
     img.SetRaycastTarget(false);
     if (auto* art = engine.service<engine::SpriteLibrary>(); art != nullptr && art->Has("menu_flecha")) {
@@ -197,18 +204,18 @@ ItemsSelector& ItemsSelector::Build(engine::GameObject& parent, const std::strin
   arrow("imgLeft", -380.0f, "<", selector.imgLeft, selector.rtLeft);
   arrow("imgRight", 380.0f, ">", selector.imgRight, selector.rtRight);
 
-  selector.text = &AddLabel(root, "txtValue", "", {640.0f, 80.0f}, {0.0f, -28.0f}, 44);
+  selector.text = &AddLabel(root, "txtValue", "", {640.0f, 70.0f}, {0.0f, valueY}, compact ? 38 : 44);
   engine::GameObject& bar = engine.CreateGameObject("rtBar", &root.transform());
   engine::ui::RectTransform& barRect = engine::ui::EnsureRectTransform(bar);
   barRect.SetSizeDelta({620.0f, 44.0f});
-  barRect.SetAnchoredPosition({0.0f, -28.0f});
+  barRect.SetAnchoredPosition({0.0f, valueY});
   auto& barBack = bar.AddComponent<engine::ui::Image>();
   barBack.SetColor(engine::Color::FromRgb(kBarBack));
   barBack.SetRaycastTarget(false);
   engine::GameObject& fill = engine.CreateGameObject("imgBar", &bar.transform());
   engine::ui::EnsureRectTransform(fill).Stretch();
   auto& fillImage = fill.AddComponent<engine::ui::Image>();
-  fillImage.SetColor(engine::Color::FromRgb(kBarFill));
+  fillImage.SetColor(engine::Color::FromRgb(accessibility::kBarFill));
   fillImage.SetType(engine::ui::ImageType::Filled);
   fillImage.SetFillOrigin(engine::ui::FillOrigin::Left);
   fillImage.SetRaycastTarget(false);

@@ -9,6 +9,7 @@
 #include "engine/core/math.hpp"
 #include "engine/ui/selectable.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,9 +68,12 @@ class ItemsSelector : public engine::ui::Selectable {
   // Left and right change the value; only up and down leave the picker.
   void OnMove(const engine::ui::AxisEventData& eventData) override;
 
-  // A picker named `name` under `parent`, its centre at `position`.
+  // The bar's fill colour (the palette of the accessibility settings).
+  void SetBarColor(std::uint32_t rgb);
+
+  // A picker named `name` under `parent`, its centre at `position`; a compact one is lower.
   static ItemsSelector& Build(engine::GameObject& parent, const std::string& name, TYPE type,
-                              engine::Vec2 position);
+                              engine::Vec2 position, bool compact = false);
 
  private:
   void Changed();

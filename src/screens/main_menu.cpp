@@ -268,7 +268,9 @@ void MainMenu::Dispose() {
 
 void MainMenu::Update() {
   const bool held = engine().input().GetKey(SDL_SCANCODE_ESCAPE);
-  const bool onMain = buttonsEnabled && ShownSubScreen() == ToString(SubScreen::SubMain);
+  const Main* m = main.get();
+  const bool onMain = buttonsEnabled && ShownSubScreen() == ToString(SubScreen::SubMain) &&
+                      (m == nullptr || m->overlays().empty());
   if (!held) {
     _escapeArmed = true;
   } else if (!onMain) {

@@ -41,6 +41,6 @@ engine::GameObject& AddTitledPanel(engine::GameObject& root, const std::string& 
 
 // A plain card behind a panel's content.
 engine::GameObject& AddCard(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
-                            engine::Vec2 position, std::uint32_t rgb = kPaper, float alpha = 0.92f);
+                            engine::Vec2 position, std::uint32_t rgb = kPaper, float alpha = 1.0f);
 
 }  // namespace sprigel::menu_widgets

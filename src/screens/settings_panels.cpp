@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "lib/textos.hpp"
+#include "screens/accessibility.hpp"
 #include "screens/control_pictures.hpp"
 #include "screens/items_selector.hpp"
 #include "screens/main_screens.hpp"
@@ -71,6 +72,8 @@ void ControlsRows(engine::GameObject& panel) {
 
 void SettingsPanels::Build(engine::GameObject& root, SubMenuPanels& panels, bool creditsInSettings) {
   engine::EngineContext& engine = root.engine();
+  panels_ = &panels;
+  root_ = &root;
 
   engine::GameObject& settings = Panel(root, panels, "SubSettings", "txtSettings");
   float y = 140.0f;
@@ -102,9 +105,15 @@ void SettingsPanels::Build(engine::GameObject& root, SubMenuPanels& panels, bool
   selectorLanguage = &ItemsSelector::Build(language, "selectorLanguage", ItemsSelector::TYPE::TEXT, {0.0f, 0.0f});
   AddMenuButton(language, "btDoneSettings", "txtDone", {0.0f, kDoneY});
 
-  engine::GameObject& accessibility = Panel(root, panels, "SubAccessibility", "txtAccessibility");
-  AddLabel(accessibility, "txtAccessibilityInfo", "txtAccessibilityInfo", {900.0f, 400.0f}, {0.0f, -20.0f}, 40);
-  AddMenuButton(accessibility, "btDoneSettings", "txtDone", {0.0f, kDoneY});
+  engine::GameObject& access = Panel(root, panels, "SubAccessibility", "txtAccessibility");
+  auto choice = [&access](const char* name, float at) {
+    return &ItemsSelector::Build(access, name, ItemsSelector::TYPE::TEXT, {0.0f, at}, true);
+  };
+  selectorTextSize = choice("selectorTextSize", 150.0f);
+  selectorReducedMotion = choice("selectorReducedMotion", 10.0f);
+  selectorColorBlind = choice("selectorColorBlind", -130.0f);
+  selectorHoldToRun = choice("selectorHoldToRun", -270.0f);
+  AddMenuButton(access, "btDoneSettings", "txtDone", {0.0f, kDoneY - 10.0f}, {560.0f, 80.0f});
 
   engine::GameObject& controls = Panel(root, panels, "SubControls", "txtControls");
   ControlsRows(controls);
@@ -142,10 +151,13 @@ void SettingsPanels::Init(const MenuActions& actions, engine::Handle<Main> main)
     resolution->valuesText = actions.resolutions ? actions.resolutions() : std::vector<std::string>{};
     resolution->selectedIndex = actions.resolutionIndex ? actions.resolutionIndex() : 0;
     resolution->Init([this](ItemsSelector& item) { OnResolutionChanged(item); });
+    // A display that reports no modes (a run without a window) has nothing to choose from.
+    resolution->gameObject().SetActive(!resolution->valuesText.empty());
   }
   if (ItemsSelector* quality = selectorQuality.get()) {
     quality->selectedIndex = actions.qualityLevel ? actions.qualityLevel() : static_cast<int>(kQualityLevels.size()) - 1;
     quality->Init([this](ItemsSelector& item) { OnQualityChanged(item); });
+    quality->gameObject().SetActive(static_cast<bool>(actions.setQualityLevel));
   }
   if (ItemsSelector* fx = selectorVolumeFx.get()) {
     fx->SetValueBar(static_cast<float>(record != nullptr ? record->sfxVolume : 100) / 100.0f);
@@ -155,7 +167,44 @@ void SettingsPanels::Init(const MenuActions& actions, engine::Handle<Main> main)
     music->SetValueBar(static_cast<float>(record != nullptr ? record->musicVolume : 100) / 100.0f);
     music->Init([this](ItemsSelector& item) { OnVolumeMusicChanged(item); });
   }
+  auto onOff = [this](const engine::Handle<ItemsSelector>& selector, bool value) {
+    if (ItemsSelector* s = selector.get()) {
+      s->selectedIndex = value ? 1 : 0;
+      s->Init([this](ItemsSelector&) { OnAccessibilityChanged(); });
+    }
+  };
+  if (ItemsSelector* size = selectorTextSize.get()) {
+    size->selectedIndex = record != nullptr ? record->textSize : 1;
+    size->Init([this](ItemsSelector&) { OnAccessibilityChanged(); });
+  }
+  onOff(selectorReducedMotion, record != nullptr && record->reducedMotion);
+  onOff(selectorColorBlind, record != nullptr && record->colorBlind);
+  onOff(selectorHoldToRun, record != nullptr && record->holdToRun);
   ResetTexts();
+  ApplyAccessibility();
+}
+
+GameData* SettingsPanels::Record() const {
+  return actions_ != nullptr && actions_->gameData ? actions_->gameData() : nullptr;
+}
+
+void SettingsPanels::OnAccessibilityChanged() {
+  GameData* record = Record();
+  if (record == nullptr) return;
+  if (ItemsSelector* s = selectorTextSize.get()) record->textSize = s->selectedIndex;
+  if (ItemsSelector* s = selectorReducedMotion.get()) record->reducedMotion = s->selectedIndex == 1;
+  if (ItemsSelector* s = selectorColorBlind.get()) record->colorBlind = s->selectedIndex == 1;
+  if (ItemsSelector* s = selectorHoldToRun.get()) record->holdToRun = s->selectedIndex == 1;
+  ApplyAccessibility();
+}
+
+void SettingsPanels::ApplyAccessibility() {
+  const GameData* record = Record();
+  if (engine::GameObject* root = root_.get()) accessibility::ApplyTextSize(*root, record);
+  if (panels_ != nullptr) panels_->slideSeconds = accessibility::SlideSeconds(record);
+  for (const auto* selector : {&selectorVolumeFx, &selectorVolumeMusic}) {
+    if (ItemsSelector* s = selector->get()) s->SetBarColor(accessibility::BarFill(record));
+  }
 }
 
 void SettingsPanels::ResetTexts() {
@@ -180,10 +229,24 @@ void SettingsPanels::ResetTexts() {
     quality->ResetText();
   }
   if (ItemsSelector* resolution = selectorResolution.get()) resolution->ResetText();
+  auto choices = [](const engine::Handle<ItemsSelector>& selector, const char* titleKey,
+                    std::initializer_list<const char*> keys) {
+    ItemsSelector* s = selector.get();
+    if (s == nullptr) return;
+    s->SetTxtTitle(Textos::getText(titleKey));
+    s->valuesText.clear();
+    for (const char* key : keys) s->valuesText.push_back(Textos::getText(key));
+    s->ResetText();
+  };
+  choices(selectorTextSize, "txtTextSize", {"txtTextSmall", "txtTextNormal", "txtTextLarge"});
+  choices(selectorReducedMotion, "txtReducedMotion", {"txtOff", "txtOn"});
+  choices(selectorColorBlind, "txtColorBlind", {"txtOff", "txtOn"});
+  choices(selectorHoldToRun, "txtHoldToRun", {"txtOff", "txtOn"});
 }
 
 void SettingsPanels::SetInteractable(bool interactable) {
-  for (const auto* selector : {&selectorQuality, &selectorResolution, &selectorVolumeFx, &selectorVolumeMusic}) {
+  for (const auto* selector : {&selectorQuality, &selectorResolution, &selectorVolumeFx, &selectorVolumeMusic,
+                               &selectorTextSize, &selectorReducedMotion, &selectorColorBlind, &selectorHoldToRun}) {
     if (ItemsSelector* s = selector->get()) s->SetInteractable(interactable);
   }
 }

@@ -16,6 +16,7 @@ class GameObject;
 
 namespace sprigel {
 
+class GameData;
 class ItemsSelector;
 class Main;
 class SubMenuPanels;
@@ -31,6 +32,10 @@ class SettingsPanels {
   engine::Handle<ItemsSelector> selectorResolution;
   engine::Handle<ItemsSelector> selectorVolumeFx;
   engine::Handle<ItemsSelector> selectorVolumeMusic;
+  engine::Handle<ItemsSelector> selectorTextSize;
+  engine::Handle<ItemsSelector> selectorReducedMotion;
+  engine::Handle<ItemsSelector> selectorColorBlind;
+  engine::Handle<ItemsSelector> selectorHoldToRun;
 
   // Builds the panels under `root` and lists them in `panels`; the credits button goes in the
   // settings list when `creditsInSettings`.
@@ -46,10 +51,18 @@ class SettingsPanels {
   void OnQualityChanged(ItemsSelector& item);
   void OnVolumeFxChanged(ItemsSelector& item);
   void OnVolumeMusicChanged(ItemsSelector& item);
+  // The accessibility pickers write the record and take effect at once.
+  void OnAccessibilityChanged();
+  // The record's accessibility settings on the screen: text size, slides, the bars' palette.
+  void ApplyAccessibility();
 
  private:
+  GameData* Record() const;
+
   const MenuActions* actions_ = nullptr;
   engine::Handle<Main> main_;
+  SubMenuPanels* panels_ = nullptr;
+  engine::Handle<engine::GameObject> root_;
 };
 
 }  // namespace sprigel

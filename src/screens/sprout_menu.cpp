@@ -19,6 +19,7 @@
 #include "input/hm_button.hpp"
 #include "input/sprigel_input_manager.hpp"
 #include "lib/textos.hpp"
+#include "screens/accessibility.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/overlay_slide.hpp"
 
@@ -105,6 +106,7 @@ void SproutMenu::Init(std::span<const std::any> parameters) {
       me->ContinueToGame();
     });
   }
+  accessibility::ApplyTextSize(gameObject(), actions.gameData ? actions.gameData() : nullptr);
   HMScreen::Init(parameters);
 }
 
@@ -146,7 +148,8 @@ void SproutMenu::InitAnim() {
     return;
   }
   FadeOut(*tweens, canvasLoader, kCurtainSeconds, wait);
-  if (engine::ui::Text* prompt = txtClick.get()) {
+  const GameData* record = actions.gameData ? actions.gameData() : nullptr;
+  if (engine::ui::Text* prompt = txtClick.get(); prompt != nullptr && accessibility::Blinks(record)) {
     engine::ui::DoFade(*tweens, *prompt, kPulseAlpha, kPulseSeconds)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetUnscaled();

@@ -15,7 +15,7 @@ namespace sprigel {
 
 namespace {
 
-void Slide(engine::Component& owner, engine::GameObject& panel, float toY, bool entering,
+void Slide(engine::Component& owner, engine::GameObject& panel, float toY, bool entering, float seconds,
            std::function<void()> then) {
   engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(panel);
   engine::TweenManager* tweens = engine::Tweens(owner.engine());
@@ -25,7 +25,7 @@ void Slide(engine::Component& owner, engine::GameObject& panel, float toY, bool 
     return;
   }
   tweens->Kill(rect);
-  engine::ui::DoAnchorPosY(*tweens, rect, toY, SubMenuPanels::kSlideSeconds)
+  engine::ui::DoAnchorPosY(*tweens, rect, toY, seconds)
       .SetEase(entering ? engine::Ease::OutExpo : engine::Ease::InExpo)
       .SetUnscaled()
       .OnComplete(std::move(then));
@@ -56,7 +56,7 @@ void SubMenuPanels::HideCurrentSubMenu(engine::Component& owner, std::function<v
     return;
   }
   engine::Handle<engine::GameObject> hidden(panel);
-  Slide(owner, *panel, BelowCanvasY(owner.gameObject()), false, [this, hidden, onComplete] {
+  Slide(owner, *panel, BelowCanvasY(owner.gameObject()), false, slideSeconds, [this, hidden, onComplete] {
     if (engine::GameObject* p = hidden.get()) p->SetActive(false);
     if (_rtActiveSubMenu.get() == hidden.get()) _rtActiveSubMenu = nullptr;
     if (onComplete) onComplete();
@@ -84,7 +84,7 @@ void SubMenuPanels::Show(engine::Component& owner, const std::string& name, std:
     panel->SetActive(true);
     engine::ui::EnsureRectTransform(*panel).SetAnchoredPositionY(BelowCanvasY(me->gameObject()));
     if (name == creditsPanel) RollCredits(*me);
-    Slide(*me, *panel, 0.0f, true, onShown);
+    Slide(*me, *panel, 0.0f, true, slideSeconds, onShown);
   });
 }
 

@@ -29,6 +29,8 @@ class SubMenuPanels {
   static constexpr float kCreditsSeconds = 60.0f;
 
   std::vector<engine::Handle<engine::GameObject>> rectTransformsSubMenu;
+  // Shorter with reduced motion.
+  float slideSeconds = kSlideSeconds;
   // The rolling text of the credits panel.
   engine::Handle<engine::ui::Text> rtCredits;
   // The name of the credits panel, which rolls while shown.

@@ -139,7 +139,12 @@ void MainStartup::OnGlobalsReady() {
   spdlog::info("Current Resolution ->{}x{}", current.width, current.height);
   StartSound();
   _state = StartupState::MenuRequested;
-  if (Main* manager = main()) manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds);
+  Main* manager = main();
+  if (manager == nullptr) return;
+  engine::Handle<Main> handle(manager);
+  manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds, [handle, shown = _options.onMenuShown] {
+    if (Main* m = handle.get(); m != nullptr && shown) shown(*m);
+  });
 }
 
 }  // namespace sprigel

@@ -38,6 +38,8 @@ struct MainStartupOptions {
   // stored volumes, the buttons' click, the pop-up's bubble, the menu music); silent without.
   std::shared_ptr<const presentation::SoundBank> sounds;
   MainMenu::Actions menuActions;
+  // Run once the main menu is up, with the screen manager (developer shortcuts).
+  std::function<void(Main&)> onMenuShown;
 };
 
 enum class StartupState { NotStarted, Loading, MenuRequested };
