@@ -164,6 +164,7 @@ void RunWindow(sprigel::engine::EngineLoop& loop, sprigel::engine::SdlPlatform& 
 int Run(const Options& o, const Presses& presses) {
   using namespace sprigel::engine;
   sprigel::PortingAchievements storefront;  // outlives the engine and its scenes
+  SdlPlatform* window = nullptr;              // the real window, while there is one
   EngineContext engine;
   EngineLoop loop(engine);
   InstallTweens(engine, loop);
@@ -206,7 +207,15 @@ int Run(const Options& o, const Presses& presses) {
   sprigel::presentation::RegisterLifeScene(engine, life);
   sprigel::demo::RegisterDemoScene(engine);
   const fs::path assetsDir = FindAssetsDir();
-  sprigel::RegisterGameScene(engine, GameOptions(engine, o, assetsDir));
+  sprigel::MainStartupOptions game = GameOptions(engine, o, assetsDir);
+  // The settings' resolutions switch the window to full screen at that size, once there is a window.
+  game.menuActions.setResolution = [&window](int index) {
+    sprigel::Global::currentResolutionIndex = index;
+    const auto& modes = sprigel::Global::availableResolutions;
+    if (window == nullptr || index < 0 || index >= static_cast<int>(modes.size())) return;
+    window->SetDisplayMode(modes[static_cast<std::size_t>(index)].width, modes[static_cast<std::size_t>(index)].height);
+  };
+  sprigel::RegisterGameScene(engine, std::move(game));
   if (o.scene == "life") {
     engine.scenes().LoadScene(sprigel::presentation::kLifeScene);
   } else if (o.scene == "demo") {
@@ -241,14 +250,16 @@ int Run(const Options& o, const Presses& presses) {
     return 0;
   }
 
-  SdlOptions window;
-  window.windowSize = *ParseSize(o.size);
-  window.fullscreen = o.fullscreen && !o.windowed;
-  window.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
-  SdlPlatform platform(window);
+  SdlOptions windowOptions;
+  windowOptions.windowSize = *ParseSize(o.size);
+  windowOptions.fullscreen = o.fullscreen && !o.windowed;
+  windowOptions.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
+  SdlPlatform platform(windowOptions);
+  window = &platform;
   engine.SetRenderer(&platform.renderer());
   InstallArt(engine, loop, o, assetsDir);
   RunWindow(loop, platform, o, presses);
+  window = nullptr;
   engine.SetRenderer(nullptr);
   return 0;
 }

@@ -58,6 +58,11 @@ void GameData::LoadFromJson(const Json& json) {
   ReadField(json, "reducedMotion", reducedMotion);
   ReadField(json, "colorBlind", colorBlind);
   ReadField(json, "holdToRun", holdToRun);
+  if (const auto keys = json.find("keyBindings"); keys != json.end() && keys->is_object()) {
+    for (const auto& [action, key] : keys->items()) {
+      if (key.is_string()) keyBindings[action] = key.get<std::string>();
+    }
+  }
   if (const Json* hats = FindArray(json, "unlockedHats")) {
     // Each hat at most once, whatever the save lists.
     for (const Json& element : *hats) {
@@ -105,6 +110,11 @@ Json GameData::ToJson() const {
   if (reducedMotion) json["reducedMotion"] = true;
   if (colorBlind) json["colorBlind"] = true;
   if (holdToRun) json["holdToRun"] = true;
+  if (!keyBindings.empty()) {
+    Json keys = Json::object();
+    for (const auto& [action, key] : keyBindings) keys[action] = key;
+    json["keyBindings"] = std::move(keys);
+  }
   if (!unlockedHats.empty()) json["unlockedHats"] = EnumListToJson(unlockedHats);
   if (!missions.empty()) {
     Json array = Json::array();

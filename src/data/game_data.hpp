@@ -8,6 +8,7 @@
 #include "data/mission_data.hpp"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,9 @@ class GameData {
   bool reducedMotion = false;
   bool colorBlind = false;
   bool holdToRun = false;
+  // The keyboard keys chosen for the in-game actions (action name to SDL scancode name); the
+  // default keys for the others.
+  std::map<std::string, std::string> keyBindings;
   // Shared: a mission life refers to the game record's own mission.
   std::vector<std::shared_ptr<MissionData>> missions;
 

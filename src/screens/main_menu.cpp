@@ -169,7 +169,9 @@ void MainMenu::OnButtonPressed(HMButton& button) {
     ShowSubScreen(SubScreen::SubMain);
   } else if (name == "btExit") {
     if (actions.quit) actions.quit();
-  } else {
+  } else if (!settings.OnControlsButton(name, [self = engine::Handle<MainMenu>(this)] {
+               if (MainMenu* me = self.get()) me->EnableButtons();
+             })) {
     EnableButtons();
   }
 }

@@ -136,7 +136,9 @@ void OverlaySettings::OnButtonPressed(HMButton& button) {
     ShowSubScreen(SubScreen::SubCredits);
   } else if (name == "btDone") {
     ShowSubScreen(SubScreen::SubMain);
-  } else {
+  } else if (!settings.OnControlsButton(name, [self = engine::Handle<OverlaySettings>(this)] {
+               if (OverlaySettings* me = self.get()) me->EnableButtons();
+             })) {
     EnableButtons();
   }
 }

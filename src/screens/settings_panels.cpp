@@ -10,11 +10,17 @@
 #include "lib/textos.hpp"
 #include "screens/accessibility.hpp"
 #include "screens/control_pictures.hpp"
+#include "input/input_action.hpp"
+#include "input/sprigel_input_manager.hpp"
 #include "screens/items_selector.hpp"
+#include "screens/key_capture.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/menu_actions.hpp"
 #include "screens/menu_widgets.hpp"
 #include "screens/sub_menu_panels.hpp"
+
+#include <SDL_keyboard.h>
+#include <SDL_scancode.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,40 +41,51 @@ engine::GameObject& Panel(engine::GameObject& root, SubMenuPanels& panels, const
   return panel;
 }
 
-void ControlsRows(engine::GameObject& panel) {
-  static constexpr Controls kRows[] = {Controls::Walk,    Controls::SelectLeft, Controls::SelectRight,
-                                       Controls::Action1, Controls::Action2,    Controls::Action3,
-                                       Controls::Pause,   Controls::Hats};
-  engine::EngineContext& engine = panel.engine();
+// The keyboard picture of `control`, or none.
+const engine::Sprite* KeyboardPicture(engine::EngineContext& engine, Controls control) {
   const ControlPictures* pictures = engine.service<ControlPictures>();
-  float y = 160.0f;
-  for (Controls control : kRows) {
-    const std::string name(ToString(control));
-    AddLabel(panel, "txtControl" + name, "txtControl" + name, {560.0f, 60.0f}, {-180.0f, y}, 34, kInk,
-             engine::ui::TextAnchor::MiddleLeft);
-    engine::GameObject& picture = engine.CreateGameObject("imgControl" + name, &panel.transform());
-    engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(picture);
-    rect.SetSizeDelta({150.0f, 60.0f});
-    rect.SetAnchoredPosition({260.0f, y});
-    auto& image = picture.AddComponent<engine::ui::Image>();
-    image.SetRaycastTarget(false);
-    image.SetPreserveAspect(true);
-    const engine::Sprite* sprite = nullptr;
-    if (pictures != nullptr) {
-      for (const ControlImage& entry : pictures->images()) {
-        if (entry.controlType == ControlType::Keyboard && entry.control == control) sprite = entry.image;
-      }
-    }
-    if (sprite != nullptr) {
-      image.SetSprite(std::shared_ptr<const engine::Sprite>(std::shared_ptr<const engine::Sprite>{}, sprite));
-    } else {
-      picture.SetActive(false);
-    }
-    y -= 64.0f;
+  if (pictures == nullptr) return nullptr;
+  for (const ControlImage& entry : pictures->images()) {
+    if (entry.controlType == ControlType::Keyboard && entry.control == control) return entry.image;
   }
+  return nullptr;
 }
 
 }  // namespace
+
+void SettingsPanels::BuildControls(engine::GameObject& panel) {
+  // The in-game actions in the order the input layer keeps them, each with the button that picks its key.
+  static constexpr Controls kRows[] = {Controls::SelectRight, Controls::SelectLeft, Controls::Walk,
+                                       Controls::Action1,     Controls::Action2,    Controls::Action3,
+                                       Controls::Pause};
+  engine::EngineContext& engine = panel.engine();
+  float y = 170.0f;
+  for (Controls control : kRows) {
+    const std::string name(ToString(control));
+    AddLabel(panel, "txtControl" + name, "txtControl" + name, {560.0f, 56.0f}, {-200.0f, y}, 32, kInk,
+             engine::ui::TextAnchor::MiddleLeft);
+    engine::GameObject& key = AddMenuButton(panel, "btKey" + name, "", {280.0f, y}, {300.0f, 54.0f}, 30);
+    keyButtons_.emplace_back(&key);
+    y -= 62.0f;
+  }
+  // The hats panel's key belongs to the menus and is not chosen here.
+  AddLabel(panel, "txtControlHats", "txtControlHats", {560.0f, 56.0f}, {-200.0f, y}, 32, kInk,
+           engine::ui::TextAnchor::MiddleLeft);
+  engine::GameObject& picture = engine.CreateGameObject("imgControlHats", &panel.transform());
+  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(picture);
+  rect.SetSizeDelta({150.0f, 54.0f});
+  rect.SetAnchoredPosition({280.0f, y});
+  auto& image = picture.AddComponent<engine::ui::Image>();
+  image.SetRaycastTarget(false);
+  image.SetPreserveAspect(true);
+  if (const engine::Sprite* sprite = KeyboardPicture(engine, Controls::Hats)) {
+    image.SetSprite(std::shared_ptr<const engine::Sprite>(std::shared_ptr<const engine::Sprite>{}, sprite));
+  } else {
+    picture.SetActive(false);
+  }
+  capture_ = &panel.AddComponent<KeyCapture>();
+}
+
 
 void SettingsPanels::Build(engine::GameObject& root, SubMenuPanels& panels, bool creditsInSettings) {
   engine::EngineContext& engine = root.engine();
@@ -116,21 +133,23 @@ void SettingsPanels::Build(engine::GameObject& root, SubMenuPanels& panels, bool
   AddMenuButton(access, "btDoneSettings", "txtDone", {0.0f, kDoneY - 10.0f}, {560.0f, 80.0f});
 
   engine::GameObject& controls = Panel(root, panels, "SubControls", "txtControls");
-  ControlsRows(controls);
-  AddMenuButton(controls, "btDoneSettings", "txtDone", {0.0f, kDoneY});
+  BuildControls(controls);
+  AddMenuButton(controls, "btResetControls", "txtResetControls", {-210.0f, kDoneY}, {400.0f, 80.0f}, 36);
+  AddMenuButton(controls, "btDoneSettings", "txtDone", {210.0f, kDoneY}, {400.0f, 80.0f});
 
   engine::GameObject& credits = Panel(root, panels, "SubCredits", "txtCredits");
   // The roll shows through a window between the title and the button.
   engine::GameObject& window = engine.CreateGameObject("rtCreditsWindow", &credits.transform());
   engine::ui::RectTransform& windowRect = engine::ui::EnsureRectTransform(window);
-  windowRect.SetSizeDelta({1000.0f, 560.0f});
-  windowRect.SetAnchoredPosition({0.0f, -60.0f});
+  windowRect.SetSizeDelta({1000.0f, -SubMenuPanels::kCreditsStartY});
+  windowRect.SetAnchoredPosition({0.0f, -56.0f});
   window.AddComponent<engine::ui::RectMask>();
   engine::ui::Text& roll = AddLabel(window, "rtCredits", "txtCreditsText", {940.0f, 1200.0f}, {0.0f, 0.0f}, 44,
                                     kInk, engine::ui::TextAnchor::UpperCenter);
   engine::ui::RectTransform& rollRect = engine::ui::EnsureRectTransform(roll.gameObject());
-  // Anchored to the window's bottom by its top edge: y is how far the text's top has risen.
-  rollRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  // Hung from the window's top by its own top: at the start y it waits just below the window, and
+  // at its own height it has left it at the top.
+  rollRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   rollRect.SetPivot({0.5f, 1.0f});
   panels.rtCredits = &roll;
   AddMenuButton(credits, "btDone", "txtBack", {0.0f, kDoneY});
@@ -182,6 +201,7 @@ void SettingsPanels::Init(const MenuActions& actions, engine::Handle<Main> main)
   onOff(selectorHoldToRun, record != nullptr && record->holdToRun);
   ResetTexts();
   ApplyAccessibility();
+  ApplyKeys();
 }
 
 GameData* SettingsPanels::Record() const {
@@ -205,6 +225,58 @@ void SettingsPanels::ApplyAccessibility() {
   for (const auto* selector : {&selectorVolumeFx, &selectorVolumeMusic}) {
     if (ItemsSelector* s = selector->get()) s->SetBarColor(accessibility::BarFill(record));
   }
+}
+
+SprigelInputManager* SettingsPanels::Input() const {
+  engine::GameObject* root = root_.get();
+  return root == nullptr ? nullptr : &SprigelInputManager::Instance(root->engine());
+}
+
+void SettingsPanels::ApplyKeys() {
+  const GameData* record = Record();
+  SprigelInputManager* input = Input();
+  if (record != nullptr && input != nullptr) input->ApplyKeyBindings(record->keyBindings);
+  ShowKeys();
+}
+
+void SettingsPanels::ShowKeys() {
+  SprigelInputManager* input = Input();
+  if (input == nullptr) return;
+  for (InputAction* action : input->CharacterControl().actions()) {
+    const std::vector<int> keys = action->keys();
+    for (const auto& handle : keyButtons_) {
+      engine::GameObject* button = handle.get();
+      if (button == nullptr || button->name() != "btKey" + action->name()) continue;
+      for (auto* text : button->GetComponentsInChildren<engine::ui::Text>(true)) {
+        text->SetText(keys.empty() ? std::string() : SDL_GetScancodeName(static_cast<SDL_Scancode>(keys.front())));
+      }
+    }
+  }
+}
+
+bool SettingsPanels::OnControlsButton(const std::string& name, std::function<void()> done) {
+  GameData* record = Record();
+  if (name == "btResetControls") {
+    if (record != nullptr) record->keyBindings.clear();
+    ApplyKeys();
+    if (done) done();
+    return true;
+  }
+  if (name.rfind("btKey", 0) != 0 || capture_.get() == nullptr) return false;
+  const std::string action = name.substr(5);
+  for (const auto& handle : keyButtons_) {
+    if (handle.get() == nullptr || handle->name() != name) continue;
+    for (auto* text : handle->GetComponentsInChildren<engine::ui::Text>(true)) text->SetText(Textos::getText("txtPressAKey"));
+  }
+  capture_->Arm([this, action, done](int scancode) {
+    GameData* chosen = Record();
+    if (chosen != nullptr && scancode >= 0) {
+      chosen->keyBindings[action] = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
+    }
+    ApplyKeys();
+    if (done) done();
+  });
+  return true;
 }
 
 void SettingsPanels::ResetTexts() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/handle.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace sprigel {
 
 class GameData;
 class ItemsSelector;
+class KeyCapture;
+class SprigelInputManager;
 class Main;
 class SubMenuPanels;
 struct MenuActions;
@@ -55,14 +58,24 @@ class SettingsPanels {
   void OnAccessibilityChanged();
   // The record's accessibility settings on the screen: text size, slides, the bars' palette.
   void ApplyAccessibility();
+  // The controls panel's buttons: one waits for the key of its action, the reset brings back the
+  // default keys; `done` once the choice is made. False for any other button.
+  bool OnControlsButton(const std::string& name, std::function<void()> done);
 
  private:
   GameData* Record() const;
+  void BuildControls(engine::GameObject& panel);
+  SprigelInputManager* Input() const;
+  // The record's keys on the input layer, and on the buttons.
+  void ApplyKeys();
+  void ShowKeys();
 
   const MenuActions* actions_ = nullptr;
   engine::Handle<Main> main_;
   SubMenuPanels* panels_ = nullptr;
   engine::Handle<engine::GameObject> root_;
+  std::vector<engine::Handle<engine::GameObject>> keyButtons_;
+  engine::Handle<KeyCapture> capture_;
 };
 
 }  // namespace sprigel

@@ -86,6 +86,18 @@ void SdlPlatform::SetFullscreen(bool on) {
   }
 }
 
+void SdlPlatform::SetDisplayMode(int width, int height) {
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_DisplayMode wanted{};
+  wanted.w = width;
+  wanted.h = height;
+  SDL_DisplayMode mode{};
+  if (display < 0 || SDL_GetClosestDisplayMode(display, &wanted, &mode) == nullptr ||
+      SDL_SetWindowDisplayMode(window_, &mode) != 0 || SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
+    spdlog::warn("[Platform] Display mode {}x{}: {}", width, height, SDL_GetError());
+  }
+}
+
 bool SdlPlatform::HandleHotkey(const SDL_KeyboardEvent& key) {
   if (key.type != SDL_KEYDOWN) return false;
   const SDL_Scancode sc = key.keysym.scancode;

@@ -48,6 +48,8 @@ class SdlPlatform final : public Platform {
 
   bool fullscreen() const;
   void SetFullscreen(bool on);
+  // Full screen in the display's mode closest to `width` × `height`.
+  void SetDisplayMode(int width, int height);
   // Saves the current screen into the screenshot folder; the path, or empty on failure.
   std::string SaveScreenshot();
   // Saves the screen to `path` after the next frame is drawn.
