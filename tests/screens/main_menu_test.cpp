@@ -6,8 +6,11 @@
 #include "menus_fixture.hpp"
 
 #include "data/mission_data.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "screens/accessibility.hpp"
 #include "screens/item_mission.hpp"
 #include "screens/items_selector.hpp"
 #include "screens/overlay_popup_ok_ko.hpp"
@@ -228,6 +231,73 @@ TEST_F(MainMenuRun, EscapeQuitsFromTheMainListOnlyAndNextOpensTheMissions) {
   PressShown(menu, "btDone");
   PressShown(menu, "btExit");
   EXPECT_EQ(quits, 2);
+}
+
+TEST_F(MainMenuRun, EachAccessibilitySettingAndAChosenKeyTakeEffectAtOnce) {
+  MainMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  auto* canvasOf = canvas.GetComponent<engine::ui::Canvas>();
+  EXPECT_FLOAT_EQ(canvasOf->textScale(), 1.0f);
+  PressShown(menu, "btSettings");
+  PressShown(menu, "btAcces");
+  SettingsPanels& s = menu->settings;
+  EXPECT_EQ(Selected(), &s.selectorTextSize->gameObject());
+  Key(SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(record.textSize, 2);
+  EXPECT_FLOAT_EQ(canvasOf->textScale(), accessibility::kTextScales[2]);
+  Key(SDL_SCANCODE_DOWN);
+  Key(SDL_SCANCODE_RIGHT);
+  EXPECT_TRUE(record.reducedMotion);
+  EXPECT_FLOAT_EQ(menu->panels.slideSeconds, accessibility::kReducedSlideSeconds);
+  Key(SDL_SCANCODE_DOWN);
+  Key(SDL_SCANCODE_RIGHT);
+  EXPECT_TRUE(record.colorBlind);
+  const engine::Color fill = s.selectorVolumeMusic->imgBar->color();
+  EXPECT_EQ(fill, engine::Color::FromRgb(accessibility::kBarFillColorBlind));
+  Key(SDL_SCANCODE_DOWN);
+  Key(SDL_SCANCODE_RIGHT);
+  EXPECT_TRUE(record.holdToRun);
+  EXPECT_EQ(s.selectorHoldToRun->text->text(), "On");
+  PressShown(menu, "btDoneSettings");
+  EXPECT_EQ(saves, 1);
+
+  // Reduced motion: the mission list's hazard warning stays lit.
+  PressShown(menu, "btDone");
+  PressShown(menu, "btMisiones");
+  for (const auto& item : menu->listItemMissions) {
+    const MissionData* d = item->Data();
+    if (!(d->topota || d->lightning || d->moths)) continue;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_TRUE(item->iconShown());
+      Run(0.3f);
+    }
+    break;
+  }
+
+  // A new key for walking: the button waits, K answers, and the walk follows K and no longer Space.
+  PressShown(menu, "btDone");
+  PressShown(menu, "btSettings");
+  PressShown(menu, "btControls");
+  PressShown(menu, "btKeyWalk");
+  EXPECT_EQ(ButtonCaption(menu, "btKeyWalk"), Textos::getText("txtPressAKey"));
+  EXPECT_FALSE(menu->ButtonsEnabled());
+  Key(SDL_SCANCODE_K);
+  EXPECT_EQ(record.keyBindings["Walk"], "K");
+  EXPECT_EQ(ButtonCaption(menu, "btKeyWalk"), "K");
+  EXPECT_TRUE(menu->ButtonsEnabled());
+  SprigelInputManager& input = SprigelInputManager::Instance(engine);
+  auto walkOn = [&](int scancode) {
+    Frame({engine::KeyEvent{scancode, true}});
+    const bool walked = input.Walk();
+    Frame({engine::KeyEvent{scancode, false}});
+    return walked;
+  };
+  EXPECT_TRUE(walkOn(SDL_SCANCODE_K));
+  EXPECT_FALSE(walkOn(SDL_SCANCODE_SPACE));
+  PressShown(menu, "btResetControls");
+  EXPECT_TRUE(record.keyBindings.empty());
+  EXPECT_EQ(ButtonCaption(menu, "btKeyWalk"), "Space");
+  EXPECT_TRUE(walkOn(SDL_SCANCODE_SPACE));
 }
 
 }  // namespace

@@ -13,16 +13,20 @@
 #include "engine/input/input.hpp"
 #include "engine/tween/tween_install.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/text.hpp"
 #include "lib/textos.hpp"
 #include "port/port_test_support.hpp"
 #include "presentation/sound/sound_bank.hpp"
 #include "presentation/sound/sound_manager.hpp"
+#include "input/sprigel_input_manager.hpp"
+#include "screens/accessibility.hpp"
 #include "screens/main_menu.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/overlay_popup_ok_ko.hpp"
 
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -167,6 +171,33 @@ TEST_F(GameSceneRun, AStoredLanguageWinsOverTheDeviceOnTheNextRun) {
   // With sounds, the root's sound component plays the menu's music.
   ASSERT_NE(presentation::SoundManager::Instance(), nullptr);
   EXPECT_EQ(presentation::SoundManager::Instance()->CurrentMusic(), sounds->sndMusicMenu);
+}
+
+TEST_F(GameSceneRun, ReadingSettingsAndAChosenKeySurviveARestartOfTheProgram) {
+  Boot();
+  ASSERT_NE(RunToMenu(), nullptr);
+  Global::GameData->textSize = 2;
+  Global::GameData->reducedMotion = true;
+  Global::GameData->keyBindings["Walk"] = "K";
+  bool saved = false;
+  Global::SaveData([&saved](const TaskResult& r) { saved = r.Status; });
+  ASSERT_TRUE(RunUntil([&saved] { return saved; }));
+  Shutdown();
+
+  Global::ResetState();
+  Textos::Reset();
+  Boot();
+  MainMenu* menu = RunToMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Global::GameData->textSize, 2);
+  EXPECT_TRUE(Global::GameData->reducedMotion);
+  auto* canvas = menu->gameObject().GetComponentInParent<engine::ui::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_FLOAT_EQ(canvas->textScale(), accessibility::kTextScales[2]);
+  EXPECT_FLOAT_EQ(menu->panels.slideSeconds, accessibility::kReducedSlideSeconds);
+  SprigelInputManager* input = SprigelInputManager::Instance();
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->CharacterControl().Walk.keys(), (std::vector<int>{SDL_SCANCODE_K}));
 }
 
 TEST_F(GameSceneRun, AFailedSaveAsksThroughThePopUpAndTheMenuOpensUnsaved) {
