@@ -52,8 +52,14 @@ void MainMenu::Init(std::span<const std::any> parameters) {
     MainMenu* me = self.get();
     if (me == nullptr) return;
     if (engine::GameObject* resume = me->goBtContinueGame.get()) resume->SetActive(hasLife);
-    if (me->actions.deleteUnusedPolaroids) me->actions.deleteUnusedPolaroids();
-    me->HMScreen::Init(kept);
+    auto ready = [self, kept] {
+      if (MainMenu* menu = self.get()) menu->HMScreen::Init(kept);
+    };
+    if (me->actions.deleteUnusedPolaroids) {
+      me->actions.deleteUnusedPolaroids(std::move(ready));
+    } else {
+      ready();
+    }
   };
   if (actions.loadLife) {
     actions.loadLife(std::move(loaded));

@@ -45,8 +45,8 @@ struct MenuActions {
   std::function<void(int)> setQualityLevel;
   // The language codes the game offers, in the order the language picker lists them.
   std::vector<std::string> languages;
-  // Deletes the polaroid images that no stored life needs.
-  std::function<void()> deleteUnusedPolaroids;
+  // Deletes the polaroid images that no stored life needs, then calls back.
+  std::function<void(std::function<void()>)> deleteUnusedPolaroids;
   // The application's version, shown after the studio's banner.
   std::string version;
 

@@ -1,6 +1,7 @@
 #include "app/root/menu_wiring.hpp"
 
 #include "app/global.hpp"
+#include "app/root/unused_polaroids.hpp"
 #include "presentation/sound/sound_manager.hpp"
 
 #include <string>
@@ -33,6 +34,7 @@ void WireMenuActions(MenuActions& actions) {
   });
   keep(actions.resolutionIndex, [] { return Global::currentResolutionIndex; });
   keep(actions.setResolution, [](int index) { Global::currentResolutionIndex = index; });
+  keep(actions.deleteUnusedPolaroids, [](std::function<void()> done) { DeleteUnusedPolaroids(std::move(done)); });
   if (actions.languages.empty()) actions.languages.assign(Global::availableLangs.begin(), Global::availableLangs.end());
 }
 

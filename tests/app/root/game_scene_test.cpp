@@ -200,6 +200,16 @@ TEST_F(GameSceneRun, ReadingSettingsAndAChosenKeySurviveARestartOfTheProgram) {
   EXPECT_EQ(input->CharacterControl().Walk.keys(), (std::vector<int>{SDL_SCANCODE_K}));
 }
 
+TEST_F(GameSceneRun, WithNoStoredLifeTheMenuDeletesEveryPolaroid) {
+  fs::create_directories(saves() / "polaroids");
+  for (const char* name : {"1700000000.jpg", "1700000100.jpg"}) testing::WriteText(saves() / "polaroids" / name, "png");
+  Boot();
+  MainMenu* menu = RunToMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->goBtContinueGame->activeSelf());
+  EXPECT_TRUE(fs::is_empty(saves() / "polaroids"));
+}
+
 TEST_F(GameSceneRun, AFailedSaveAsksThroughThePopUpAndTheMenuOpensUnsaved) {
   testing::ScriptedPort* scripted = nullptr;
   portFactory = [this, &scripted] {
