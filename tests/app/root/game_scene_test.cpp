@@ -11,6 +11,7 @@
 #include "engine/core/engine_loop.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
+#include "data/zevova_data.hpp"
 #include "engine/tween/tween_install.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -25,6 +26,7 @@
 #include "screens/main_menu.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/overlay_popup_ok_ko.hpp"
+#include "screens/sprout_menu.hpp"
 
 #include <SDL_scancode.h>
 #include <gtest/gtest.h>
@@ -208,6 +210,41 @@ TEST_F(GameSceneRun, WithNoStoredLifeTheMenuDeletesEveryPolaroid) {
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(menu->goBtContinueGame->activeSelf());
   EXPECT_TRUE(fs::is_empty(saves() / "polaroids"));
+}
+
+TEST_F(GameSceneRun, KeysReachMissionOneAndItsNamedSproutFromAFreshSave) {
+  Boot();
+  MainMenu* menu = RunToMenu();
+  ASSERT_NE(menu, nullptr);
+  auto input = [this](std::initializer_list<engine::InputEvent> events) {
+    engine->input().BeginFrame();
+    for (const engine::InputEvent& e : events) engine->input().Apply(e);
+    loop->Step(0.02, false);
+    if (Porting* porting = Porting::Instance()) testing::Frame(porting->currentPorting());
+  };
+  auto key = [&input](int scancode) {
+    input({engine::KeyEvent{scancode, true}});
+    input({engine::KeyEvent{scancode, false}});
+  };
+  Frame();
+  key(SDL_SCANCODE_DOWN);
+  key(SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(RunUntil([&] { return menu->ShownSubScreen() == "SubMissions" && menu->ButtonsEnabled(); }));
+  key(SDL_SCANCODE_RETURN);
+  auto sprout = [this] { return dynamic_cast<SproutMenu*>(main()->currentScreen()); };
+  ASSERT_TRUE(RunUntil([&] { return sprout() != nullptr && sprout()->waitingSprout(); }));
+  key(SDL_SCANCODE_X);
+  ASSERT_TRUE(RunUntil([&] { return sprout()->ButtonsEnabled(); }));
+  input({engine::TextInputEvent{"Mimi"}});
+  key(SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(RunUntil([this] { return freeLives == 1; }));
+  ASSERT_NE(Global::LifeData, nullptr);
+  EXPECT_EQ(Global::LifeData->gameMode, GameMode::Mission);
+  EXPECT_EQ(Global::LifeData->missionData->id, 1);
+  EXPECT_EQ(Global::LifeData->zevovaData->name, "Mimi");
+  ASSERT_TRUE(Global::currentObjectives.has_value());
+  EXPECT_EQ(Global::currentObjectives->size(), 3u);
+  EXPECT_FALSE(fs::exists(saves() / "life.dta")) << "a mission life is not stored";
 }
 
 TEST_F(GameSceneRun, AFailedSaveAsksThroughThePopUpAndTheMenuOpensUnsaved) {
