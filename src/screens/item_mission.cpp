@@ -228,24 +228,10 @@ ItemMission& ItemMission::Build(engine::GameObject& parent, float top) {
   promptImage.SetRaycastTarget(false);
   item.imgIcon = &promptImage;
 
-  engine::GameObject& lock = engine.CreateGameObject("goLocked", &root.transform());
-  engine::ui::RectTransform& lockRect = engine::ui::EnsureRectTransform(lock);
-  lockRect.SetSizeDelta({90.0f, 100.0f});
-  lockRect.SetAnchoredPosition({390.0f, 90.0f});
-  auto& lockImage = lock.AddComponent<engine::ui::Image>();
-  lockImage.SetRaycastTarget(false);
-  lockImage.SetPreserveAspect(true);
-  if (auto sprite = Art(engine, "menu_candado")) lockImage.SetSprite(sprite);
-  item.goLocked = &lock;
-
-  engine::GameObject& hazard = engine.CreateGameObject("imgIconSpecial", &root.transform());
-  engine::ui::RectTransform& hazardRect = engine::ui::EnsureRectTransform(hazard);
-  hazardRect.SetSizeDelta({90.0f, 90.0f});
-  hazardRect.SetAnchoredPosition({280.0f, 96.0f});
-  auto& hazardImage = hazard.AddComponent<engine::ui::Image>();
-  hazardImage.SetRaycastTarget(false);
-  hazardImage.SetPreserveAspect(true);
-  item.imgIconSpecial = &hazardImage;
+  engine::ui::Image& lock = AddPicture(root, "goLocked", {90.0f, 100.0f}, {390.0f, 90.0f});
+  if (auto sprite = Art(engine, "menu_candado")) lock.SetSprite(sprite);
+  item.goLocked = &lock.gameObject();
+  item.imgIconSpecial = &AddPicture(root, "imgIconSpecial", {90.0f, 90.0f}, {280.0f, 96.0f});
   return item;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/ui_tweens.hpp"
 #include "input/hm_button.hpp"
 #include "lib/hm_utils.hpp"
+#include "lib/enum_traits.hpp"
 #include "lib/textos.hpp"
 #include "screens/item_mission.hpp"
 #include "screens/main_screens.hpp"
@@ -154,25 +155,9 @@ void MainMenu::OnButtonPressed(HMButton& button) {
     }
   } else if (name == "btMisiones") {
     ShowSubScreen(SubScreen::SubMissions);
-  } else if (name == "btSettings") {
-    ShowSubScreen(SubScreen::SubSettings);
-  } else if (name == "btDoneSettings") {
-    if (actions.saveData) actions.saveData();
-    ShowSubScreen(SubScreen::SubSettings);
-  } else if (name == "btGraphics") {
-    ShowSubScreen(SubScreen::SubGraphics);
-  } else if (name == "btSound") {
-    ShowSubScreen(SubScreen::SubSound);
-  } else if (name == "btLang") {
-    ShowSubScreen(SubScreen::SubLanguage);
-  } else if (name == "btAcces") {
-    ShowSubScreen(SubScreen::SubAccessibility);
-  } else if (name == "btControls") {
-    ShowSubScreen(SubScreen::SubControls);
-  } else if (name == "btCredits") {
-    ShowSubScreen(SubScreen::SubCredits);
-  } else if (name == "btDone") {
-    ShowSubScreen(SubScreen::SubMain);
+  } else if (const auto panel = SettingsPanels::PanelOf(name)) {
+    if (name == "btDoneSettings" && actions.saveData) actions.saveData();
+    ShowSubScreen(EnumFromName<SubScreen>(*panel).value_or(SubScreen::SubMain));
   } else if (name == "btExit") {
     if (actions.quit) actions.quit();
   } else if (!settings.OnControlsButton(name, [self = engine::Handle<MainMenu>(this)] {

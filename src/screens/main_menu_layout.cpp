@@ -21,20 +21,6 @@ namespace {
 
 using namespace menu_widgets;
 
-constexpr std::uint32_t kMeadow = 0x8FC98A;
-
-void AddMeadow(engine::GameObject& root) {
-  engine::GameObject& meadow = root.engine().CreateGameObject("imgMeadow", &root.transform());
-  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(meadow);
-  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-  rect.SetPivot({0.5f, 0.0f});
-  rect.SetSizeDelta({0.0f, 230.0f});
-  rect.SetAnchoredPosition({0.0f, 0.0f});
-  auto& grass = meadow.AddComponent<engine::ui::Image>();
-  grass.SetColor(engine::Color::FromRgb(kMeadow));
-  grass.SetRaycastTarget(false);
-}
-
 engine::GameObject& Panel(engine::GameObject& root, MainMenu& menu, const std::string& name, std::string_view title) {
   engine::GameObject& panel = AddTitledPanel(root, name, title);
   menu.panels.rectTransformsSubMenu.emplace_back(&panel);
@@ -88,22 +74,14 @@ void BuildMissions(engine::GameObject& root, MainMenu& menu) {
 
 void MainMenu::RegisterTemplate(engine::Resources& resources, Actions actions) {
   resources.RegisterTemplate("Menus/MainMenu", [actions](engine::GameObject& root) {
-    engine::EngineContext& engine = root.engine();
     engine::ui::EnsureRectTransform(root).Stretch();
-    AddMeadow(root);
+    AddMeadow(root, 230.0f);
 
     MainMenu& menu = root.AddComponent<MainMenu>();
     menu.actions = actions;
-    engine::GameObject& logo = engine.CreateGameObject("imgLogo", &root.transform());
-    engine::ui::RectTransform& logoRect = engine::ui::EnsureRectTransform(logo);
-    logoRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    logoRect.SetSizeDelta({540.0f, 180.0f});
-    logoRect.SetAnchoredPosition({0.0f, -105.0f});
-    auto& logoImage = logo.AddComponent<engine::ui::Image>();
-    logoImage.SetRaycastTarget(false);
-    logoImage.SetPreserveAspect(true);
-    logoImage.SetColor(engine::Color::White());
-    menu._imgLogo = &logoImage;
+    engine::ui::Image& logo = AddPicture(root, "imgLogo", {540.0f, 180.0f}, {0.0f, -105.0f});
+    engine::ui::EnsureRectTransform(logo.gameObject()).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    menu._imgLogo = &logo;
 
     BuildMain(root, menu);
     BuildFreeLife(root, menu);

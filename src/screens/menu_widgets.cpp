@@ -11,13 +11,23 @@
 
 namespace sprigel::menu_widgets {
 
-engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, std::string_view key,
-                           engine::Vec2 size, engine::Vec2 position, int fontSize, std::uint32_t color,
-                           engine::ui::TextAnchor anchor) {
+namespace {
+
+engine::GameObject& AddRect(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
+                            engine::Vec2 position) {
   engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
   engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(go);
   rect.SetSizeDelta(size);
   rect.SetAnchoredPosition(position);
+  return go;
+}
+
+}  // namespace
+
+engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, std::string_view key,
+                           engine::Vec2 size, engine::Vec2 position, int fontSize, std::uint32_t color,
+                           engine::ui::TextAnchor anchor) {
+  engine::GameObject& go = AddRect(parent, name, size, position);
   engine::ui::Text& text = go.AddComponent<engine::ui::Text>();
   text.SetFontSize(fontSize);
   text.SetAlignment(anchor);
@@ -30,10 +40,7 @@ engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, 
 
 engine::GameObject& AddMenuButton(engine::GameObject& parent, const std::string& name, std::string_view key,
                                   engine::Vec2 position, engine::Vec2 size, int fontSize) {
-  engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
-  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(go);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
+  engine::GameObject& go = AddRect(parent, name, size, position);
   go.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(kButton));
   go.AddComponent<engine::ui::Button>();
   go.AddComponent<UiButtonBridge>();
@@ -60,14 +67,32 @@ engine::GameObject& AddTitledPanel(engine::GameObject& root, const std::string& 
 
 engine::GameObject& AddCard(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                             engine::Vec2 position, std::uint32_t rgb, float alpha) {
-  engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
-  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(go);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
+  engine::GameObject& go = AddRect(parent, name, size, position);
   auto& image = go.AddComponent<engine::ui::Image>();
   image.SetColor(engine::Color::FromRgb(rgb, alpha));
   image.SetRaycastTarget(false);
   return go;
+}
+
+engine::ui::Image& AddPicture(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
+                              engine::Vec2 position) {
+  auto& image = AddRect(parent, name, size, position).AddComponent<engine::ui::Image>();
+  image.SetRaycastTarget(false);
+  image.SetPreserveAspect(true);
+  return image;
+}
+
+engine::GameObject& AddMeadow(engine::GameObject& root, float height) {
+  engine::GameObject& meadow = root.engine().CreateGameObject("imgMeadow", &root.transform());
+  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(meadow);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  rect.SetPivot({0.5f, 0.0f});
+  rect.SetSizeDelta({0.0f, height});
+  rect.SetAnchoredPosition({0.0f, 0.0f});
+  auto& grass = meadow.AddComponent<engine::ui::Image>();
+  grass.SetColor(engine::Color::FromRgb(kMeadow));
+  grass.SetRaycastTarget(false);
+  return meadow;
 }
 
 }  // namespace sprigel::menu_widgets

@@ -14,6 +14,10 @@ namespace sprigel::engine {
 class GameObject;
 }  // namespace sprigel::engine
 
+namespace sprigel::engine::ui {
+class Image;
+}  // namespace sprigel::engine::ui
+
 namespace sprigel::menu_widgets {
 
 inline constexpr std::uint32_t kInk = 0x3B2A1E;
@@ -22,6 +26,7 @@ inline constexpr std::uint32_t kButton = 0xF2C14E;
 inline constexpr std::uint32_t kPaper = 0xFFF8E7;
 inline constexpr std::uint32_t kCard = 0xFFFDF6;
 inline constexpr std::uint32_t kCardSelected = 0xFFD897;
+inline constexpr std::uint32_t kMeadow = 0x8FC98A;
 
 // A text field under `parent`; with a key it shows that key's text and follows the language.
 engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, std::string_view key,
@@ -38,6 +43,13 @@ engine::GameObject& AddSubPanel(engine::GameObject& root, const std::string& nam
 
 // A sub-menu panel with its card and, with a key, its title.
 engine::GameObject& AddTitledPanel(engine::GameObject& root, const std::string& name, std::string_view titleKey);
+
+// A picture under `parent` that keeps its sprite's proportions and lets the pointer through.
+engine::ui::Image& AddPicture(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
+                              engine::Vec2 position);
+
+// The meadow along the bottom of a screen, `height` tall.
+engine::GameObject& AddMeadow(engine::GameObject& root, float height);
 
 // A plain card behind a panel's content.
 engine::GameObject& AddCard(engine::GameObject& parent, const std::string& name, engine::Vec2 size,

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_tweens.hpp"
 #include "input/hm_button.hpp"
 #include "input/sprigel_input_manager.hpp"
+#include "lib/enum_traits.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/menu_widgets.hpp"
 #include "screens/overlay_slide.hpp"
@@ -117,25 +118,9 @@ void OverlaySettings::OnButtonPressed(HMButton& button) {
     Close("RESTART");
   } else if (name == "btSaveAndExit") {
     Close("EXIT");
-  } else if (name == "btSettings") {
-    ShowSubScreen(SubScreen::SubSettings);
-  } else if (name == "btDoneSettings") {
-    if (actions.saveData) actions.saveData();
-    ShowSubScreen(SubScreen::SubSettings);
-  } else if (name == "btGraphics") {
-    ShowSubScreen(SubScreen::SubGraphics);
-  } else if (name == "btSound") {
-    ShowSubScreen(SubScreen::SubSound);
-  } else if (name == "btLang") {
-    ShowSubScreen(SubScreen::SubLanguage);
-  } else if (name == "btAcces") {
-    ShowSubScreen(SubScreen::SubAccessibility);
-  } else if (name == "btControls") {
-    ShowSubScreen(SubScreen::SubControls);
-  } else if (name == "btCredits") {
-    ShowSubScreen(SubScreen::SubCredits);
-  } else if (name == "btDone") {
-    ShowSubScreen(SubScreen::SubMain);
+  } else if (const auto panel = SettingsPanels::PanelOf(name)) {
+    if (name == "btDoneSettings" && actions.saveData) actions.saveData();
+    ShowSubScreen(EnumFromName<SubScreen>(*panel).value_or(SubScreen::SubMain));
   } else if (!settings.OnControlsButton(name, [self = engine::Handle<OverlaySettings>(this)] {
                if (OverlaySettings* me = self.get()) me->EnableButtons();
              })) {

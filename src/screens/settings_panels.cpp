@@ -71,21 +71,26 @@ void SettingsPanels::BuildControls(engine::GameObject& panel) {
   // The hats panel's key belongs to the menus and is not chosen here.
   AddLabel(panel, "txtControlHats", "txtControlHats", {560.0f, 56.0f}, {-200.0f, y}, 32, kInk,
            engine::ui::TextAnchor::MiddleLeft);
-  engine::GameObject& picture = engine.CreateGameObject("imgControlHats", &panel.transform());
-  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(picture);
-  rect.SetSizeDelta({150.0f, 54.0f});
-  rect.SetAnchoredPosition({280.0f, y});
-  auto& image = picture.AddComponent<engine::ui::Image>();
-  image.SetRaycastTarget(false);
-  image.SetPreserveAspect(true);
+  engine::ui::Image& image = AddPicture(panel, "imgControlHats", {150.0f, 54.0f}, {280.0f, y});
   if (const engine::Sprite* sprite = KeyboardPicture(engine, Controls::Hats)) {
     image.SetSprite(std::shared_ptr<const engine::Sprite>(std::shared_ptr<const engine::Sprite>{}, sprite));
   } else {
-    picture.SetActive(false);
+    image.gameObject().SetActive(false);
   }
   capture_ = &panel.AddComponent<KeyCapture>();
 }
 
+
+std::optional<std::string> SettingsPanels::PanelOf(const std::string& button) {
+  static const std::pair<const char*, const char*> kPanels[] = {
+      {"btSettings", "SubSettings"}, {"btDoneSettings", "SubSettings"}, {"btGraphics", "SubGraphics"},
+      {"btSound", "SubSound"},       {"btLang", "SubLanguage"},         {"btAcces", "SubAccessibility"},
+      {"btControls", "SubControls"}, {"btCredits", "SubCredits"},       {"btDone", "SubMain"}};
+  for (const auto& [name, panel] : kPanels) {
+    if (button == name) return std::string(panel);
+  }
+  return std::nullopt;
+}
 
 void SettingsPanels::Build(engine::GameObject& root, SubMenuPanels& panels, bool creditsInSettings) {
   engine::EngineContext& engine = root.engine();

@@ -8,6 +8,7 @@
 #include "engine/core/handle.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ class SettingsPanels {
   engine::Handle<ItemsSelector> selectorReducedMotion;
   engine::Handle<ItemsSelector> selectorColorBlind;
   engine::Handle<ItemsSelector> selectorHoldToRun;
+
+  // The sub-menu a button of the settings opens ("btDone": the main list); nothing for any other
+  // button. "btDoneSettings" saves the game record first, which its screen does.
+  static std::optional<std::string> PanelOf(const std::string& button);
 
   // Builds the panels under `root` and lists them in `panels`; the credits button goes in the
   // settings list when `creditsInSettings`.

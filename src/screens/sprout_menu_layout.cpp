@@ -23,7 +23,6 @@ using namespace menu_widgets;
 
 constexpr std::uint32_t kNight = 0x000000;
 constexpr std::uint32_t kCurtain = 0xFFF8E7;
-constexpr std::uint32_t kMeadow = 0x8FC98A;
 constexpr float kPreviewScale = 2.6f;
 
 engine::GameObject& Layer(engine::GameObject& root, const std::string& name, std::uint32_t rgb, float alpha) {
@@ -36,14 +35,8 @@ engine::GameObject& Layer(engine::GameObject& root, const std::string& name, std
 }
 
 engine::ui::Image& Preview(engine::GameObject& root, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
-  engine::GameObject& go = root.engine().CreateGameObject(name, &root.transform());
-  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(go);
-  rect.SetSizeDelta({size.x * kPreviewScale, size.y * kPreviewScale});
-  rect.SetAnchoredPosition(at);
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetRaycastTarget(false);
-  image.SetPreserveAspect(true);
-  go.SetActive(false);
+  engine::ui::Image& image = AddPicture(root, name, {size.x * kPreviewScale, size.y * kPreviewScale}, at);
+  image.gameObject().SetActive(false);
   return image;
 }
 
@@ -56,14 +49,7 @@ void SproutMenu::RegisterTemplate(engine::Resources& resources, MenuActions acti
     SproutMenu& menu = root.AddComponent<SproutMenu>();
     menu.actions = actions;
 
-    engine::GameObject& meadow = engine.CreateGameObject("imgMeadow", &root.transform());
-    engine::ui::RectTransform& meadowRect = engine::ui::EnsureRectTransform(meadow);
-    meadowRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    meadowRect.SetPivot({0.5f, 0.0f});
-    meadowRect.SetSizeDelta({0.0f, 400.0f});
-    auto& grass = meadow.AddComponent<engine::ui::Image>();
-    grass.SetColor(engine::Color::FromRgb(kMeadow));
-    grass.SetRaycastTarget(false);
+    AddMeadow(root, 400.0f);
 
     // Body, face and leaves of the drawings' own proportions (140×150, 80×60, 100×90).
     menu.imgPelos = &Preview(root, "imgPelos", {100.0f, 90.0f}, {0.0f, 330.0f});
