@@ -164,7 +164,7 @@ void RunWindow(sprigel::engine::EngineLoop& loop, sprigel::engine::SdlPlatform& 
 int Run(const Options& o, const Presses& presses) {
   using namespace sprigel::engine;
   sprigel::PortingAchievements storefront;  // outlives the engine and its scenes
-  SdlPlatform* window = nullptr;              // the real window, while there is one
+  SdlPlatform* window = nullptr;            // the real window, while there is one
   EngineContext engine;
   EngineLoop loop(engine);
   InstallTweens(engine, loop);
@@ -213,7 +213,8 @@ int Run(const Options& o, const Presses& presses) {
     sprigel::Global::currentResolutionIndex = index;
     const auto& modes = sprigel::Global::availableResolutions;
     if (window == nullptr || index < 0 || index >= static_cast<int>(modes.size())) return;
-    window->SetDisplayMode(modes[static_cast<std::size_t>(index)].width, modes[static_cast<std::size_t>(index)].height);
+    window->SetDisplayMode(modes[static_cast<std::size_t>(index)].width,
+                           modes[static_cast<std::size_t>(index)].height);
   };
   sprigel::RegisterGameScene(engine, std::move(game));
   if (o.scene == "life") {
@@ -301,7 +302,8 @@ int main(int argc, char** argv) {
         const std::size_t at = text.rfind('@');
         long long frame = 0;
         char rest = 0;
-        return at != std::string::npos && std::sscanf(text.c_str() + at + 1, "%lld%c", &frame, &rest) == 1 && frame >= 1
+        return at != std::string::npos && std::sscanf(text.c_str() + at + 1, "%lld%c", &frame, &rest) == 1 &&
+                       frame >= 1
                    ? std::string()
                    : std::string("expected TEXT@FRAME, such as Mimi@200");
       });

@@ -64,7 +64,8 @@ class LifeHolder : public engine::Component {
       } else {
         ownLife.CreateLife(GameMode::FreeLife, nullptr, *game);
       }
-      if (ownLife.missionData && ownLife.missionData->objectives) objectives = *ownLife.missionData->objectives;
+      if (ownLife.missionData && ownLife.missionData->objectives)
+        objectives = *ownLife.missionData->objectives;
     }
     if (life->zevovaData->name.empty()) life->zevovaData->name = "Sprout";
     if (options.autopilot) {
@@ -77,7 +78,7 @@ class LifeHolder : public engine::Component {
   GameData ownGame;
   GameData* game = nullptr;
   LifeData ownLife;
-  LifeData* life = &ownLife;  // the record the life plays: its own, or one named in the menus
+  LifeData* life = &ownLife;              // the record the life plays: its own, or one named in the menus
   std::vector<ObjectiveData> objectives;  // the mission's working copies
   TallyGameMenu hud;
   RandomSource random;

@@ -64,7 +64,10 @@ void ItemMission::Init(MainMenu& mainMenu, std::shared_ptr<MissionData> missionD
   ResetTexts();
   if (engine::GameObject* play = goBtAction.get()) play->SetActive(false);
   if (engine::GameObject* lock = goLocked.get()) lock->SetActive(_data->locked);
-  const char* hazard = _data->topota ? "topota" : _data->lightning ? "rayo_nube" : _data->moths ? "polilla" : nullptr;
+  const char* hazard = _data->topota      ? "topota"
+                       : _data->lightning ? "rayo_nube"
+                       : _data->moths     ? "polilla"
+                                          : nullptr;
   _blinkIcon = hazard != nullptr;
   if (engine::ui::Image* icon = imgIconSpecial.get()) {
     icon->gameObject().SetActive(_blinkIcon);
@@ -78,9 +81,11 @@ void ItemMission::Init(MainMenu& mainMenu, std::shared_ptr<MissionData> missionD
 
 void ItemMission::ResetTexts() {
   if (_data == nullptr) return;
-  if (engine::ui::Text* t = txtTitle.get()) t->SetText(Textos::getText("txtMission") + " " + std::to_string(_data->id));
+  if (engine::ui::Text* t = txtTitle.get())
+    t->SetText(Textos::getText("txtMission") + " " + std::to_string(_data->id));
   if (engine::ui::Text* t = txtDescription.get()) t->SetText(Textos::getText(_data->DescriptionKey()));
-  if (engine::ui::Text* t = txtBtAction.get()) t->SetText(Textos::getText(_data->completed ? "txtPlayAgain" : "txtPlay"));
+  if (engine::ui::Text* t = txtBtAction.get())
+    t->SetText(Textos::getText(_data->completed ? "txtPlayAgain" : "txtPlay"));
   for (std::size_t i = 0; i < itemGoals.size(); ++i) {
     engine::ui::Text* goal = itemGoals[i].get();
     if (goal == nullptr) continue;
@@ -114,7 +119,8 @@ void ItemMission::SetSelected(bool fromPointer) {
     const ControlType type = input.ControlType();
     if (input.GamePadPresent() || type == ControlType::Switch) {
       _controlAccept = type == ControlType::Switch ? Controls::Action3 : Controls::Walk;
-      if (Main* m = menu != nullptr ? menu->main.get() : nullptr) prompt = m->GetControlImages(type, _controlAccept);
+      if (Main* m = menu != nullptr ? menu->main.get() : nullptr)
+        prompt = m->GetControlImages(type, _controlAccept);
     }
   }
   SetIcon(prompt);
@@ -174,7 +180,8 @@ void ItemMission::Update() {
     _blinkTimer += engine().time().deltaTime();
     if (_blinkTimer >= kBlinkSeconds) {
       _blinkTimer -= kBlinkSeconds;
-      if (engine::ui::Image* icon = imgIconSpecial.get()) icon->gameObject().SetActive(!icon->gameObject().activeSelf());
+      if (engine::ui::Image* icon = imgIconSpecial.get())
+        icon->gameObject().SetActive(!icon->gameObject().activeSelf());
     }
   }
   if (!_buttonEnabled) return;

@@ -112,7 +112,8 @@ void ItemsSelector::Update() {
   const engine::Vec2 pointer = input.mousePosition();
   if (type == TYPE::BAR && input.GetMouseButton(kPrimary) && Inside(rtBar, pointer)) {
     const engine::ui::RectTransform& bar = *rtBar.get();
-    const engine::Vec2 local = engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(bar, pointer);
+    const engine::Vec2 local =
+        engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(bar, pointer);
     const float width = bar.rect().width;
     if (width > 0.0f) {
       // The pivot sits at the bar's middle.
@@ -153,7 +154,8 @@ void ItemsSelector::OnDeselect(const engine::ui::BaseEventData& eventData) {
 }
 
 void ItemsSelector::OnMove(const engine::ui::AxisEventData& eventData) {
-  if (eventData.moveDir == engine::ui::MoveDirection::Left || eventData.moveDir == engine::ui::MoveDirection::Right)
+  if (eventData.moveDir == engine::ui::MoveDirection::Left ||
+      eventData.moveDir == engine::ui::MoveDirection::Right)
     return;
   engine::ui::Selectable::OnMove(eventData);
 }
@@ -180,11 +182,12 @@ ItemsSelector& ItemsSelector::Build(engine::GameObject& parent, const std::strin
   selector.imgBackground = &background;
   selector.SetTargetGraphic(&background);
   selector.SetTransition(engine::ui::Transition::None);
-  selector.txtTitle = &AddLabel(root, "txtTitle", "", {860.0f, 56.0f}, {0.0f, titleY}, compact ? 32 : 38, kLeaf);
+  selector.txtTitle =
+      &AddLabel(root, "txtTitle", "", {860.0f, 56.0f}, {0.0f, titleY}, compact ? 32 : 38, kLeaf);
 
   auto arrow = [&engine, &root, valueY](const std::string& arrowName, float x, const char* glyph,
-                                engine::Handle<engine::ui::Image>& image,
-                                engine::Handle<engine::ui::RectTransform>& arrowRect) {
+                                        engine::Handle<engine::ui::Image>& image,
+                                        engine::Handle<engine::ui::RectTransform>& arrowRect) {
     engine::GameObject& go = engine.CreateGameObject(arrowName, &root.transform());
     engine::ui::RectTransform& r = engine::ui::EnsureRectTransform(go);
     r.SetSizeDelta({90.0f, 80.0f});

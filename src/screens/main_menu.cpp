@@ -14,8 +14,8 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "input/hm_button.hpp"
-#include "lib/hm_utils.hpp"
 #include "lib/enum_traits.hpp"
+#include "lib/hm_utils.hpp"
 #include "lib/textos.hpp"
 #include "screens/item_mission.hpp"
 #include "screens/main_screens.hpp"
@@ -36,7 +36,8 @@ bool MainMenu::FreeLifeUnlocked() const {
 }
 
 void MainMenu::Init(std::span<const std::any> parameters) {
-  if (engine::ui::Text* version = txtVersion.get()) version->SetText(std::string(kStudioBanner) + " - " + actions.version);
+  if (engine::ui::Text* version = txtVersion.get())
+    version->SetText(std::string(kStudioBanner) + " - " + actions.version);
   if (actions.currentObjectives) {
     if (auto* objectives = actions.currentObjectives()) objectives->reset();
   }
@@ -102,7 +103,8 @@ void MainMenu::ShowSubScreen(SubScreen subScreen) {
   DisableButtons();
   if (subScreen == SubScreen::SubMissions) {
     for (const auto& item : listItemMissions) {
-      if (item.get() != nullptr && item->Data() != nullptr && !item->Data()->locked) _rememberedMission = item;
+      if (item.get() != nullptr && item->Data() != nullptr && !item->Data()->locked)
+        _rememberedMission = item;
     }
   }
   engine::Handle<MainMenu> self(this);

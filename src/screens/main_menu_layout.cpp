@@ -1,7 +1,5 @@
 // The main menu's layout: the meadow, the logo, the version line and every sub-menu panel.
 
-#include "screens/main_menu.hpp"
-
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
@@ -11,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
+#include "screens/main_menu.hpp"
 #include "screens/menu_widgets.hpp"
 
 #include <utility>
@@ -21,7 +20,8 @@ namespace {
 
 using namespace menu_widgets;
 
-engine::GameObject& Panel(engine::GameObject& root, MainMenu& menu, const std::string& name, std::string_view title) {
+engine::GameObject& Panel(engine::GameObject& root, MainMenu& menu, const std::string& name,
+                          std::string_view title) {
   engine::GameObject& panel = AddTitledPanel(root, name, title);
   menu.panels.rectTransformsSubMenu.emplace_back(&panel);
   return panel;

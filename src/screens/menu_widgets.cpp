@@ -58,10 +58,12 @@ engine::GameObject& AddSubPanel(engine::GameObject& root, const std::string& nam
   return panel;
 }
 
-engine::GameObject& AddTitledPanel(engine::GameObject& root, const std::string& name, std::string_view titleKey) {
+engine::GameObject& AddTitledPanel(engine::GameObject& root, const std::string& name,
+                                   std::string_view titleKey) {
   engine::GameObject& panel = AddSubPanel(root, name);
   AddCard(panel, "imgCard", {1080.0f, 820.0f}, {0.0f, -90.0f});
-  if (!titleKey.empty()) AddLabel(panel, "txtPanelTitle", titleKey, {1000.0f, 80.0f}, {0.0f, 250.0f}, 50, kLeaf);
+  if (!titleKey.empty())
+    AddLabel(panel, "txtPanelTitle", titleKey, {1000.0f, 80.0f}, {0.0f, 250.0f}, 50, kLeaf);
   return panel;
 }
 

@@ -42,7 +42,8 @@ engine::GameObject& AddMenuButton(engine::GameObject& parent, const std::string&
 engine::GameObject& AddSubPanel(engine::GameObject& root, const std::string& name);
 
 // A sub-menu panel with its card and, with a key, its title.
-engine::GameObject& AddTitledPanel(engine::GameObject& root, const std::string& name, std::string_view titleKey);
+engine::GameObject& AddTitledPanel(engine::GameObject& root, const std::string& name,
+                                   std::string_view titleKey);
 
 // A picture under `parent` that keeps its sprite's proportions and lets the pointer through.
 engine::ui::Image& AddPicture(engine::GameObject& parent, const std::string& name, engine::Vec2 size,

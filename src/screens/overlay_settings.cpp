@@ -34,7 +34,9 @@ void FadeBackdrop(OverlaySettings& overlay, float to, std::function<void()> then
     if (then) then();
     return;
   }
-  engine::ui::DoFade(*tweens, *group, to, OverlaySettings::kBackdropSeconds).SetUnscaled().OnComplete(std::move(then));
+  engine::ui::DoFade(*tweens, *group, to, OverlaySettings::kBackdropSeconds)
+      .SetUnscaled()
+      .OnComplete(std::move(then));
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ void OverlaySettings::ShowSubScreen(SubScreen subScreen) {
   panels.Show(*this, std::string(ToString(subScreen)), [self] {
     OverlaySettings* me = self.get();
     if (me == nullptr) return;
-    if (auto* events = engine::ui::EventSystem::Of(me->engine())) events->SetSelectedGameObject(me->GetFirstOrLastButton());
+    if (auto* events = engine::ui::EventSystem::Of(me->engine()))
+      events->SetSelectedGameObject(me->GetFirstOrLastButton());
     me->EnableButtons();
   });
 }

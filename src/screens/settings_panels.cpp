@@ -7,11 +7,11 @@
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "input/input_action.hpp"
+#include "input/sprigel_input_manager.hpp"
 #include "lib/textos.hpp"
 #include "screens/accessibility.hpp"
 #include "screens/control_pictures.hpp"
-#include "input/input_action.hpp"
-#include "input/sprigel_input_manager.hpp"
 #include "screens/items_selector.hpp"
 #include "screens/key_capture.hpp"
 #include "screens/main_screens.hpp"
@@ -80,7 +80,6 @@ void SettingsPanels::BuildControls(engine::GameObject& panel) {
   capture_ = &panel.AddComponent<KeyCapture>();
 }
 
-
 std::optional<std::string> SettingsPanels::PanelOf(const std::string& button) {
   static const std::pair<const char*, const char*> kPanels[] = {
       {"btSettings", "SubSettings"}, {"btDoneSettings", "SubSettings"}, {"btGraphics", "SubGraphics"},
@@ -112,19 +111,22 @@ void SettingsPanels::Build(engine::GameObject& root, SubMenuPanels& panels, bool
   AddMenuButton(settings, "btDone", "txtBack", {0.0f, std::min(y, kDoneY)});
 
   engine::GameObject& graphics = Panel(root, panels, "SubGraphics", "txtGraphics");
-  selectorQuality = &ItemsSelector::Build(graphics, "selectorQuality", ItemsSelector::TYPE::TEXT, {0.0f, 90.0f});
+  selectorQuality =
+      &ItemsSelector::Build(graphics, "selectorQuality", ItemsSelector::TYPE::TEXT, {0.0f, 90.0f});
   selectorResolution =
       &ItemsSelector::Build(graphics, "selectorResolution", ItemsSelector::TYPE::TEXT, {0.0f, -110.0f});
   AddMenuButton(graphics, "btDoneSettings", "txtDone", {0.0f, kDoneY});
 
   engine::GameObject& sound = Panel(root, panels, "SubSound", "txtSound");
-  selectorVolumeFx = &ItemsSelector::Build(sound, "selectorVolumeFx", ItemsSelector::TYPE::BAR, {0.0f, 90.0f});
+  selectorVolumeFx =
+      &ItemsSelector::Build(sound, "selectorVolumeFx", ItemsSelector::TYPE::BAR, {0.0f, 90.0f});
   selectorVolumeMusic =
       &ItemsSelector::Build(sound, "selectorVolumeMusic", ItemsSelector::TYPE::BAR, {0.0f, -110.0f});
   AddMenuButton(sound, "btDoneSettings", "txtDone", {0.0f, kDoneY});
 
   engine::GameObject& language = Panel(root, panels, "SubLanguage", "txtLanguage");
-  selectorLanguage = &ItemsSelector::Build(language, "selectorLanguage", ItemsSelector::TYPE::TEXT, {0.0f, 0.0f});
+  selectorLanguage =
+      &ItemsSelector::Build(language, "selectorLanguage", ItemsSelector::TYPE::TEXT, {0.0f, 0.0f});
   AddMenuButton(language, "btDoneSettings", "txtDone", {0.0f, kDoneY});
 
   engine::GameObject& access = Panel(root, panels, "SubAccessibility", "txtAccessibility");
@@ -149,8 +151,8 @@ void SettingsPanels::Build(engine::GameObject& root, SubMenuPanels& panels, bool
   windowRect.SetSizeDelta({1000.0f, -SubMenuPanels::kCreditsStartY});
   windowRect.SetAnchoredPosition({0.0f, -56.0f});
   window.AddComponent<engine::ui::RectMask>();
-  engine::ui::Text& roll = AddLabel(window, "rtCredits", "txtCreditsText", {940.0f, 1200.0f}, {0.0f, 0.0f}, 44,
-                                    kInk, engine::ui::TextAnchor::UpperCenter);
+  engine::ui::Text& roll = AddLabel(window, "rtCredits", "txtCreditsText", {940.0f, 1200.0f}, {0.0f, 0.0f},
+                                    44, kInk, engine::ui::TextAnchor::UpperCenter);
   engine::ui::RectTransform& rollRect = engine::ui::EnsureRectTransform(roll.gameObject());
   // Hung from the window's top by its own top: at the start y it waits just below the window, and
   // at its own height it has left it at the top.
@@ -167,7 +169,8 @@ void SettingsPanels::Init(const MenuActions& actions, engine::Handle<Main> main)
   if (ItemsSelector* language = selectorLanguage.get()) {
     const std::string lang = record != nullptr ? record->lang : std::string();
     const auto at = std::find(actions.languages.begin(), actions.languages.end(), lang);
-    language->selectedIndex = at == actions.languages.end() ? -1 : static_cast<int>(at - actions.languages.begin());
+    language->selectedIndex =
+        at == actions.languages.end() ? -1 : static_cast<int>(at - actions.languages.begin());
     Main::Log("Lang: " + lang + " index: " + std::to_string(language->selectedIndex));
     language->Init([this](ItemsSelector& item) { OnLanguageChanged(item); });
   }
@@ -179,7 +182,8 @@ void SettingsPanels::Init(const MenuActions& actions, engine::Handle<Main> main)
     resolution->gameObject().SetActive(!resolution->valuesText.empty());
   }
   if (ItemsSelector* quality = selectorQuality.get()) {
-    quality->selectedIndex = actions.qualityLevel ? actions.qualityLevel() : static_cast<int>(kQualityLevels.size()) - 1;
+    quality->selectedIndex =
+        actions.qualityLevel ? actions.qualityLevel() : static_cast<int>(kQualityLevels.size()) - 1;
     quality->Init([this](ItemsSelector& item) { OnQualityChanged(item); });
     quality->gameObject().SetActive(static_cast<bool>(actions.setQualityLevel));
   }
@@ -253,7 +257,8 @@ void SettingsPanels::ShowKeys() {
       engine::GameObject* button = handle.get();
       if (button == nullptr || button->name() != "btKey" + action->name()) continue;
       for (auto* text : button->GetComponentsInChildren<engine::ui::Text>(true)) {
-        text->SetText(keys.empty() ? std::string() : SDL_GetScancodeName(static_cast<SDL_Scancode>(keys.front())));
+        text->SetText(keys.empty() ? std::string()
+                                   : SDL_GetScancodeName(static_cast<SDL_Scancode>(keys.front())));
       }
     }
   }
@@ -271,7 +276,8 @@ bool SettingsPanels::OnControlsButton(const std::string& name, std::function<voi
   const std::string action = name.substr(5);
   for (const auto& handle : keyButtons_) {
     if (handle.get() == nullptr || handle->name() != name) continue;
-    for (auto* text : handle->GetComponentsInChildren<engine::ui::Text>(true)) text->SetText(Textos::getText("txtPressAKey"));
+    for (auto* text : handle->GetComponentsInChildren<engine::ui::Text>(true))
+      text->SetText(Textos::getText("txtPressAKey"));
   }
   capture_->Arm([this, action, done](int scancode) {
     GameData* chosen = Record();
@@ -296,13 +302,15 @@ void SettingsPanels::ResetTexts() {
   if (ItemsSelector* language = selectorLanguage.get()) {
     language->valuesText.clear();
     if (actions_ != nullptr) {
-      for (const std::string& code : actions_->languages) language->valuesText.push_back(Textos::getText("txt_" + code));
+      for (const std::string& code : actions_->languages)
+        language->valuesText.push_back(Textos::getText("txt_" + code));
     }
     language->ResetText();
   }
   if (ItemsSelector* quality = selectorQuality.get()) {
     quality->valuesText.clear();
-    for (const std::string& level : kQualityLevels) quality->valuesText.push_back(Textos::getText("txtQ_" + level));
+    for (const std::string& level : kQualityLevels)
+      quality->valuesText.push_back(Textos::getText("txtQ_" + level));
     quality->ResetText();
   }
   if (ItemsSelector* resolution = selectorResolution.get()) resolution->ResetText();
@@ -322,8 +330,9 @@ void SettingsPanels::ResetTexts() {
 }
 
 void SettingsPanels::SetInteractable(bool interactable) {
-  for (const auto* selector : {&selectorQuality, &selectorResolution, &selectorVolumeFx, &selectorVolumeMusic,
-                               &selectorTextSize, &selectorReducedMotion, &selectorColorBlind, &selectorHoldToRun}) {
+  for (const auto* selector :
+       {&selectorQuality, &selectorResolution, &selectorVolumeFx, &selectorVolumeMusic, &selectorTextSize,
+        &selectorReducedMotion, &selectorColorBlind, &selectorHoldToRun}) {
     if (ItemsSelector* s = selector->get()) s->SetInteractable(interactable);
   }
 }

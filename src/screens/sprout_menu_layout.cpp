@@ -1,8 +1,6 @@
 // The sprout menu's layout: the preview of the turnip, the two dark layers over it, the prompt, the
 // naming heading, the name field, the continue button and the screen's own curtain in front.
 
-#include "screens/sprout_menu.hpp"
-
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
@@ -12,6 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "screens/menu_widgets.hpp"
+#include "screens/sprout_menu.hpp"
 
 #include <utility>
 
@@ -34,7 +33,8 @@ engine::GameObject& Layer(engine::GameObject& root, const std::string& name, std
   return go;
 }
 
-engine::ui::Image& Preview(engine::GameObject& root, const std::string& name, engine::Vec2 size, engine::Vec2 at) {
+engine::ui::Image& Preview(engine::GameObject& root, const std::string& name, engine::Vec2 size,
+                           engine::Vec2 at) {
   engine::ui::Image& image = AddPicture(root, name, {size.x * kPreviewScale, size.y * kPreviewScale}, at);
   image.gameObject().SetActive(false);
   return image;
@@ -72,8 +72,8 @@ void SproutMenu::RegisterTemplate(engine::Resources& resources, MenuActions acti
     headingRect.SetSizeDelta({1200.0f, 90.0f});
     headingRect.SetAnchoredPosition({0.0f, kHeadingY});
     menu.goTxtNameYourTurnip = &heading;
-    menu.txtNameYourTurnip =
-        &AddLabel(heading, "txtNameYourTurnip", "txtNameYourTurnip", {1200.0f, 90.0f}, {0.0f, 0.0f}, 56, kInk);
+    menu.txtNameYourTurnip = &AddLabel(heading, "txtNameYourTurnip", "txtNameYourTurnip", {1200.0f, 90.0f},
+                                       {0.0f, 0.0f}, 56, kInk);
 
     engine::GameObject& field = engine.CreateGameObject("inputName", &root.transform());
     engine::ui::RectTransform& fieldRect = engine::ui::EnsureRectTransform(field);
@@ -84,14 +84,15 @@ void SproutMenu::RegisterTemplate(engine::Resources& resources, MenuActions acti
     auto& input = field.AddComponent<engine::ui::InputField>();
     input.SetTargetGraphic(&fieldBack);
     input.SetCharacterLimit(kNameCharacters);
-    engine::ui::Text& typed =
-        AddLabel(field, "txtName", "", {560.0f, 80.0f}, {0.0f, 0.0f}, 48, kInk, engine::ui::TextAnchor::MiddleLeft);
+    engine::ui::Text& typed = AddLabel(field, "txtName", "", {560.0f, 80.0f}, {0.0f, 0.0f}, 48, kInk,
+                                       engine::ui::TextAnchor::MiddleLeft);
     typed.SetWrap(false);
     input.SetTextComponent(&typed);
     menu.inputName = &input;
     menu.firstButtonToSelect = &field;
 
-    menu.goBtContinue = &AddMenuButton(root, "btContinue", "txtContinue", {300.0f, kNameFieldY}, {320.0f, 90.0f});
+    menu.goBtContinue =
+        &AddMenuButton(root, "btContinue", "txtContinue", {300.0f, kNameFieldY}, {320.0f, 90.0f});
 
     menu.canvasLoader = &Layer(root, "canvasLoader", kCurtain, 1.0f);
   });

@@ -104,7 +104,8 @@ void SubMenuPanels::RollCredits(engine::Component& owner) {
 void SubMenuPanels::StopCredits(engine::Component& owner) {
   engine::ui::Text* credits = rtCredits.get();
   engine::TweenManager* tweens = engine::Tweens(owner.engine());
-  if (credits != nullptr && tweens != nullptr) tweens->Kill(engine::ui::EnsureRectTransform(credits->gameObject()));
+  if (credits != nullptr && tweens != nullptr)
+    tweens->Kill(engine::ui::EnsureRectTransform(credits->gameObject()));
 }
 
 }  // namespace sprigel

@@ -211,7 +211,8 @@ TEST_F(MainMenuRun, ChoosingTheLanguageSetReloadsNothingAndAnotherReloadsEveryOp
   EXPECT_NE(ButtonCaption(menu, "btDoneSettings"), "Done");
   EXPECT_EQ(language->text->text(), "Español");
   EXPECT_EQ(language->txtTitle->text(), "Idioma");
-  EXPECT_EQ(Item(menu, 1) == nullptr ? "" : Item(menu, 1)->txtTitle->text(), Textos::getText("txtMission") + " 1");
+  EXPECT_EQ(Item(menu, 1) == nullptr ? "" : Item(menu, 1)->txtTitle->text(),
+            Textos::getText("txtMission") + " 1");
 }
 
 TEST_F(MainMenuRun, EscapeQuitsFromTheMainListOnlyAndNextOpensTheMissions) {

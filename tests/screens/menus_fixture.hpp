@@ -3,14 +3,13 @@
 // The menus on a headless interface, with a game record and a life record of the test's own in
 // place of the global state, and the menu actions counted.
 
-#include "screens/main_menu.hpp"
-#include "screens/menu_templates.hpp"
-
 #include "screens_fixture.hpp"
 
 #include "engine/ui/text.hpp"
 #include "input/sprigel_input_manager.hpp"
 #include "lib/textos.hpp"
+#include "screens/main_menu.hpp"
+#include "screens/menu_templates.hpp"
 
 #include <filesystem>
 #include <memory>

@@ -142,9 +142,10 @@ void MainStartup::OnGlobalsReady() {
   Main* manager = main();
   if (manager == nullptr) return;
   engine::Handle<Main> handle(manager);
-  manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds, [handle, shown = _options.onMenuShown] {
-    if (Main* m = handle.get(); m != nullptr && shown) shown(*m);
-  });
+  manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds,
+                        [handle, shown = _options.onMenuShown] {
+                          if (Main* m = handle.get(); m != nullptr && shown) shown(*m);
+                        });
 }
 
 }  // namespace sprigel

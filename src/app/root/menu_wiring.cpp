@@ -34,8 +34,10 @@ void WireMenuActions(MenuActions& actions) {
   });
   keep(actions.resolutionIndex, [] { return Global::currentResolutionIndex; });
   keep(actions.setResolution, [](int index) { Global::currentResolutionIndex = index; });
-  keep(actions.deleteUnusedPolaroids, [](std::function<void()> done) { DeleteUnusedPolaroids(std::move(done)); });
-  if (actions.languages.empty()) actions.languages.assign(Global::availableLangs.begin(), Global::availableLangs.end());
+  keep(actions.deleteUnusedPolaroids,
+       [](std::function<void()> done) { DeleteUnusedPolaroids(std::move(done)); });
+  if (actions.languages.empty())
+    actions.languages.assign(Global::availableLangs.begin(), Global::availableLangs.end());
 }
 
 }  // namespace sprigel

@@ -28,8 +28,7 @@ void DeleteUnusedPolaroids(std::function<void()> onComplete) {
   }
   spdlog::info("[Main] DeleteUnusedPolaroids 1");
   porting->GetFilesInDirectory(
-      kFolder, SaveIconController::ShowIcon,
-      [done](const std::optional<std::vector<std::string>>& files) {
+      kFolder, SaveIconController::ShowIcon, [done](const std::optional<std::vector<std::string>>& files) {
         spdlog::info("[Main] DeleteUnusedPolaroids GetFilesInDirectory");
         SaveIconController::HideIcon();
         // A folder that is not there yet lists nothing.

@@ -99,7 +99,8 @@ float Text::preferredWidth() {
 float Text::preferredHeight() {
   TextLayout layout;
   float ppu = 1.0f;
-  if (text_.empty() || !LayoutAt(text_, ScaledSize(fontSize_), wrap_ ? rectTransform().rect().width : 0.0f, layout, ppu))
+  if (text_.empty() ||
+      !LayoutAt(text_, ScaledSize(fontSize_), wrap_ ? rectTransform().rect().width : 0.0f, layout, ppu))
     return 0.0f;
   return static_cast<float>(layout.height) / ppu;
 }

@@ -7,21 +7,21 @@
 #include "app/root/game_art.hpp"
 #include "app/startup_fixture.hpp"
 #include "data/json_fields.hpp"
+#include "data/zevova_data.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
-#include "data/zevova_data.hpp"
 #include "engine/tween/tween_install.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/text.hpp"
+#include "input/sprigel_input_manager.hpp"
 #include "lib/textos.hpp"
 #include "port/port_test_support.hpp"
 #include "presentation/sound/sound_bank.hpp"
 #include "presentation/sound/sound_manager.hpp"
-#include "input/sprigel_input_manager.hpp"
 #include "screens/accessibility.hpp"
 #include "screens/main_menu.hpp"
 #include "screens/main_screens.hpp"
@@ -204,7 +204,8 @@ TEST_F(GameSceneRun, ReadingSettingsAndAChosenKeySurviveARestartOfTheProgram) {
 
 TEST_F(GameSceneRun, WithNoStoredLifeTheMenuDeletesEveryPolaroid) {
   fs::create_directories(saves() / "polaroids");
-  for (const char* name : {"1700000000.jpg", "1700000100.jpg"}) testing::WriteText(saves() / "polaroids" / name, "png");
+  for (const char* name : {"1700000000.jpg", "1700000100.jpg"})
+    testing::WriteText(saves() / "polaroids" / name, "png");
   Boot();
   MainMenu* menu = RunToMenu();
   ASSERT_NE(menu, nullptr);

@@ -93,7 +93,8 @@ void SdlPlatform::SetDisplayMode(int width, int height) {
   wanted.h = height;
   SDL_DisplayMode mode{};
   if (display < 0 || SDL_GetClosestDisplayMode(display, &wanted, &mode) == nullptr ||
-      SDL_SetWindowDisplayMode(window_, &mode) != 0 || SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
+      SDL_SetWindowDisplayMode(window_, &mode) != 0 ||
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
     spdlog::warn("[Platform] Display mode {}x{}: {}", width, height, SDL_GetError());
   }
 }
