@@ -213,7 +213,7 @@ ItemMission& ItemMission::Build(engine::GameObject& parent, float top) {
   item.SetTransition(engine::ui::Transition::None);
   item.txtTitle = &AddLabel(root, "txtTitle", "", {600.0f, 56.0f}, {-150.0f, 100.0f}, 42, kLeaf,
                             engine::ui::TextAnchor::MiddleLeft);
-  item.txtDescription = &AddLabel(root, "txtDescription", "", {880.0f, 70.0f}, {0.0f, 40.0f}, 28, kInk,
+  item.txtDescription = &AddLabel(root, "txtDescription", "", {760.0f, 70.0f}, {-60.0f, 40.0f}, 28, kInk,
                                   engine::ui::TextAnchor::MiddleLeft);
   for (int i = 0; i < 3; ++i) {
     engine::ui::Text& goal = AddLabel(root, "txtGoal" + std::to_string(i), "", {640.0f, 40.0f},

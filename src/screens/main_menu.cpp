@@ -7,10 +7,12 @@
 #include "engine/input/input.hpp"
 #include "engine/tween/tween_install.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "input/hm_button.hpp"
@@ -83,10 +85,19 @@ void MainMenu::BuildMissionItems() {
     top += kMissionSpacing;
   }
   content->SetSizeDelta({content->sizeDelta().x, top});
-  // Up and down walk the list in order, also to items the view does not show yet.
+  // Up and down walk the list in order, also to items the view does not show yet; below the last
+  // one is the way back.
+  engine::ui::Selectable* back = nullptr;
+  if (const engine::ui::ScrollRect* view = scrollMissions.get();
+      view != nullptr && view->transform().parent() != nullptr) {
+    for (auto* button :
+         view->transform().parent()->gameObject().GetComponentsInChildren<engine::ui::Button>(true)) {
+      if (button->gameObject().name() == "btDone") back = button;
+    }
+  }
   for (std::size_t i = 0; i < listItemMissions.size(); ++i) {
-    ItemMission* up = i > 0 ? listItemMissions[i - 1].get() : nullptr;
-    ItemMission* down = i + 1 < listItemMissions.size() ? listItemMissions[i + 1].get() : nullptr;
+    engine::ui::Selectable* up = i > 0 ? listItemMissions[i - 1].get() : nullptr;
+    engine::ui::Selectable* down = i + 1 < listItemMissions.size() ? listItemMissions[i + 1].get() : back;
     listItemMissions[i]->SetNavigationMode(engine::ui::NavigationMode::Explicit);
     listItemMissions[i]->SetExplicitNeighbours(up, down, nullptr, nullptr);
   }

@@ -97,18 +97,18 @@ void SettingsPanels::Build(engine::GameObject& root, SubMenuPanels& panels, bool
   root_ = &root;
 
   engine::GameObject& settings = Panel(root, panels, "SubSettings", "txtSettings");
-  float y = 140.0f;
+  // Six buttons and the way back fit the card when the credits are listed here too.
+  const float step = creditsInSettings ? 94.0f : 106.0f;
+  const engine::Vec2 size{560.0f, creditsInSettings ? 84.0f : 96.0f};
+  float y = creditsInSettings ? 165.0f : 140.0f;
   for (auto [name, key] : {std::pair{"btGraphics", "txtGraphics"}, std::pair{"btSound", "txtSound"},
                            std::pair{"btLang", "txtLanguage"}, std::pair{"btAcces", "txtAccessibility"},
                            std::pair{"btControls", "txtControls"}}) {
-    AddMenuButton(settings, name, key, {0.0f, y});
-    y -= 106.0f;
+    AddMenuButton(settings, name, key, {0.0f, y}, size);
+    y -= step;
   }
-  if (creditsInSettings) {
-    AddMenuButton(settings, "btCredits", "txtCredits", {0.0f, y});
-    y -= 106.0f;
-  }
-  AddMenuButton(settings, "btDone", "txtBack", {0.0f, std::min(y, kDoneY)});
+  if (creditsInSettings) AddMenuButton(settings, "btCredits", "txtCredits", {0.0f, y}, size);
+  AddMenuButton(settings, "btDone", "txtBack", {0.0f, kDoneY - (creditsInSettings ? 8.0f : 0.0f)}, size);
 
   engine::GameObject& graphics = Panel(root, panels, "SubGraphics", "txtGraphics");
   selectorQuality =
@@ -148,14 +148,14 @@ void SettingsPanels::Build(engine::GameObject& root, SubMenuPanels& panels, bool
   // The roll shows through a window between the title and the button.
   engine::GameObject& window = engine.CreateGameObject("rtCreditsWindow", &credits.transform());
   engine::ui::RectTransform& windowRect = engine::ui::EnsureRectTransform(window);
-  windowRect.SetSizeDelta({1000.0f, -SubMenuPanels::kCreditsStartY});
-  windowRect.SetAnchoredPosition({0.0f, -56.0f});
+  windowRect.SetSizeDelta({1000.0f, 540.0f});
+  windowRect.SetAnchoredPosition({0.0f, -50.0f});
   window.AddComponent<engine::ui::RectMask>();
   engine::ui::Text& roll = AddLabel(window, "rtCredits", "txtCreditsText", {940.0f, 1200.0f}, {0.0f, 0.0f},
                                     44, kInk, engine::ui::TextAnchor::UpperCenter);
   engine::ui::RectTransform& rollRect = engine::ui::EnsureRectTransform(roll.gameObject());
-  // Hung from the window's top by its own top: at the start y it waits just below the window, and
-  // at its own height it has left it at the top.
+  // Hung from the window's top by its own top: at the start y it waits below the window, and at its
+  // own height it has left it at the top.
   rollRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   rollRect.SetPivot({0.5f, 1.0f});
   panels.rtCredits = &roll;

@@ -116,6 +116,13 @@ TEST_F(MainMenuRun, TheMissionListSnapsToTheLastUnlockedMissionAndOnlyUnlockedOn
   EXPECT_EQ(life, nullptr);
   EXPECT_TRUE(menu->ButtonsEnabled());
 
+  // Below the last mission is the way back.
+  events->SetSelectedGameObject(&Item(menu, 25)->gameObject());
+  Key(SDL_SCANCODE_DOWN);
+  ASSERT_NE(Selected(), nullptr);
+  EXPECT_EQ(Selected()->name(), "btDone");
+  events->SetSelectedGameObject(&thirteen->gameObject());
+
   // Back up to 12 and Return: a mission life of mission 12, then the sprout menu.
   Key(SDL_SCANCODE_UP);
   Key(SDL_SCANCODE_RETURN);
