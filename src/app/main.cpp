@@ -25,6 +25,7 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -61,6 +62,8 @@ struct Options {
 
 // Keys pressed at given frames: down at the frame, up at the next.
 using Presses = std::multimap<std::int64_t, SDL_Scancode>;
+// Text typed at given frames.
+using Typed = std::multimap<std::int64_t, std::string>;
 
 std::optional<std::pair<std::int64_t, SDL_Scancode>> ParsePress(const std::string& text) {
   const std::size_t at = text.rfind('@');
@@ -149,19 +152,29 @@ void PushKey(SDL_Scancode key, bool down) {
   SDL_PushEvent(&event);
 }
 
-// Frames on the real window: the scripted keys go through SDL's own queue; the screenshot is
-// taken of the last frame.
+// Typed text as the keyboard gives it, in pieces that fit SDL's event.
+void PushText(const std::string& utf8) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  const std::size_t n = std::min(utf8.size(), sizeof(event.text.text) - 1);
+  utf8.copy(event.text.text, n);
+  SDL_PushEvent(&event);
+}
+
+// Frames on the real window: the scripted keys and text go through SDL's own queue; the screenshot
+// is taken of the last frame.
 void RunWindow(sprigel::engine::EngineLoop& loop, sprigel::engine::SdlPlatform& platform, const Options& o,
-               const Presses& presses) {
+               const Presses& presses, const Typed& typed) {
   for (std::int64_t frame = 1; o.frames <= 0 || frame <= o.frames; ++frame) {
     for (auto [it, end] = presses.equal_range(frame); it != end; ++it) PushKey(it->second, true);
     for (auto [it, end] = presses.equal_range(frame - 1); it != end; ++it) PushKey(it->second, false);
+    for (auto [it, end] = typed.equal_range(frame); it != end; ++it) PushText(it->second);
     if (frame == o.frames && !o.screenshot.empty()) platform.RequestScreenshot(o.screenshot);
     if (!loop.Frame(platform)) break;
   }
 }
 
-int Run(const Options& o, const Presses& presses) {
+int Run(const Options& o, const Presses& presses, const Typed& typed) {
   using namespace sprigel::engine;
   sprigel::PortingAchievements storefront;  // outlives the engine and its scenes
   SdlPlatform* window = nullptr;            // the real window, while there is one
@@ -230,10 +243,7 @@ int Run(const Options& o, const Presses& presses) {
     engine.SetRenderer(&platform.renderer());
     InstallArt(engine, loop, o, assetsDir);
     for (const auto& [frame, key] : presses) platform.script().KeyPress(frame, key);
-    for (const std::string& text : o.typed) {
-      const std::size_t at = text.rfind('@');
-      platform.script().Text(std::stoll(text.substr(at + 1)), text.substr(0, at));
-    }
+    for (const auto& [frame, text] : typed) platform.script().Text(frame, text);
     // The in-house generator's clock seeds come from the virtual clock.
     const std::int64_t base = o.seed.value_or(0);
     sprigel::Random::SetClock(
@@ -259,7 +269,7 @@ int Run(const Options& o, const Presses& presses) {
   window = &platform;
   engine.SetRenderer(&platform.renderer());
   InstallArt(engine, loop, o, assetsDir);
-  RunWindow(loop, platform, o, presses);
+  RunWindow(loop, platform, o, presses, typed);
   window = nullptr;
   engine.SetRenderer(nullptr);
   return 0;
@@ -297,7 +307,7 @@ int main(int argc, char** argv) {
       });
   app.add_option("--overlay", o.overlay, "Open an overlay over the main menu once it is up: the pause menu")
       ->check(CLI::IsMember({"settings"}));
-  app.add_option("--type", o.typed, "With --headless: type UTF-8 text at a frame, TEXT@FRAME")
+  app.add_option("--type", o.typed, "Type UTF-8 text at a frame, TEXT@FRAME")
       ->check([](const std::string& text) {
         const std::size_t at = text.rfind('@');
         long long frame = 0;
@@ -310,9 +320,14 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   Presses presses;
   for (const std::string& text : o.presses) presses.insert(*ParsePress(text));
+  Typed typed;
+  for (const std::string& text : o.typed) {
+    const std::size_t at = text.rfind('@');
+    typed.emplace(std::stoll(text.substr(at + 1)), text.substr(0, at));
+  }
   int status = 1;
   try {
-    status = Run(o, presses);
+    status = Run(o, presses, typed);
   } catch (const std::exception& e) {
     spdlog::critical("[Main] {}", e.what());
   }

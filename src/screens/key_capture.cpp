@@ -20,12 +20,20 @@ void KeyCapture::Update() {
     skipFrame_ = false;
     return;
   }
+  // The answer comes a frame after the key, so that the key is no press for the screen as well
+  // (Escape would also close a pause menu).
+  if (pending_) {
+    auto done = std::move(onKey_);
+    onKey_ = nullptr;
+    const int code = *pending_;
+    pending_.reset();
+    done(code);
+    return;
+  }
   const engine::Input& input = engine().input();
   for (int code = SDL_SCANCODE_A; code < SDL_NUM_SCANCODES; ++code) {
     if (!input.GetKeyDown(code)) continue;
-    auto done = std::move(onKey_);
-    onKey_ = nullptr;
-    done(code == SDL_SCANCODE_ESCAPE ? -1 : code);
+    pending_ = code == SDL_SCANCODE_ESCAPE ? -1 : code;
     return;
   }
 }

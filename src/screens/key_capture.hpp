@@ -5,12 +5,14 @@
 #include "engine/core/component.hpp"
 
 #include <functional>
+#include <optional>
 
 namespace sprigel {
 
 class KeyCapture : public engine::Component {
  public:
-  // From the next frame on, the first key pressed goes to `onKey`; Escape cancels with -1.
+  // From the next frame on, the first key pressed goes to `onKey` (on the frame after it); Escape
+  // cancels with -1.
   void Arm(std::function<void(int)> onKey);
   bool armed() const { return static_cast<bool>(onKey_); }
   void Update() override;
@@ -18,6 +20,7 @@ class KeyCapture : public engine::Component {
  private:
   std::function<void(int)> onKey_;
   bool skipFrame_ = false;
+  std::optional<int> pending_;
 };
 
 }  // namespace sprigel

@@ -57,6 +57,23 @@ TEST_F(OverlaySettingsRun, UnPausingResumesAndSavesAndTheSettingsAreShared) {
   EXPECT_EQ(saves, 2);
 }
 
+TEST_F(OverlaySettingsRun, EscapeWhileAKeyIsAwaitedCancelsTheChoiceAndKeepsThePauseMenuOpen) {
+  OverlaySettings* overlay = Open();
+  ASSERT_NE(overlay, nullptr);
+  PressShown(overlay, "btSettings");
+  PressShown(overlay, "btControls");
+  PressShown(overlay, "btKeyAction1");
+  Key(SDL_SCANCODE_ESCAPE);
+  Run(0.2f);
+  EXPECT_FALSE(answer.has_value());
+  EXPECT_TRUE(record.keyBindings.empty());
+  EXPECT_EQ(ButtonCaption(overlay, "btKeyAction1"), "A");
+  EXPECT_TRUE(overlay->ButtonsEnabled());
+  Key(SDL_SCANCODE_ESCAPE);
+  Run(1.2f);
+  EXPECT_EQ(answer, std::optional<std::string>("btOk"));
+}
+
 TEST_F(OverlaySettingsRun, AQuestionStartsOnItsHarmlessAnswerWhichUnPausingGives) {
   std::optional<std::string> got;
   main->ShowOverlayPopupOkKo([&got](const std::string& a) { got = a; }, "Leave?", "Menu", "Continue");
