@@ -148,8 +148,8 @@ void SettingsPanels::Build(engine::GameObject& root, SubMenuPanels& panels, bool
   // The roll shows through a window between the title and the button.
   engine::GameObject& window = engine.CreateGameObject("rtCreditsWindow", &credits.transform());
   engine::ui::RectTransform& windowRect = engine::ui::EnsureRectTransform(window);
-  windowRect.SetSizeDelta({1000.0f, 540.0f});
-  windowRect.SetAnchoredPosition({0.0f, -50.0f});
+  windowRect.SetSizeDelta({1000.0f, 570.0f});
+  windowRect.SetAnchoredPosition({0.0f, -57.0f});
   window.AddComponent<engine::ui::RectMask>();
   engine::ui::Text& roll = AddLabel(window, "rtCredits", "txtCreditsText", {940.0f, 1200.0f}, {0.0f, 0.0f},
                                     44, kInk, engine::ui::TextAnchor::UpperCenter);
