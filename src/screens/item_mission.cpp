@@ -162,11 +162,13 @@ void ItemMission::OnAction() {
 bool ItemMission::AcceptPressed() {
   SprigelInputManager& input = SprigelInputManager::Instance(engine());
   const ControlType type = input.ControlType();
+  // Return starts it from the keyboard whether or not a pad is there.
+  const bool enter =
+      engine().input().GetKeyDown(SDL_SCANCODE_RETURN) || engine().input().GetKeyDown(SDL_SCANCODE_KP_ENTER);
   if (input.GamePadPresent() || type == ControlType::Switch) {
-    return type == ControlType::Switch ? input.Action3Input() : input.Walk();
+    return enter || (type == ControlType::Switch ? input.Action3Input() : input.Walk());
   }
-  return input.Walk() || engine().input().GetKeyDown(SDL_SCANCODE_RETURN) ||
-         engine().input().GetKeyDown(SDL_SCANCODE_KP_ENTER);
+  return enter || input.Walk();
 }
 
 void ItemMission::Update() {

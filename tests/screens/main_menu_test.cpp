@@ -6,6 +6,7 @@
 #include "menus_fixture.hpp"
 
 #include "data/mission_data.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -123,8 +124,15 @@ TEST_F(MainMenuRun, TheMissionListSnapsToTheLastUnlockedMissionAndOnlyUnlockedOn
   EXPECT_EQ(Selected()->name(), "btDone");
   events->SetSelectedGameObject(&thirteen->gameObject());
 
+  // With a pad, the selected unlocked mission shows the prompt of its accept control.
+  EXPECT_FALSE(twelve->imgIcon->gameObject().activeSelf());
+  engine::Sprite walkPicture;
+  main->_controlImages.push_back({ControlType::Xbox, Controls::Walk, &walkPicture});
+  Frame({engine::PadDeviceEvent{7, true, engine::PadType::Xbox, "pad"}});
   // Back up to 12 and Return: a mission life of mission 12, then the sprout menu.
   Key(SDL_SCANCODE_UP);
+  EXPECT_TRUE(twelve->imgIcon->gameObject().activeSelf());
+  EXPECT_EQ(twelve->_controlAccept, Controls::Walk);
   Key(SDL_SCANCODE_RETURN);
   EXPECT_TRUE(Logged("OnClickItemMission -> 12"));
   ASSERT_NE(life, nullptr);
