@@ -16,6 +16,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
+#include "engine/platform/display_settings.hpp"
 #include "engine/platform/headless/headless_platform.hpp"
 #include "engine/platform/sdl/sdl_platform.hpp"
 #include "engine/tween/tween_install.hpp"
@@ -25,11 +26,13 @@
 #include "lib/textos.hpp"
 #include "port/porting.hpp"
 #include "presentation/sound/sound_bank.hpp"
+#include "screens/overlay_settings.hpp"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -41,6 +44,8 @@
 #include <vector>
 
 namespace {
+
+constexpr const char* kVersion = "0.1.0";
 
 namespace fs = std::filesystem;
 
@@ -58,10 +63,14 @@ struct Options {
   int mission = 1;
   bool autopilot = false;
   std::vector<std::string> presses;
+  std::vector<std::string> typed;
+  std::string overlay;
 };
 
 // Keys pressed at given frames: down at the frame, up at the next.
 using Presses = std::multimap<std::int64_t, SDL_Scancode>;
+// Text typed at given frames.
+using Typed = std::multimap<std::int64_t, std::string>;
 
 std::optional<std::pair<std::int64_t, SDL_Scancode>> ParsePress(const std::string& text) {
   const std::size_t at = text.rfind('@');
@@ -136,11 +145,23 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
   options.currentResolution = sprigel::CurrentDisplayMode;
   const std::optional<std::uint64_t> seed =
       o.seed ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(*o.seed)) : std::nullopt;
-  options.menuActions.startFreeLife = [seed] {
+  // The life named in the sprout menu, or the stored one continued, under the HUD.
+  options.menuActions.startLife = [] {
     if (sprigel::Main* main =
             sprigel::MainStartup::Instance() ? sprigel::MainStartup::Instance()->main() : nullptr)
-      sprigel::OpenFreeLife(*main, seed);
+      sprigel::PlayLife(*main);
   };
+  options.menuActions.newLife = [seed](sprigel::GameMode mode, std::shared_ptr<sprigel::MissionData> mission) {
+    sprigel::CreateNewLife(mode, mission != nullptr ? mission->id : 1, seed);
+  };
+  options.menuActions.version = kVersion;
+  options.menuActions.qualityLevel = [&engine] { return sprigel::engine::DisplaySettings::Of(engine).quality(); };
+  options.menuActions.setQualityLevel = [&engine](int level) {
+    sprigel::engine::DisplaySettings::Of(engine).SetQuality(level);
+  };
+  if (o.overlay == "settings") {
+    options.onMenuShown = [](sprigel::Main& main) { sprigel::OverlaySettings::Open(main, {}); };
+  }
   sprigel::LifeStageOptions stage;
   stage.autopilot = o.autopilot;
   stage.storefront = storefront;
@@ -190,13 +211,23 @@ void PushKey(SDL_Scancode key, bool down) {
   SDL_PushEvent(&event);
 }
 
-// Frames on the real window: the scripted keys go through SDL's own queue; the screenshot is
-// taken of the last frame.
+// Typed text as the keyboard gives it, in pieces that fit SDL's event.
+void PushText(const std::string& utf8) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  const std::size_t n = std::min(utf8.size(), sizeof(event.text.text) - 1);
+  utf8.copy(event.text.text, n);
+  SDL_PushEvent(&event);
+}
+
+// Frames on the real window: the scripted keys and text go through SDL's own queue; the screenshot
+// is taken of the last frame.
 void RunWindow(sprigel::engine::EngineLoop& loop, sprigel::engine::SdlPlatform& platform, const Options& o,
-               const Presses& presses) {
+               const Presses& presses, const Typed& typed) {
   for (std::int64_t frame = 1; o.frames <= 0 || frame <= o.frames; ++frame) {
     for (auto [it, end] = presses.equal_range(frame); it != end; ++it) PushKey(it->second, true);
     for (auto [it, end] = presses.equal_range(frame - 1); it != end; ++it) PushKey(it->second, false);
+    for (auto [it, end] = typed.equal_range(frame); it != end; ++it) PushText(it->second);
     if (frame == o.frames && !o.screenshot.empty()) platform.RequestScreenshot(o.screenshot);
     if (!loop.Frame(platform)) break;
   }
@@ -210,9 +241,10 @@ void FinishPendingSaves() {
     spdlog::warn("[Main] Quitting with file tasks still queued");
 }
 
-int Run(const Options& o, const Presses& presses) {
+int Run(const Options& o, const Presses& presses, const Typed& typed) {
   using namespace sprigel::engine;
   sprigel::PortingAchievements storefront;  // outlives the engine and its scenes
+  SdlPlatform* window = nullptr;            // the real window, while there is one
   int exitStatus = 0;                       // set by a start-up that ends the game
   EngineContext engine;
   EngineLoop loop(engine);
@@ -227,7 +259,16 @@ int Run(const Options& o, const Presses& presses) {
   }
   sprigel::demo::RegisterDemoScene(engine);
   const fs::path assetsDir = FindAssetsDir();
-  sprigel::RegisterGameScene(engine, GameOptions(engine, o, assetsDir, exitStatus, &storefront));
+  sprigel::MainStartupOptions game = GameOptions(engine, o, assetsDir, exitStatus, &storefront);
+  // The settings' resolutions switch the window to full screen at that size, once there is a window.
+  game.menuActions.setResolution = [&window](int index) {
+    sprigel::Global::currentResolutionIndex = index;
+    const auto& modes = sprigel::Global::availableResolutions;
+    if (window == nullptr || index < 0 || index >= static_cast<int>(modes.size())) return;
+    const auto& mode = modes[static_cast<std::size_t>(index)];
+    window->SetDisplayMode({mode.width, mode.height}, true);
+  };
+  sprigel::RegisterGameScene(engine, std::move(game));
   sprigel::BootOptions boot;
   boot.assetsDir = assetsDir;
   if (!o.headless) boot.showCursor = [](bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); };
@@ -247,6 +288,7 @@ int Run(const Options& o, const Presses& presses) {
     InstallArt(engine, loop, o, assetsDir);
     sprigel::WireDisplaySettings(engine, loop, nullptr);
     for (const auto& [frame, key] : presses) platform.script().KeyPress(frame, key);
+    for (const auto& [frame, text] : typed) platform.script().Text(frame, text);
     // The in-house generator's clock seeds come from the virtual clock.
     const std::int64_t base = o.seed.value_or(0);
     sprigel::Random::SetClock(
@@ -266,16 +308,18 @@ int Run(const Options& o, const Presses& presses) {
     return 0;
   }
 
-  SdlOptions window;
-  window.windowSize = *ParseSize(o.size);
-  window.fullscreen = o.fullscreen && !o.windowed;
-  window.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
-  window.onScreenshot = ShowScreenshotToast;
-  SdlPlatform platform(window);
+  SdlOptions windowOptions;
+  windowOptions.windowSize = *ParseSize(o.size);
+  windowOptions.fullscreen = o.fullscreen && !o.windowed;
+  windowOptions.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
+  windowOptions.onScreenshot = ShowScreenshotToast;
+  SdlPlatform platform(windowOptions);
+  window = &platform;
   engine.SetRenderer(&platform.renderer());
   InstallArt(engine, loop, o, assetsDir);
   sprigel::WireDisplaySettings(engine, loop, &platform);
-  RunWindow(loop, platform, o, presses);
+  RunWindow(loop, platform, o, presses, typed);
+  window = nullptr;
   FinishPendingSaves();
   engine.SetRenderer(nullptr);
   return exitStatus;
@@ -285,7 +329,7 @@ int Run(const Options& o, const Presses& presses) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Sprigel: a turnip lives a whole life on a side-scrolling landscape."};
-  app.set_version_flag("--version", "sprigel 0.1.0");
+  app.set_version_flag("--version", std::string("sprigel ") + kVersion);
   Options o;
   app.add_flag("--headless", o.headless, "Run without a window or sound, on a fixed frame time");
   app.add_option("--frames", o.frames, "Quit after N frames (headless default: 120)")
@@ -311,12 +355,29 @@ int main(int argc, char** argv) {
       ->check([](const std::string& text) {
         return ParsePress(text) ? std::string() : std::string("expected KEY@FRAME, such as Return@60");
       });
+  app.add_option("--overlay", o.overlay, "Open an overlay over the main menu once it is up: the pause menu")
+      ->check(CLI::IsMember({"settings"}));
+  app.add_option("--type", o.typed, "Type UTF-8 text at a frame, TEXT@FRAME")
+      ->check([](const std::string& text) {
+        const std::size_t at = text.rfind('@');
+        long long frame = 0;
+        char rest = 0;
+        return at != std::string::npos && std::sscanf(text.c_str() + at + 1, "%lld%c", &frame, &rest) == 1 &&
+                       frame >= 1
+                   ? std::string()
+                   : std::string("expected TEXT@FRAME, such as Mimi@200");
+      });
   CLI11_PARSE(app, argc, argv);
   Presses presses;
   for (const std::string& text : o.presses) presses.insert(*ParsePress(text));
+  Typed typed;
+  for (const std::string& text : o.typed) {
+    const std::size_t at = text.rfind('@');
+    typed.emplace(std::stoll(text.substr(at + 1)), text.substr(0, at));
+  }
   int status = 1;
   try {
-    status = Run(o, presses);
+    status = Run(o, presses, typed);
   } catch (const std::exception& e) {
     spdlog::critical("[Main] {}", e.what());
   }

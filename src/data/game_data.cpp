@@ -53,6 +53,16 @@ void GameData::LoadFromJson(const Json& json) {
   ReadField(json, "totalPets", totalPets);
   ReadField(json, "totalSons", totalSons);
   ReadField(json, "totalDiesFromLightning", totalDiesFromLightning);
+  ReadField(json, "textSize", textSize);
+  if (textSize < 0 || textSize >= kTextSizeSteps) textSize = 1;
+  ReadField(json, "reducedMotion", reducedMotion);
+  ReadField(json, "colorBlind", colorBlind);
+  ReadField(json, "holdToRun", holdToRun);
+  if (const auto keys = json.find("keyBindings"); keys != json.end() && keys->is_object()) {
+    for (const auto& [action, key] : keys->items()) {
+      if (key.is_string()) keyBindings[action] = key.get<std::string>();
+    }
+  }
   if (const Json* hats = FindArray(json, "unlockedHats")) {
     // Each hat at most once, whatever the save lists.
     for (const Json& element : *hats) {
@@ -96,6 +106,16 @@ Json GameData::ToJson() const {
   json["totalPets"] = totalPets;
   json["totalSons"] = totalSons;
   json["totalDiesFromLightning"] = totalDiesFromLightning;
+  // Keys that readers before them ignore; a record that never changed them stays as it was.
+  if (textSize != 1) json["textSize"] = textSize;
+  if (reducedMotion) json["reducedMotion"] = true;
+  if (colorBlind) json["colorBlind"] = true;
+  if (holdToRun) json["holdToRun"] = true;
+  if (!keyBindings.empty()) {
+    Json keys = Json::object();
+    for (const auto& [action, key] : keyBindings) keys[action] = key;
+    json["keyBindings"] = std::move(keys);
+  }
   if (!unlockedHats.empty()) json["unlockedHats"] = EnumListToJson(unlockedHats);
   if (!missions.empty()) {
     Json array = Json::array();

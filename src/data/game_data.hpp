@@ -9,6 +9,7 @@
 #include "data/mission_data.hpp"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +77,16 @@ class GameData {
   std::int32_t totalDiesFromLightning = 0;
   // The drawing quality and the screen; a key of its own.
   DisplayPrefs display;
+  // Accessibility, written only when changed from these defaults: the text size step (0 small, 1 as
+  // drawn, 2 large), reduced motion, the colour-blind safe palette, holding to run.
+  static constexpr std::int32_t kTextSizeSteps = 3;
+  std::int32_t textSize = 1;
+  bool reducedMotion = false;
+  bool colorBlind = false;
+  bool holdToRun = false;
+  // The keyboard keys chosen for the in-game actions (action name to SDL scancode name); the
+  // default keys for the others.
+  std::map<std::string, std::string> keyBindings;
   // Shared: a mission life refers to the game record's own mission.
   std::vector<std::shared_ptr<MissionData>> missions;
 

@@ -4,6 +4,23 @@
 
 namespace sprigel {
 
+std::vector<int> InputAction::keys() const {
+  std::vector<int> out;
+  for (const Binding& b : bindings_) {
+    if (b.source == Binding::Source::Key) out.push_back(b.code);
+  }
+  return out;
+}
+
+void InputAction::SetKey(int scancode) {
+  std::vector<Binding> kept{Binding::Key(scancode)};
+  for (const Binding& b : bindings_) {
+    if (b.source != Binding::Source::Key && kept.size() < kMaxBindings) kept.push_back(b);
+  }
+  bindings_ = std::move(kept);
+  heldBefore_.reset();
+}
+
 InputAction::InputAction(std::string name, std::vector<Binding> bindings)
     : name_(std::move(name)), bindings_(std::move(bindings)) {
   assert(bindings_.size() <= kMaxBindings);

@@ -30,6 +30,11 @@ class InputAction {
 
   void Update(const InputFrame& frame);
 
+  // The keyboard keys (SDL scancodes) among the bindings.
+  std::vector<int> keys() const;
+  // Replaces the keyboard bindings by `scancode`; pad and mouse bindings stay.
+  void SetKey(int scancode);
+
  private:
   std::string name_;
   std::vector<Binding> bindings_;

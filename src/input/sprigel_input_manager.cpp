@@ -4,6 +4,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 
+#include <SDL_keyboard.h>
+#include <SDL_scancode.h>
 #include <spdlog/spdlog.h>
 
 #include <utility>
@@ -162,6 +164,20 @@ bool SprigelInputManager::HatsPanel() {
   Refresh();
   return sprigelUIInputActions.HatsPanel_.WasPressedThisFrame();
 }
+void SprigelInputManager::ApplyKeyBindings(const std::map<std::string, std::string>& keys) {
+  SprigelCharacterActions defaults;
+  const auto defaultsList = defaults.actions();
+  auto actions = _sprigelCharacterActions.actions();
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const std::vector<int> original = defaultsList[i]->keys();
+    if (!original.empty()) actions[i]->SetKey(original.front());
+    const auto chosen = keys.find(actions[i]->name());
+    if (chosen == keys.end()) continue;
+    const SDL_Scancode code = SDL_GetScancodeFromName(chosen->second.c_str());
+    if (code != SDL_SCANCODE_UNKNOWN) actions[i]->SetKey(code);
+  }
+}
+
 bool SprigelInputManager::UILeft() {
   Refresh();
   return sprigelUIInputActions.Left.WasPressedThisFrame();

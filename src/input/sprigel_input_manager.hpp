@@ -19,6 +19,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace sprigel {
@@ -76,6 +78,10 @@ class SprigelInputManager : public engine::Component {
   void SetCursorVisibilityHandler(std::function<void(bool)> handler) {
     cursorVisibility_ = std::move(handler);
   }
+
+  // The in-game actions' keyboard keys: the defaults, with each action named in `keys` (action name to
+  // SDL scancode name) on that key instead. Unknown names are left out.
+  void ApplyKeyBindings(const std::map<std::string, std::string>& keys);
 
   // Reads this frame's input now (done at most once per frame).
   void Refresh();

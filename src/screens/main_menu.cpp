@@ -1,102 +1,155 @@
 #include "screens/main_menu.hpp"
 
+#include "data/mission_data.hpp"
+#include "engine/assets/sprite_library.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/resources.hpp"
 #include "engine/input/input.hpp"
 #include "engine/tween/tween_install.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "input/hm_button.hpp"
+#include "lib/enum_traits.hpp"
+#include "lib/hm_utils.hpp"
 #include "lib/textos.hpp"
+#include "screens/item_mission.hpp"
 #include "screens/main_screens.hpp"
-#include "screens/overlay_slide.hpp"
-#include "screens/ui_button_bridge.hpp"
 
 #include <SDL_scancode.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 namespace sprigel {
 
-namespace {
-
-constexpr std::uint32_t kInk = 0x3B2A1E;
-constexpr std::uint32_t kLeaf = 0x3F7D3A;
-constexpr std::uint32_t kButton = 0xF2C14E;
-
-void SetText(const engine::Handle<engine::ui::Text>& text, std::string_view key) {
-  if (engine::ui::Text* t = text.get()) t->SetText(Textos::getText(key));
+bool MainMenu::FreeLifeUnlocked() const {
+  const GameData* record = actions.gameData ? actions.gameData() : nullptr;
+  if (record == nullptr) return false;
+  const std::shared_ptr<MissionData> mission = record->GetMissionData(kFreeLifeMission);
+  return mission != nullptr && mission->completed;
 }
-
-engine::ui::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
-                          engine::Vec2 position, int fontSize, std::uint32_t color) {
-  engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
-  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(go);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  engine::ui::Text& text = go.AddComponent<engine::ui::Text>();
-  text.SetFontSize(fontSize);
-  text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  text.SetColor(engine::Color::FromRgb(color));
-  text.SetRaycastTarget(false);
-  return text;
-}
-
-engine::GameObject& AddButton(engine::GameObject& parent, const std::string& name, float y,
-                              engine::Handle<engine::ui::Text>& caption) {
-  engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
-  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(go);
-  rect.SetSizeDelta({460.0f, 110.0f});
-  rect.SetAnchoredPosition({0.0f, y});
-  go.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(kButton));
-  go.AddComponent<engine::ui::Button>();
-  go.AddComponent<UiButtonBridge>();
-  go.AddComponent<HMButton>();
-  caption = &AddText(go, "txt" + name, {440.0f, 100.0f}, {0.0f, 0.0f}, 48, kInk);
-  return go;
-}
-
-}  // namespace
 
 void MainMenu::Init(std::span<const std::any> parameters) {
-  if (engine::GameObject* panel = goPanel.get()) {
-    engine::ui::EnsureRectTransform(*panel).SetAnchoredPositionY(BelowCanvasY(gameObject()));
+  if (engine::ui::Text* version = txtVersion.get())
+    version->SetText(std::string(kStudioBanner) + " - " + actions.version);
+  if (actions.currentObjectives) {
+    if (auto* objectives = actions.currentObjectives()) objectives->reset();
   }
-  HMScreen::Init(parameters);
+  if (engine::ui::CanvasGroup* group = cgBtVidaLibre.get()) group->SetAlpha(FreeLifeUnlocked() ? 1.0f : 0.5f);
+  _showNext = HMUtils::GetParameterOfType<std::string>(0, parameters, "") == "NEXT";
+  panels.PlaceAllBelow(*this);
+  settings.Init(actions, main);
+  BuildMissionItems();
+  if (engine::GameObject* resume = goBtContinueGame.get()) resume->SetActive(false);
+
+  std::vector<std::any> kept(parameters.begin(), parameters.end());
+  engine::Handle<MainMenu> self(this);
+  auto loaded = [self, kept](bool hasLife) {
+    MainMenu* me = self.get();
+    if (me == nullptr) return;
+    if (engine::GameObject* resume = me->goBtContinueGame.get()) resume->SetActive(hasLife);
+    auto ready = [self, kept] {
+      if (MainMenu* menu = self.get()) menu->HMScreen::Init(kept);
+    };
+    if (me->actions.deleteUnusedPolaroids) {
+      me->actions.deleteUnusedPolaroids(std::move(ready));
+    } else {
+      ready();
+    }
+  };
+  if (actions.loadLife) {
+    actions.loadLife(std::move(loaded));
+  } else {
+    loaded(false);
+  }
 }
 
-void MainMenu::SlidePanel(float toY, bool entering, std::function<void()> then) {
-  engine::GameObject* panel = goPanel.get();
-  engine::TweenManager* tweens = engine::Tweens(engine());
-  if (panel == nullptr || tweens == nullptr) {
-    if (panel != nullptr) engine::ui::EnsureRectTransform(*panel).SetAnchoredPositionY(toY);
-    if (then) then();
-    return;
+void MainMenu::BuildMissionItems() {
+  engine::ui::RectTransform* content = rtMissions.get();
+  const GameData* record = actions.gameData ? actions.gameData() : nullptr;
+  listItemMissions.clear();
+  if (content == nullptr || record == nullptr) return;
+  float top = 10.0f;
+  for (const std::shared_ptr<MissionData>& mission : record->missions) {
+    ItemMission& item = ItemMission::Build(content->gameObject(), top);
+    item.Init(*this, mission);
+    listItemMissions.emplace_back(&item);
+    top += kMissionSpacing;
   }
-  engine::ui::DoAnchorPosY(*tweens, engine::ui::EnsureRectTransform(*panel), toY, kPanelSeconds)
-      .SetEase(entering ? engine::Ease::OutExpo : engine::Ease::InExpo)
-      .SetUnscaled()
-      .SetLink(*this)
-      .OnComplete(std::move(then));
+  content->SetSizeDelta({content->sizeDelta().x, top});
+  // Up and down walk the list in order, also to items the view does not show yet; below the last
+  // one is the way back.
+  engine::ui::Selectable* back = nullptr;
+  if (const engine::ui::ScrollRect* view = scrollMissions.get();
+      view != nullptr && view->transform().parent() != nullptr) {
+    for (auto* button :
+         view->transform().parent()->gameObject().GetComponentsInChildren<engine::ui::Button>(true)) {
+      if (button->gameObject().name() == "btDone") back = button;
+    }
+  }
+  for (std::size_t i = 0; i < listItemMissions.size(); ++i) {
+    engine::ui::Selectable* up = i > 0 ? listItemMissions[i - 1].get() : nullptr;
+    engine::ui::Selectable* down = i + 1 < listItemMissions.size() ? listItemMissions[i + 1].get() : back;
+    listItemMissions[i]->SetNavigationMode(engine::ui::NavigationMode::Explicit);
+    listItemMissions[i]->SetExplicitNeighbours(up, down, nullptr, nullptr);
+  }
 }
 
 void MainMenu::InitAnim() {
   if (actions.playMusic) actions.playMusic();
+  ShowSubScreen(_showNext ? SubScreen::SubMissions : SubScreen::SubMain);
+}
+
+void MainMenu::ShowSubScreen(SubScreen subScreen) {
+  _rememberedMission = nullptr;
+  panels.StopCredits(*this);
+  DisableButtons();
+  if (subScreen == SubScreen::SubMissions) {
+    for (const auto& item : listItemMissions) {
+      if (item.get() != nullptr && item->Data() != nullptr && !item->Data()->locked)
+        _rememberedMission = item;
+    }
+  }
   engine::Handle<MainMenu> self(this);
-  SlidePanel(0.0f, true, [self] {
-    if (MainMenu* me = self.get()) me->EnableButtons();
+  panels.Show(*this, std::string(ToString(subScreen)), [self] {
+    MainMenu* me = self.get();
+    if (me == nullptr) return;
+    auto* events = engine::ui::EventSystem::Of(me->engine());
+    if (events != nullptr) events->SetSelectedGameObject(me->GetFirstOrLastButton());
+    me->EnableButtons();
+    if (ItemMission* item = me->_rememberedMission.get()) {
+      me->SnapMission(*item);
+      if (events != nullptr) events->SetSelectedGameObject(&item->gameObject());
+    }
   });
 }
 
-void MainMenu::EndAnim(std::function<void()> onComplete) {
-  DisableButtons();
-  SlidePanel(BelowCanvasY(gameObject()), false, std::move(onComplete));
+void MainMenu::HideCurrentSubMenu(std::function<void()> onComplete) {
+  panels.HideCurrentSubMenu(*this, std::move(onComplete));
+}
+
+void MainMenu::EnableButtons() {
+  HMScreen::EnableButtons();
+  settings.SetInteractable(true);
+  for (const auto& item : listItemMissions) {
+    if (ItemMission* i = item.get()) i->EnableButton();
+  }
+}
+
+void MainMenu::DisableButtons() {
+  HMScreen::DisableButtons();
+  settings.SetInteractable(false);
+  for (const auto& item : listItemMissions) {
+    if (ItemMission* i = item.get()) i->DisableButton();
+  }
 }
 
 void MainMenu::OnButtonPressed(HMButton& button) {
@@ -104,84 +157,139 @@ void MainMenu::OnButtonPressed(HMButton& button) {
   const std::string name = button.gameObject().name();
   Main::Log("Button pressed: " + name);
   if (name == "btNewLife") {
-    StartFreeLife();
+    NewLife(GameMode::FreeLife, nullptr);
+  } else if (name == "btContinueLife") {
+    ContinueLife();
+  } else if (name == "btVidaLibre") {
+    if (FreeLifeUnlocked()) {
+      ShowSubScreen(SubScreen::SubFreeLife);
+    } else {
+      ShowFreeLifeLocked();
+    }
+  } else if (name == "btMisiones") {
+    ShowSubScreen(SubScreen::SubMissions);
+  } else if (const auto panel = SettingsPanels::PanelOf(name)) {
+    if (name == "btDoneSettings" && actions.saveData) actions.saveData();
+    ShowSubScreen(EnumFromName<SubScreen>(*panel).value_or(SubScreen::SubMain));
   } else if (name == "btExit") {
-    AskQuit();
-  } else {
+    if (actions.quit) actions.quit();
+  } else if (!settings.OnControlsButton(name, [self = engine::Handle<MainMenu>(this)] {
+               if (MainMenu* me = self.get()) me->EnableButtons();
+             })) {
     EnableButtons();
   }
 }
 
-void MainMenu::StartFreeLife() {
-  auto start = [action = actions.startFreeLife] {
-    if (action) action();
-  };
+void MainMenu::ShowFreeLifeLocked() {
   Main* m = main.get();
   if (m == nullptr) {
-    start();
+    EnableButtons();
     return;
   }
-  m->ShowLoader(std::move(start), 1.0f, kLoaderSeconds);
-}
-
-void MainMenu::AskQuit() {
-  DisableButtons();
-  Main* m = main.get();
-  if (m == nullptr) return;
   engine::Handle<MainMenu> self(this);
   m->ShowOverlayPopupOkKo(
-      [self](const std::string& answer) {
-        MainMenu* me = self.get();
-        if (me == nullptr) return;
-        if (answer == "btOk" && me->actions.quit) {
-          me->actions.quit();
-          return;
-        }
-        me->EnableButtons();
+      [self](const std::string&) {
+        if (MainMenu* me = self.get()) me->EnableButtons();
       },
-      Textos::getText("txtExitConfirm"), Textos::getText("txtExit"), Textos::getText("txtCancel"));
+      Textos::getText("txtFreeLifeLocked"), Textos::getText("txtOk"), "");
+}
+
+void MainMenu::NewLife(GameMode mode, std::shared_ptr<MissionData> mission) {
+  if (actions.newLife) {
+    actions.newLife(mode, std::move(mission));
+    ToSproutMenu();
+    return;
+  }
+  const GameData* record = actions.gameData ? actions.gameData() : nullptr;
+  auto life = std::make_unique<LifeData>();
+  if (record != nullptr) {
+    life->CreateLife(mode, std::move(mission), *record);
+  } else {
+    life->CreateLife(mode, std::move(mission), GameData());
+  }
+  if (actions.setLifeData) actions.setLifeData(std::move(life));
+  ToSproutMenu();
+}
+
+void MainMenu::ToSproutMenu() {
+  if (Main* m = main.get()) m->ChangeScreen(UIMenus::SproutMenu, 1.0f, kLoaderSeconds);
+}
+
+void MainMenu::ContinueLife() {
+  const LifeData* life = actions.lifeData ? actions.lifeData() : nullptr;
+  if (life == nullptr || !life->sprout) {
+    ToSproutMenu();
+    return;
+  }
+  auto start = [action = actions.startLife] {
+    if (action) action();
+  };
+  if (Main* m = main.get()) {
+    m->ShowLoader(std::move(start), 1.0f, kLoaderSeconds);
+  } else {
+    start();
+  }
+}
+
+void MainMenu::OnClickItemMission(ItemMission& item) {
+  Main::Log("OnClickItemMission -> " + std::to_string(item.Data() != nullptr ? item.Data()->id : 0));
+  DisableButtons();
+  NewLife(GameMode::Mission, item._data);
+}
+
+void MainMenu::SnapMission(ItemMission& target) {
+  engine::ui::RectTransform* content = rtScrollMissions.get();
+  const auto* itemRect = target.gameObject().GetComponent<engine::ui::RectTransform>();
+  if (content == nullptr || itemRect == nullptr) return;
+  // The item's middle below the content's top, less the margin that shows the item whole.
+  const float middle = -itemRect->anchoredPosition().y + itemRect->sizeDelta().y * 0.5f;
+  const float y = std::clamp(middle - kSnapOffset, 0.0f, kSnapMax);
+  engine::TweenManager* tweens = engine::Tweens(engine());
+  if (tweens == nullptr) {
+    content->SetAnchoredPositionY(y);
+    return;
+  }
+  tweens->Kill(*content);
+  engine::ui::DoAnchorPos(*tweens, *content, {content->anchoredPosition().x, y}, kSnapSeconds).SetUnscaled();
+}
+
+void MainMenu::SetLastSelectedObject(engine::GameObject* go) {
+  lastSelectedButton = go;
 }
 
 void MainMenu::ResetTexts() {
   HMScreen::ResetTexts();
-  SetText(txtTitle, "txtGameTitle");
-  SetText(txtTagline, "txtGameTagline");
-  SetText(txtBtNewLife, "txtNewLife");
-  SetText(txtBtExit, "txtExit");
+  if (engine::ui::Image* logo = _imgLogo.get()) {
+    const GameData* record = actions.gameData ? actions.gameData() : nullptr;
+    const char* name = record != nullptr && record->lang == "jp" ? "menu_logo_jp" : "menu_logo";
+    if (auto* art = engine().service<engine::SpriteLibrary>(); art != nullptr && art->Has(name)) {
+      logo->SetSprite(art->GetSprite(name));
+      logo->SetNativeSize();
+    }
+  }
+  settings.ResetTexts();
+  for (const auto& item : listItemMissions) {
+    if (ItemMission* i = item.get()) i->ResetTexts();
+  }
+}
+
+void MainMenu::Dispose() {
+  panels.StopCredits(*this);
 }
 
 void MainMenu::Update() {
-  // Only while the menu itself has the buttons: never behind a pop-up or during a slide.
-  if (buttonsEnabled && engine().input().GetKey(SDL_SCANCODE_ESCAPE)) AskQuit();
-}
-
-void MainMenu::RegisterTemplate(engine::Resources& resources, Actions actions) {
-  resources.RegisterTemplate("Menus/MainMenu", [actions](engine::GameObject& root) {
-    engine::EngineContext& engine = root.engine();
-    engine::ui::EnsureRectTransform(root).Stretch();
-
-    // A meadow along the bottom of the screen, under the sky of the camera.
-    engine::GameObject& meadow = engine.CreateGameObject("imgMeadow", &root.transform());
-    engine::ui::RectTransform& meadowRect = engine::ui::EnsureRectTransform(meadow);
-    meadowRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    meadowRect.SetPivot({0.5f, 0.0f});
-    meadowRect.SetSizeDelta({0.0f, 230.0f});
-    meadowRect.SetAnchoredPosition({0.0f, 0.0f});
-    auto& grass = meadow.AddComponent<engine::ui::Image>();
-    grass.SetColor(engine::Color::FromRgb(0x8FC98A));
-    grass.SetRaycastTarget(false);
-
-    engine::GameObject& panel = engine.CreateGameObject("SubMain", &root.transform());
-    engine::ui::EnsureRectTransform(panel).Stretch();
-
-    MainMenu& menu = root.AddComponent<MainMenu>();
-    menu.actions = actions;
-    menu.goPanel = &panel;
-    menu.txtTitle = &AddText(panel, "txtTitle", {1400.0f, 240.0f}, {0.0f, 250.0f}, 180, kLeaf);
-    menu.txtTagline = &AddText(panel, "txtTagline", {1400.0f, 80.0f}, {0.0f, 100.0f}, 44, kInk);
-    menu.firstButtonToSelect = &AddButton(panel, "btNewLife", -70.0f, menu.txtBtNewLife);
-    AddButton(panel, "btExit", -220.0f, menu.txtBtExit);
-  });
+  const bool held = engine().input().GetKey(SDL_SCANCODE_ESCAPE);
+  const Main* m = main.get();
+  const bool onMain = buttonsEnabled && ShownSubScreen() == ToString(SubScreen::SubMain) &&
+                      (m == nullptr || m->overlays().empty());
+  if (!held) {
+    _escapeArmed = true;
+  } else if (!onMain) {
+    _escapeArmed = false;
+  } else if (_escapeArmed) {
+    DisableButtons();
+    if (actions.quit) actions.quit();
+  }
 }
 
 }  // namespace sprigel

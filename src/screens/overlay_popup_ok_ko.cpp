@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "input/hm_button.hpp"
+#include "input/sprigel_input_manager.hpp"
 #include "lib/hm_utils.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/overlay_slide.hpp"
@@ -50,6 +51,8 @@ void OverlayPopupOkKo::Init(std::span<const std::any> parameters) {
   const std::string ko = HMUtils::GetParameterOfType<std::string>(2, parameters, "");
   SetText(txtBtKo, ko);
   if (engine::GameObject* btKo = goBtKo.get()) btKo->SetActive(!ko.empty());
+  // A question starts on its harmless answer (KO: cancel, go on playing); a message on its OK.
+  firstButtonToSelect = ko.empty() ? goBtOk : goBtKo;
   if (engine::GameObject* btOk = goBtOk.get()) {
     engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(*btOk);
     if (!okXKnown_) {
@@ -84,6 +87,14 @@ void OverlayPopupOkKo::OnButtonPressed(HMButton& button) {
   DisableButtons();
   if (name != "btOk" && name != "btKo") return;
   if (Main* m = main.get()) m->HideOverlay(this, false, name);
+}
+
+void OverlayPopupOkKo::Update() {
+  engine::GameObject* ko = goBtKo.get();
+  if (!buttonsEnabled || closing || ko == nullptr || !ko->activeSelf()) return;
+  SprigelInputManager* input = SprigelInputManager::Instance();
+  if (input == nullptr || !input->UnPauseInput()) return;
+  if (HMButton* button = ko->GetComponent<HMButton>()) OnButtonPressed(*button);
 }
 
 namespace {

@@ -36,6 +36,8 @@ class OverlayPopupOkKo : public HMScreen {
   void InitAnim() override;
   void EndAnim(std::function<void()> onComplete) override;
   void OnButtonPressed(HMButton& button) override;
+  // The un-pause input (Escape, a pad's Start) answers a question's KO, its harmless answer.
+  void Update() override;
 
   // Registers the pop-up's own layout under "Menus/OverlayPopupOkKo".
   static void RegisterTemplate(engine::Resources& resources);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -122,6 +123,29 @@ TEST(GameData, NewRecordPrintsItsKeysInOrder) {
   EXPECT_EQ(text.find("unlockedHats"), std::string::npos);
   EXPECT_EQ(text.find("topota"), std::string::npos);
   EXPECT_EQ(GameData(text).ToJsonString(), text);
+}
+
+TEST(GameData, ReadingAndControlSettingsAreExtraKeysOnlyOnceChanged) {
+  GameData game;
+  const std::string plain = game.ToJsonString();
+  for (const char* key : {"textSize", "reducedMotion", "colorBlind", "holdToRun", "keyBindings"}) {
+    EXPECT_EQ(plain.find(key), std::string::npos) << key;
+  }
+  game.textSize = 2;
+  game.reducedMotion = true;
+  game.colorBlind = true;
+  game.holdToRun = true;
+  game.keyBindings["Walk"] = "K";
+  const GameData back(game.ToJsonString());
+  EXPECT_EQ(back.textSize, 2);
+  EXPECT_TRUE(back.reducedMotion);
+  EXPECT_TRUE(back.colorBlind);
+  EXPECT_TRUE(back.holdToRun);
+  EXPECT_EQ(back.keyBindings, (std::map<std::string, std::string>{{"Walk", "K"}}));
+  // A size step out of range, or a key that is no name, reads as the default.
+  const GameData odd(R"({"textSize":7,"keyBindings":{"Walk":3,"Pause":"P"}})");
+  EXPECT_EQ(odd.textSize, 1);
+  EXPECT_EQ(odd.keyBindings, (std::map<std::string, std::string>{{"Pause", "P"}}));
 }
 
 TEST(GameData, LoadsASaveHoldingOnlyTheLanguage) {

@@ -97,7 +97,7 @@ TEST_F(ScreensRun, OverlaysOpenInFrontAndTakeTheSelectionThenGiveItBack) {
   ASSERT_EQ(main->overlays().size(), 2u);
   HMScreen* second = main->overlays()[1];
   EXPECT_EQ(&overlaysHolder.transform().children().back()->gameObject(), &second->gameObject());
-  EXPECT_EQ(Selected(), Child(second, "btOk"));
+  EXPECT_EQ(Selected(), Child(second, "btKo")) << "a question starts on its harmless answer";
 
   Press(Child(second, "btKo"));
   Run(0.7f);
@@ -117,7 +117,7 @@ TEST_F(ScreensRun, AnOverlayOverNoScreenTakesTheSelection) {
   main->ShowOverlayPopupOkKo([&](const std::string& a) { answer = a; }, "One", "OK", "No");
   Run(0.7f);
   ASSERT_EQ(main->overlays().size(), 1u);
-  EXPECT_EQ(Selected(), Child(main->overlays()[0], "btOk"));
+  EXPECT_EQ(Selected(), Child(main->overlays()[0], "btKo"));
 }
 
 TEST_F(ScreensRun, ClosingAnOverlayWithoutOnCloseIsSafeWithOrWithoutLoader) {

@@ -30,13 +30,16 @@ namespace sprigel {
 
 namespace {
 
-// The walk of the in-game bindings (and the HUD's walk button).
+// The walk of the in-game bindings (and the HUD's walk button). With hold-to-run, holding the walk
+// runs as a run of taps would.
 class BoundWalk : public PlayerControlSource {
  public:
   explicit BoundWalk(engine::EngineContext& engine) : _engine(&engine) {}
   PlayerControls Read(float) override {
     SprigelInputManager& input = SprigelInputManager::Instance(*_engine);
-    return {input.Walk(), input.WalkPressed()};
+    const bool held = input.WalkPressed();
+    const bool holdToRun = Global::GameData != nullptr && Global::GameData->holdToRun;
+    return {input.Walk() || (holdToRun && held), held};
   }
 
  private:
@@ -86,9 +89,6 @@ GameController* BuildStage(const LifeStageOptions& options, GameMenu& hud, engin
   return &controller;
 }
 
-void OpenHud(Main& main) {
-  main.ChangeScreen(UIMenus::GameMenu, 1.0f, Main::kLoaderSeconds);
-}
 
 bool Resumable(const LifeData* life) {
   return life != nullptr && life->gameMode == GameMode::FreeLife && life->zevovaData != nullptr &&
@@ -96,6 +96,10 @@ bool Resumable(const LifeData* life) {
 }
 
 }  // namespace
+
+void PlayLife(Main& main) {
+  main.ChangeScreen(UIMenus::GameMenu, 1.0f, Main::kLoaderSeconds);
+}
 
 GameMenu::Actions GameMenuActions(LifeStageOptions options) {
   GameMenu::Actions actions;
@@ -154,7 +158,7 @@ void OpenFreeLife(Main& main, std::optional<std::uint64_t> seed) {
       // The new life is kept from its first moment, so quitting resumes it.
       if (Global::LifeData) Global::SaveLife();
     }
-    OpenHud(*m);
+    PlayLife(*m);
   });
 }
 
@@ -168,7 +172,7 @@ void OpenNewLife(Main& main, GameMode mode, int mission, std::optional<std::uint
     return;
   }
   CreateNewLife(mode, mission, seed);
-  OpenHud(main);
+  PlayLife(main);
 }
 
 }  // namespace sprigel

@@ -34,6 +34,8 @@ void OpenFreeLife(Main& main, std::optional<std::uint64_t> seed);
 // The main menu's sweep: the stored life is loaded and the polaroids it does not list are deleted.
 void SweepPolaroids();
 
+// The HUD over the life in Global::LifeData (named in the sprout menu, or the stored one continued).
+void PlayLife(Main& main);
 // A new life of `mode` at once (the command line's --scene life).
 void OpenNewLife(Main& main, GameMode mode, int mission, std::optional<std::uint64_t> seed);
 

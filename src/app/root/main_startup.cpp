@@ -4,6 +4,7 @@
 #include "app/invariant_culture.hpp"
 #include "app/root/display_wiring.hpp"
 #include "app/root/life_stage.hpp"
+#include "app/root/menu_wiring.hpp"
 #include "app/root/port_layer_holder.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
@@ -11,6 +12,7 @@
 #include "input/hm_button.hpp"
 #include "lib/textos.hpp"
 #include "presentation/sound/sound_manager.hpp"
+#include "screens/items_selector.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/menu_templates.hpp"
 #include "screens/overlay_game_over.hpp"
@@ -35,6 +37,7 @@ Main* MainStartup::main() const {
 void MainStartup::Awake() {
   instance_ = this;
   MainMenu::Actions actions = _options.menuActions;
+  WireMenuActions(actions);
   if (_options.sounds && !actions.playMusic) {
     actions.playMusic = [] {
       if (auto* sound = presentation::SoundManager::Instance())
@@ -100,6 +103,7 @@ void MainStartup::Init() {
     HMButton::playClickAction = [] {
       if (auto* sound = presentation::SoundManager::Instance()) sound->PlayClick();
     };
+    ItemsSelector::playClickAction = HMButton::playClickAction;
     OverlayPopupOkKo::playSpeechBubble = [] {
       if (auto* sound = presentation::SoundManager::Instance())
         sound->PlaySoundFx(SoundFx::BocadilloIn, nullptr);
@@ -181,8 +185,12 @@ void MainStartup::OnGlobalsReady() {
   if (_options.firstScreen) {
     _options.firstScreen(*manager);
   } else {
-    SweepPolaroids();
-    manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds);
+    // The menu sweeps the polaroids no stored life lists as it opens.
+    engine::Handle<Main> handle(manager);
+    manager->ChangeScreen(UIMenus::MainMenu, 1.0f, Main::kLoaderSeconds,
+                          [handle, shown = _options.onMenuShown] {
+                            if (Main* m = handle.get(); m != nullptr && shown) shown(*m);
+                          });
   }
 }
 

@@ -47,6 +47,8 @@ struct MainStartupOptions {
   GameMenu::Actions gameActions;
   // The first screen once the records are ready; the main menu when unset.
   std::function<void(Main&)> firstScreen;
+  // Run once the main menu is up, with the screen manager (developer shortcuts).
+  std::function<void(Main&)> onMenuShown;
 };
 
 // The exit status of a copy of the game that found another one running on its save folder.

@@ -30,6 +30,9 @@ class Canvas final : public Component {
   float scaleFactor() const { return scaleFactor_; }
   // Used as it stands in ConstantPixelSize mode.
   void SetScaleFactor(float s) { scaleFactor_ = s; }
+  // How much larger than set every text under the canvas is drawn (a reading-size setting); 1 by default.
+  float textScale() const { return textScale_; }
+  void SetTextScale(float s) { textScale_ = s > 0.1f ? s : 1.0f; }
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   // Art pixels per canvas unit at native size (sprites at 100 pixels per unit are 1:1).
@@ -62,6 +65,7 @@ class Canvas final : public Component {
   CanvasScaleMode scaleMode_ = CanvasScaleMode::ScaleWithScreenSize;
   float match_ = 0.5f;
   float scaleFactor_ = 1.0f;
+  float textScale_ = 1.0f;
   int sortingOrder_ = 0;
   float referencePixelsPerUnit_ = 100.0f;
 };

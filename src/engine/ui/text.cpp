@@ -59,14 +59,20 @@ bool Text::LayoutAt(std::string_view text, int size, float wrapWidth, TextLayout
   return true;
 }
 
+int Text::ScaledSize(int size) const {
+  const Canvas* c = canvas();
+  const float s = c != nullptr ? c->textScale() : 1.0f;
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * s)));
+}
+
 int Text::BestFitSize() {
   const Rect r = rectTransform().rect();
-  int lo = minSize_, hi = maxSize_, best = minSize_;
+  int lo = minSize_, hi = std::max(minSize_, ScaledSize(maxSize_)), best = minSize_;
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
     TextLayout layout;
     float ppu = 1.0f;
-    if (!LayoutAt(text_, mid, wrap_ ? r.width : 0.0f, layout, ppu)) return fontSize_;
+    if (!LayoutAt(text_, mid, wrap_ ? r.width : 0.0f, layout, ppu)) return ScaledSize(fontSize_);
     const bool fits = static_cast<float>(layout.height) / ppu <= r.height + 0.5f &&
                       static_cast<float>(layout.width) / ppu <= r.width + 0.5f;
     if (fits) {
@@ -80,20 +86,21 @@ int Text::BestFitSize() {
 }
 
 int Text::drawnFontSize() {
-  return bestFit_ ? BestFitSize() : fontSize_;
+  return bestFit_ ? BestFitSize() : ScaledSize(fontSize_);
 }
 
 float Text::preferredWidth() {
   TextLayout layout;
   float ppu = 1.0f;
-  if (text_.empty() || !LayoutAt(text_, fontSize_, 0.0f, layout, ppu)) return 0.0f;
+  if (text_.empty() || !LayoutAt(text_, ScaledSize(fontSize_), 0.0f, layout, ppu)) return 0.0f;
   return static_cast<float>(layout.width) / ppu;
 }
 
 float Text::preferredHeight() {
   TextLayout layout;
   float ppu = 1.0f;
-  if (text_.empty() || !LayoutAt(text_, fontSize_, wrap_ ? rectTransform().rect().width : 0.0f, layout, ppu))
+  if (text_.empty() ||
+      !LayoutAt(text_, ScaledSize(fontSize_), wrap_ ? rectTransform().rect().width : 0.0f, layout, ppu))
     return 0.0f;
   return static_cast<float>(layout.height) / ppu;
 }
@@ -101,7 +108,7 @@ float Text::preferredHeight() {
 float Text::WidthOf(std::string_view text) {
   TextLayout layout;
   float ppu = 1.0f;
-  if (text.empty() || !LayoutAt(text, fontSize_, 0.0f, layout, ppu)) return 0.0f;
+  if (text.empty() || !LayoutAt(text, ScaledSize(fontSize_), 0.0f, layout, ppu)) return 0.0f;
   return static_cast<float>(layout.width) / ppu;
 }
 

@@ -65,6 +65,8 @@ class Text final : public Graphic {
   // Lays out at `fontSize` canvas units; false without fonts.
   bool LayoutAt(std::string_view text, int fontSize, float wrapWidth, TextLayout& out, float& pixelsPerUnit);
   int BestFitSize();
+  // `size` grown by the canvas's text scale.
+  int ScaledSize(int size) const;
   bool Prepare();
 
   std::string text_;

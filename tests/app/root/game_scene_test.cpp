@@ -7,23 +7,29 @@
 #include "app/root/game_art.hpp"
 #include "app/startup_fixture.hpp"
 #include "data/json_fields.hpp"
+#include "data/zevova_data.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/tween/tween_install.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/text.hpp"
+#include "input/sprigel_input_manager.hpp"
 #include "lib/textos.hpp"
 #include "port/port_test_support.hpp"
 #include "port/save_folder_lock.hpp"
 #include "presentation/sound/sound_bank.hpp"
 #include "presentation/sound/sound_manager.hpp"
+#include "screens/accessibility.hpp"
 #include "screens/main_menu.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/overlay_popup_ok_ko.hpp"
+#include "screens/sprout_menu.hpp"
 
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,7 +62,7 @@ class GameSceneRun : public ::testing::Test {
     options.systemLanguage = [this] { return device; };
     options.createPortLayer = portFactory;
     options.sounds = sounds;
-    options.menuActions.startFreeLife = [this] { ++freeLives; };
+    options.menuActions.startLife = [this] { ++freeLives; };
     options.menuActions.quit = [this] { ++quits; };
     options.setExitStatus = [this](int status) { exitStatuses.push_back(status); };
     options.hasWindow = hasWindow;
@@ -101,6 +107,13 @@ class GameSceneRun : public ::testing::Test {
   static std::string Caption(const engine::Handle<engine::ui::Text>& text) {
     return text.get() == nullptr ? std::string("<none>") : text->text();
   }
+  // The caption of a button of `screen` (shown or not).
+  static std::string ButtonCaption(HMScreen* screen, const std::string& button) {
+    for (auto* text : screen->gameObject().GetComponentsInChildren<engine::ui::Text>(true)) {
+      if (text->gameObject().name() == "txt" + button) return text->text();
+    }
+    return "<none>";
+  }
   std::string StoredLang() const {
     const auto json = ParseJson(Global::DecryptString(testing::ReadText(saves() / "data.dta")));
     return json.has_value() ? std::string((*json)["lang"]) : std::string("<unreadable>");
@@ -133,8 +146,8 @@ TEST_F(GameSceneRun, AFirstRunSavesAFreshRecordInTheDeviceLanguageAndOpensTheMen
   EXPECT_FALSE(main()->IsLoaderShown());
   EXPECT_EQ(Global::GameData->lang, "es");
   EXPECT_EQ(StoredLang(), "es");
-  EXPECT_EQ(Caption(menu->txtBtNewLife), "Nueva vida");
-  EXPECT_EQ(Caption(menu->txtBtExit), "Salir");
+  EXPECT_EQ(ButtonCaption(menu, "btNewLife"), "Nueva vida");
+  EXPECT_EQ(ButtonCaption(menu, "btExit"), "Salir");
   // The keeper hands the first button to the keyboard and pads.
   Frame();
   EXPECT_EQ(MainStartup::Instance()->state(), StartupState::MenuShown);
@@ -161,11 +174,84 @@ TEST_F(GameSceneRun, AStoredLanguageWinsOverTheDeviceOnTheNextRun) {
   MainMenu* menu = RunToMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Global::GameData->lang, "en");
-  EXPECT_EQ(Caption(menu->txtBtNewLife), "New life");
+  EXPECT_EQ(ButtonCaption(menu, "btNewLife"), "New life");
   EXPECT_EQ(StoredLang(), "en");
   // With sounds, the root's sound component plays the menu's music.
   ASSERT_NE(presentation::SoundManager::Instance(), nullptr);
   EXPECT_EQ(presentation::SoundManager::Instance()->CurrentMusic(), sounds->sndMusicMenu);
+}
+
+TEST_F(GameSceneRun, ReadingSettingsAndAChosenKeySurviveARestartOfTheProgram) {
+  Boot();
+  ASSERT_NE(RunToMenu(), nullptr);
+  Global::GameData->textSize = 2;
+  Global::GameData->reducedMotion = true;
+  Global::GameData->keyBindings["Walk"] = "K";
+  bool saved = false;
+  Global::SaveData([&saved](const TaskResult& r) { saved = r.Status; });
+  ASSERT_TRUE(RunUntil([&saved] { return saved; }));
+  Shutdown();
+
+  Global::ResetState();
+  Textos::Reset();
+  Boot();
+  MainMenu* menu = RunToMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Global::GameData->textSize, 2);
+  EXPECT_TRUE(Global::GameData->reducedMotion);
+  auto* canvas = menu->gameObject().GetComponentInParent<engine::ui::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_FLOAT_EQ(canvas->textScale(), accessibility::kTextScales[2]);
+  EXPECT_FLOAT_EQ(menu->panels.slideSeconds, accessibility::kReducedSlideSeconds);
+  SprigelInputManager* input = SprigelInputManager::Instance();
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->CharacterControl().Walk.keys(), (std::vector<int>{SDL_SCANCODE_K}));
+}
+
+TEST_F(GameSceneRun, WithNoStoredLifeTheMenuDeletesEveryPolaroid) {
+  fs::create_directories(saves() / "polaroids");
+  for (const char* name : {"1700000000.jpg", "1700000100.jpg"})
+    testing::WriteText(saves() / "polaroids" / name, "png");
+  Boot();
+  MainMenu* menu = RunToMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->goBtContinueGame->activeSelf());
+  EXPECT_TRUE(fs::is_empty(saves() / "polaroids"));
+}
+
+TEST_F(GameSceneRun, KeysReachMissionOneAndItsNamedSproutFromAFreshSave) {
+  Boot();
+  MainMenu* menu = RunToMenu();
+  ASSERT_NE(menu, nullptr);
+  auto input = [this](std::initializer_list<engine::InputEvent> events) {
+    engine->input().BeginFrame();
+    for (const engine::InputEvent& e : events) engine->input().Apply(e);
+    loop->Step(0.02, false);
+    if (Porting* porting = Porting::Instance()) testing::Frame(porting->currentPorting());
+  };
+  auto key = [&input](int scancode) {
+    input({engine::KeyEvent{scancode, true}});
+    input({engine::KeyEvent{scancode, false}});
+  };
+  Frame();
+  key(SDL_SCANCODE_DOWN);
+  key(SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(RunUntil([&] { return menu->ShownSubScreen() == "SubMissions" && menu->ButtonsEnabled(); }));
+  key(SDL_SCANCODE_RETURN);
+  auto sprout = [this] { return dynamic_cast<SproutMenu*>(main()->currentScreen()); };
+  ASSERT_TRUE(RunUntil([&] { return sprout() != nullptr && sprout()->waitingSprout(); }));
+  key(SDL_SCANCODE_X);
+  ASSERT_TRUE(RunUntil([&] { return sprout()->ButtonsEnabled(); }));
+  input({engine::TextInputEvent{"Mimi"}});
+  key(SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(RunUntil([this] { return freeLives == 1; }));
+  ASSERT_NE(Global::LifeData, nullptr);
+  EXPECT_EQ(Global::LifeData->gameMode, GameMode::Mission);
+  EXPECT_EQ(Global::LifeData->missionData->id, 1);
+  EXPECT_EQ(Global::LifeData->zevovaData->name, "Mimi");
+  ASSERT_TRUE(Global::currentObjectives.has_value());
+  EXPECT_EQ(Global::currentObjectives->size(), 3u);
+  EXPECT_FALSE(fs::exists(saves() / "life.dta")) << "a mission life is not stored";
 }
 
 TEST_F(GameSceneRun, AFailedSaveAsksThroughThePopUpAndTheMenuOpensUnsaved) {
@@ -217,7 +303,7 @@ TEST_F(GameSceneRun, StartUpWithNoArtFolderStillReachesTheMenu) {
   EXPECT_FALSE(installed.controls);
   MainMenu* menu = RunToMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(Caption(menu->txtBtNewLife), "New life");
+  EXPECT_EQ(ButtonCaption(menu, "btNewLife"), "New life");
 }
 
 TEST_F(GameSceneRun, ADamagedSaveIsToldOnceOverTheMenu) {

@@ -1,0 +1,99 @@
+// The main menu's layout: the meadow, the logo, the version line and every sub-menu panel.
+
+#include "engine/core/engine_context.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_mask.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/text.hpp"
+#include "screens/main_menu.hpp"
+#include "screens/menu_widgets.hpp"
+
+#include <utility>
+
+namespace sprigel {
+
+namespace {
+
+using namespace menu_widgets;
+
+engine::GameObject& Panel(engine::GameObject& root, MainMenu& menu, const std::string& name,
+                          std::string_view title) {
+  engine::GameObject& panel = AddTitledPanel(root, name, title);
+  menu.panels.rectTransformsSubMenu.emplace_back(&panel);
+  return panel;
+}
+
+void BuildMain(engine::GameObject& root, MainMenu& menu) {
+  engine::GameObject& panel = Panel(root, menu, "SubMain", "txtGameTagline");
+  engine::GameObject& freeLife = AddMenuButton(panel, "btVidaLibre", "txtFreeLife", {0.0f, 120.0f});
+  menu.cgBtVidaLibre = &freeLife.AddComponent<engine::ui::CanvasGroup>();
+  AddMenuButton(panel, "btMisiones", "txtMissions", {0.0f, 10.0f});
+  AddMenuButton(panel, "btSettings", "txtSettings", {0.0f, -100.0f});
+  AddMenuButton(panel, "btCredits", "txtCredits", {0.0f, -210.0f});
+  AddMenuButton(panel, "btExit", "txtExit", {0.0f, -320.0f});
+  menu.firstButtonToSelect = &freeLife;
+}
+
+void BuildFreeLife(engine::GameObject& root, MainMenu& menu) {
+  engine::GameObject& panel = Panel(root, menu, "SubFreeLife", "txtFreeLife");
+  menu.goBtContinueGame = &AddMenuButton(panel, "btContinueLife", "txtContinueLife", {0.0f, 120.0f});
+  AddMenuButton(panel, "btNewLife", "txtNewLife", {0.0f, 10.0f});
+  AddMenuButton(panel, "btDone", "txtBack", {0.0f, -400.0f});
+}
+
+void BuildMissions(engine::GameObject& root, MainMenu& menu) {
+  engine::GameObject& panel = Panel(root, menu, "SubMissions", "txtMissions");
+  engine::EngineContext& engine = root.engine();
+  engine::GameObject& view = engine.CreateGameObject("scrollMissions", &panel.transform());
+  engine::ui::RectTransform& viewRect = engine::ui::EnsureRectTransform(view);
+  viewRect.SetSizeDelta({1000.0f, 560.0f});
+  viewRect.SetAnchoredPosition({0.0f, -90.0f});
+  view.AddComponent<engine::ui::RectMask>();
+  auto& hit = view.AddComponent<engine::ui::Image>();
+  hit.SetColor(engine::Color::FromRgb(kPaper, 0.0f));
+  engine::GameObject& content = engine.CreateGameObject("rtMissions", &view.transform());
+  engine::ui::RectTransform& contentRect = engine::ui::EnsureRectTransform(content);
+  contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  contentRect.SetPivot({0.5f, 1.0f});
+  contentRect.SetSizeDelta({0.0f, 0.0f});
+  contentRect.SetAnchoredPosition({0.0f, 0.0f});
+  auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
+  scroll.SetContent(&contentRect);
+  scroll.SetScrollSensitivity(120.0f);
+  menu.scrollMissions = &scroll;
+  menu.rtMissions = &contentRect;
+  menu.rtScrollMissions = &contentRect;
+  AddMenuButton(panel, "btDone", "txtBack", {0.0f, -420.0f}, {560.0f, 80.0f});
+}
+
+}  // namespace
+
+void MainMenu::RegisterTemplate(engine::Resources& resources, Actions actions) {
+  resources.RegisterTemplate("Menus/MainMenu", [actions](engine::GameObject& root) {
+    engine::ui::EnsureRectTransform(root).Stretch();
+    AddMeadow(root, 230.0f);
+
+    MainMenu& menu = root.AddComponent<MainMenu>();
+    menu.actions = actions;
+    engine::ui::Image& logo = AddPicture(root, "imgLogo", {540.0f, 180.0f}, {0.0f, -105.0f});
+    engine::ui::EnsureRectTransform(logo.gameObject()).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    menu._imgLogo = &logo;
+
+    BuildMain(root, menu);
+    BuildFreeLife(root, menu);
+    BuildMissions(root, menu);
+    menu.settings.Build(root, menu.panels, false);
+
+    engine::ui::Text& version = AddLabel(root, "txtVersion", "", {700.0f, 50.0f}, {-370.0f, 40.0f}, 26, kInk,
+                                         engine::ui::TextAnchor::MiddleRight);
+    engine::ui::RectTransform& versionRect = engine::ui::EnsureRectTransform(version.gameObject());
+    versionRect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    menu.txtVersion = &version;
+  });
+}
+
+}  // namespace sprigel
