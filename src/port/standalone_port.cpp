@@ -63,7 +63,11 @@ void StandalonePort::Mount() {
     spdlog::error("[StandalonePort] Cannot create the save folder {}: {}", _saveDataDir, ec.message());
     return;
   }
-  _folderLock = SaveFolderLock(_saveDataDir);
+  // Mounted again (the port layer's front mounts the port it is given): the lock already held stays.
+  if (_folderLock.state() != SaveFolderLockState::Held || _lockedDir != _saveDataDir) {
+    _folderLock = SaveFolderLock(_saveDataDir);
+    _lockedDir = _saveDataDir;
+  }
   if (_folderLock.state() == SaveFolderLockState::InUse) {
     _folderState = SaveFolderState::InUse;
     spdlog::error("[StandalonePort] The save folder {} is in use by another copy of the game", _saveDataDir);

@@ -74,6 +74,7 @@ class StandalonePort : public Port {
 
   const FileCalls& _calls;
   SaveFolderLock _folderLock;
+  std::string _lockedDir;  // the folder `_folderLock` was taken on
   AchievementsFile _achievements;
 };
 

@@ -23,14 +23,15 @@ if [ -e "$dir/saves/data.dta" ]; then
   echo "the second copy wrote a save"
   exit 1
 fi
-# With a window it asks the player first; closed unanswered, it still ends with status 3.
-flock -o "$dir/saves" "$game" --frames 120 --save-dir "$dir/saves" >/dev/null 2>&1
+# With a window it asks the player first (after the logo); closed unanswered, it still ends with
+# status 3.
+flock -o "$dir/saves" "$game" --frames 700 --save-dir "$dir/saves" >/dev/null 2>&1
 status=$?
 if [ "$status" -ne 3 ]; then
   echo "with a window: expected exit status 3, got $status"
   exit 1
 fi
-if ! "$game" --headless --frames 60 --save-dir "$dir/saves" >/dev/null 2>&1; then
+if ! "$game" --headless --frames 700 --save-dir "$dir/saves" >/dev/null 2>&1; then
   echo "a lone copy failed"
   exit 1
 fi

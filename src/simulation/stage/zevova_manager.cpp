@@ -122,6 +122,8 @@ void ZevovaManager::StepNpc(float dt, std::size_t self) {
   if (StepApproach(dt, false)) return;
   GameController& c = *_controller;
   const ZevovaData& data = Zevova();
+  // The enemy's mark goes as soon as it is an enemy no more, even while it stands.
+  if (Zevova().relationshipType != RelationshipType::Enemies) _enemyMark = false;
   if (NpcMustStand(c.PlayingGame(), _onReactionOrInteraction, waiting,
                    c.TutorialShowing(TutorialType::TUTORIAL_1_WALK), data.relationshipType,
                    transform().localPosition().x)) {

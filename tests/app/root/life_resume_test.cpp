@@ -51,7 +51,7 @@ class LifeResumeRun : public ::testing::Test {
     options.startup.assetsDir = std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets";
     options.startup.saveDirOverride = (folder.path() / "saves").string();
     options.systemLanguage = [] { return SystemLanguage::English; };
-    options.menuActions.startFreeLife = [] {
+    options.menuActions.startLife = [] {
       if (Main* m = MainStartup::Instance()->main()) OpenFreeLife(*m, std::nullopt);
     };
     options.gameActions = GameMenuActions({});
@@ -120,7 +120,7 @@ TEST_F(LifeResumeRun, AFreeLifeLeftThroughThePauseIsResumedAfterTheProgramStarts
   ASSERT_TRUE(
       RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
   MainMenu* menu = dynamic_cast<MainMenu*>(main()->currentScreen());
-  menu->actions.startFreeLife();
+  menu->actions.startLife();
   GameMenu* hud = RunToHud();
   ASSERT_NE(hud, nullptr);
   ASSERT_NE(Global::LifeData, nullptr);
@@ -130,7 +130,7 @@ TEST_F(LifeResumeRun, AFreeLifeLeftThroughThePauseIsResumedAfterTheProgramStarts
   const std::string name = Global::LifeData->zevovaData->name;
   Global::LifeData->zevovaData->ageYears = 12.5f;  // a life under way
   hud->ShowPause();
-  ASSERT_TRUE(PressInOverlay("btExit"));
+  ASSERT_TRUE(PressInOverlay("btSaveAndExit"));
   ASSERT_TRUE(
       RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
   RunUntil([] { return false; }, 30);
@@ -142,7 +142,7 @@ TEST_F(LifeResumeRun, AFreeLifeLeftThroughThePauseIsResumedAfterTheProgramStarts
   Boot();
   ASSERT_TRUE(
       RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
-  dynamic_cast<MainMenu*>(main()->currentScreen())->actions.startFreeLife();
+  dynamic_cast<MainMenu*>(main()->currentScreen())->actions.startLife();
   ASSERT_NE(RunToHud(), nullptr);
   ASSERT_NE(Global::LifeData, nullptr);
   EXPECT_EQ(Global::LifeData->seed, seed);

@@ -77,6 +77,7 @@ class GameMenuRun : public ScreensRun {
     };
     actions.saveLife = [this] { ++lifeSaves; };
     actions.saveGame = [this] { ++gameSaves; };
+    actions.wallClock = [] { return std::int64_t{1'700'000'000}; };
     GameMenu::RegisterTemplate(engine.resources(), actions);
     OverlayChoices::RegisterPauseTemplate(engine.resources());
     OverlayChoices::RegisterGameOverTemplate(engine.resources());

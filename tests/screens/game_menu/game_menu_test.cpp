@@ -119,7 +119,8 @@ TEST_F(GameMenuRun, ACounterReactionIsAnsweredByKeyOrTimesOut) {
 
 TEST_F(GameMenuRun, AFirstFriendshipShowsItsPolaroidSavedAsASquarePngAndListedInTheLife) {
   ZevovaManager& friendly = AddTurnip(RelationshipType::Friends, 3);
-  hud->OnRelationshipChanged(friendly.Data(), RelationshipType::Known, RelationshipType::Friends);
+  // As the rules tell it: through the stage, which keeps the records and asks for the polaroid.
+  controller->Hud().OnRelationshipChanged(friendly.Data(), RelationshipType::Known, RelationshipType::Friends);
   Step();
   EXPECT_TRUE(Shown(hud->cgPolaroid));
   EXPECT_EQ(engine.time().timeScale(), 0.0f);
@@ -197,14 +198,14 @@ TEST_F(GameMenuRun, AnItemIsOfferedToTheChosenRecipientAndConsumedOnOk) {
   Seconds(0.8f);
   ASSERT_EQ(main->overlays().size(), 1u);
   EXPECT_EQ(engine.time().timeScale(), 0.0f);
-  // Cancel goes back to choosing; OK gives it.
-  Key(SDL_SCANCODE_RIGHT);
+  // The question starts on Cancel, which goes back to choosing; OK gives it.
   Key(SDL_SCANCODE_RETURN);
   Seconds(0.8f);
   EXPECT_TRUE(hud->SelectingForObject());
   Click(other);
   Seconds(0.8f);
   ASSERT_EQ(main->overlays().size(), 1u);
+  Key(SDL_SCANCODE_LEFT);
   Key(SDL_SCANCODE_RETURN);
   Seconds(1.0f);
   EXPECT_TRUE(item.consumed);
