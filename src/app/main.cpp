@@ -109,6 +109,7 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
   sprigel::MainStartupOptions options;
   options.startup.assetsDir = assetsDir;
   options.startup.saveDirOverride = o.saveDir;
+  options.waitForPortTasks = o.headless;
   options.reportedResolutions = sprigel::ReportedDisplayModes;
   options.currentResolution = sprigel::CurrentDisplayMode;
   options.menuActions.startFreeLife = [&engine] {
@@ -200,7 +201,10 @@ int Run(const Options& o, const Presses& presses) {
   }
 
   if (o.headless) {
-    HeadlessPlatform platform;
+    // Nobody watches a headless run: only the frame of the screenshot is drawn.
+    HeadlessOptions headless;
+    headless.drawEveryFrame = false;
+    HeadlessPlatform platform(headless);
     engine.SetRenderer(&platform.renderer());
     InstallArt(engine, loop, o, assetsDir);
     for (const auto& [frame, key] : presses) platform.script().KeyPress(frame, key);

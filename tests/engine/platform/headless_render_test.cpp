@@ -83,6 +83,34 @@ TEST(HeadlessRender, AScreenshotShowsWhatWasDrawn) {
   std::filesystem::remove(path);
 }
 
+// Moves its object one unit to the right each frame.
+class Walker : public Component {
+ public:
+  void Update() override { transform().SetPosition(transform().position() + Vec3{1, 0, 0}); }
+};
+
+TEST(HeadlessRender, ARunNobodyWatchesDrawsOnlyTheFramesItCaptures) {
+  HeadlessOptions options{{320, 180}, {320, 180}, 1.0 / 60};
+  options.drawEveryFrame = false;
+  Stage s(options);
+  TestQuad& quad = s.Quad({-8, 0, 0}, Color::Red());
+  quad.gameObject().AddComponent<Walker>();
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("sprigel_headless_unwatched_" + std::to_string(getpid()) + ".png");
+  s.platform.ScreenshotAt(4, path.string());
+  s.loop.Run(s.platform, 8);
+
+  // Only the captured frame reached the renderer: one quad of two triangles.
+  EXPECT_EQ(s.platform.renderer().stats().triangles, 2u);
+  ASSERT_EQ(s.platform.savedScreenshots().size(), 1u);
+  // Four steps from x = -8: the quad spans -5..-3 units, pixels 77 to 110.
+  const auto shot = Image::LoadPng(path.string());
+  ASSERT_TRUE(shot.has_value());
+  ExpectColor(*shot, 93, 90, {255, 0, 0, 255}, "the quad where frame 4 left it");
+  ExpectColor(*shot, 127, 90, {0, 0, 255, 255}, "where frame 5 would have moved it");
+  std::filesystem::remove(path);
+}
+
 TEST(HeadlessRender, TexturesBlendAsPremultipliedPixels) {
   Stage s;
   // A 16 x 8 texture: its left half opaque yellow, its right half a half-transparent white, premultiplied.
