@@ -34,6 +34,10 @@
 #include <system_error>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -240,6 +244,11 @@ int Run(const Options& o, const Presses& presses) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures of a megabyte or more come straight from the system, so those let go (atlas pages once
+  // they live as textures) return at once instead of staying in the heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   CLI::App app{"Sprigel: a turnip lives a whole life on a side-scrolling landscape."};
   app.set_version_flag("--version", "sprigel 0.1.0");
   Options o;

@@ -23,7 +23,8 @@ class SpriteLibrary {
     std::filesystem::path cacheFolder;  // empty: always rasterise
     double scale = 1.0;                 // window pixels per reference pixel
     int threads = 0;                    // 0: one per hardware thread
-    int pageSize = 4096;
+    // Pages of a quarter of the largest textures: a screen uploads (and keeps) only the pages it draws.
+    int pageSize = 2048;
   };
 
   // The art's pixel scale for a drawable area of `pixelWidth` × `pixelHeight` (the renderer's output

@@ -83,6 +83,14 @@ TEST(AtlasCacheTest, HitGivesIdenticalPixelsAndDamageIsRebuilt) {
     const Image& b = *warm->atlas().pages[p];
     ASSERT_EQ(a.width(), b.width());
     ASSERT_EQ(a.height(), b.height());
+    // A page read from the cache stays packed until it is drawn, yet knows its opaque texels.
+    EXPECT_FALSE(b.resident());
+    int mismatched = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) mismatched += a.OpaqueAt(x, y) != b.OpaqueAt(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(mismatched, 0);
+    ASSERT_TRUE(b.EnsurePixels());
     EXPECT_TRUE(std::equal(a.pixels(), a.pixels() + a.width() * a.height(), b.pixels()));
   }
   EXPECT_EQ(warm->names(), cold->names());
