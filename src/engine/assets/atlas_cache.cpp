@@ -142,7 +142,8 @@ class PackedPage final : public PackedPixels {
 };
 
 // Lets each page go until it is drawn, keeping its bands packed.
-void KeepPacked(Atlas& atlas, const std::vector<Band>& bands, const std::shared_ptr<const std::vector<char>>& file) {
+void KeepPacked(Atlas& atlas, const std::vector<Band>& bands,
+                const std::shared_ptr<const std::vector<char>>& file) {
   std::size_t band = 0;
   for (const auto& page : atlas.pages) {
     std::vector<PackedPage::Part> parts;

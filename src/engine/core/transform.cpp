@@ -1,8 +1,8 @@
 #include "engine/core/transform.hpp"
 
-#include <algorithm>
-
 #include "engine/core/game_object.hpp"
+
+#include <algorithm>
 
 namespace sprigel::engine {
 

@@ -4,10 +4,10 @@
 // World values are computed from the parent chain and cached until something
 // in the chain moves.
 
+#include "engine/core/math.hpp"
+
 #include <string_view>
 #include <vector>
-
-#include "engine/core/math.hpp"
 
 namespace sprigel::engine {
 

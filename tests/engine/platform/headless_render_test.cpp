@@ -116,7 +116,8 @@ TEST(HeadlessRender, ARunNobodyWatchesDrawsOnlyTheFramesItCaptures) {
 // Pixels packed elsewhere: here a flat colour, counted each time they are unpacked.
 class FlatPacked final : public PackedPixels {
  public:
-  FlatPacked(std::size_t count, std::uint32_t argb, int& unpacks) : count_(count), argb_(argb), unpacks_(unpacks) {}
+  FlatPacked(std::size_t count, std::uint32_t argb, int& unpacks)
+      : count_(count), argb_(argb), unpacks_(unpacks) {}
   bool Unpack(std::uint32_t* pixels) const override {
     ++unpacks_;
     std::fill(pixels, pixels + count_, argb_);

@@ -66,7 +66,8 @@ bool HeadlessPlatform::ShouldDraw(const EngineContext& /*engine*/) const {
 }
 
 bool HeadlessPlatform::ShotDue() const {
-  return std::any_of(shots_.begin(), shots_.end(), [this](const PendingShot& shot) { return shot.frame <= frame_; });
+  return std::any_of(shots_.begin(), shots_.end(),
+                     [this](const PendingShot& shot) { return shot.frame <= frame_; });
 }
 
 void HeadlessPlatform::EndFrame(EngineContext& /*engine*/) {
