@@ -53,11 +53,6 @@ std::vector<AtlasBuilder::Placement> AtlasBuilder::Pack(const std::vector<std::p
   return places;
 }
 
-std::uint64_t AtlasBuilder::Key(const ArtSet& art, const Options& options) {
-  const auto side = static_cast<std::uint64_t>(std::max(64, options.pageSize));
-  return art.ContentHash(options.scale) ^ (side * 0x9E3779B97F4A7C15ull);
-}
-
 Atlas AtlasBuilder::Build(const ArtSet& art, const Options& options) {
   const auto recipes = art.Recipes();
   const std::size_t count = recipes.size();
@@ -68,7 +63,7 @@ Atlas AtlasBuilder::Build(const ArtSet& art, const Options& options) {
   const int pad = std::max(0, options.padding);
 
   Atlas atlas;
-  atlas.key = Key(art, options);
+  atlas.key = art.ContentHash(options.scale);
   atlas.scale = options.scale;
   std::vector<std::optional<SvgRasterizer::Measure>> measures(count);
   std::vector<Placement> places(count);

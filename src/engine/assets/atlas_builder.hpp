@@ -3,7 +3,6 @@
 #include "engine/assets/art_set.hpp"
 #include "engine/assets/atlas.hpp"
 
-#include <cstdint>
 #include <vector>
 
 namespace sprigel::engine {
@@ -20,8 +19,6 @@ class AtlasBuilder {
 
   // Sprites whose drawings cannot be read are logged and left out.
   static Atlas Build(const ArtSet& art, const Options& options);
-  // What an atlas of `art` built with `options` is cached under: the content at the scale, and the pages.
-  static std::uint64_t Key(const ArtSet& art, const Options& options);
 
   // A rectangle placed by the packer.
   struct Placement {

@@ -38,14 +38,15 @@ double SpriteLibrary::PixelScaleFor(int pixelWidth, int pixelHeight) {
 
 SpriteLibrary::Built SpriteLibrary::BuildAtlas(const Options& options) {
   const ArtSet art = ArtSet::LoadFolder(options.artFolder);
+  const std::uint64_t key = art.ContentHash(options.scale);
+  if (!options.cacheFolder.empty()) {
+    AtlasCache cache(options.cacheFolder);
+    if (auto atlas = cache.Load(key)) return {std::move(*atlas), true};
+  }
   AtlasBuilder::Options build;
   build.scale = options.scale;
   build.threads = options.threads;
   build.pageSize = options.pageSize;
-  if (!options.cacheFolder.empty()) {
-    AtlasCache cache(options.cacheFolder);
-    if (auto atlas = cache.Load(AtlasBuilder::Key(art, build))) return {std::move(*atlas), true};
-  }
   Atlas atlas = AtlasBuilder::Build(art, build);
   spdlog::info("[SpriteLibrary] Rasterised {} sprites onto {} pages at scale {}", atlas.entries.size(),
                atlas.pages.size(), options.scale);

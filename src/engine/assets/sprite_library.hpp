@@ -23,8 +23,7 @@ class SpriteLibrary {
     std::filesystem::path cacheFolder;  // empty: always rasterise
     double scale = 1.0;                 // window pixels per reference pixel
     int threads = 0;                    // 0: one per hardware thread
-    // Pages of a quarter of the largest textures: a screen uploads (and keeps) only the pages it draws.
-    int pageSize = 2048;
+    int pageSize = 4096;
   };
 
   // The art's pixel scale for a drawable area of `pixelWidth` × `pixelHeight` (the renderer's output
