@@ -73,6 +73,7 @@ void Image::ReleasePixels() const {
 
 bool Image::EnsurePixels() const {
   if (!released_) return true;
+  if (packed_ == nullptr) return false;  // only a moved-from image
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
   if (!packed_->Unpack(pixels.data())) {
     spdlog::error("[Image] Cannot unpack the pixels of a {}x{} image", width_, height_);
