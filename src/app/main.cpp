@@ -43,6 +43,10 @@
 #include <system_error>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr const char* kVersion = "0.1.0";
@@ -141,6 +145,7 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
   options.hasWindow = !o.headless;
   options.startup.assetsDir = assetsDir;
   options.startup.saveDirOverride = o.saveDir;
+  options.waitForPortTasks = o.headless;
   options.reportedResolutions = sprigel::ReportedDisplayModes;
   options.currentResolution = sprigel::CurrentDisplayMode;
   const std::optional<std::uint64_t> seed =
@@ -283,7 +288,10 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
   }
 
   if (o.headless) {
-    HeadlessPlatform platform;
+    // Nobody watches a headless run: only the frame of the screenshot is drawn.
+    HeadlessOptions headless;
+    headless.drawEveryFrame = false;
+    HeadlessPlatform platform(headless);
     engine.SetRenderer(&platform.renderer());
     InstallArt(engine, loop, o, assetsDir);
     sprigel::WireDisplaySettings(engine, loop, nullptr);
@@ -328,6 +336,11 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures of a megabyte or more come straight from the system, so those let go (atlas pages once
+  // they live as textures) return at once instead of staying in the heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   CLI::App app{"Sprigel: a turnip lives a whole life on a side-scrolling landscape."};
   app.set_version_flag("--version", std::string("sprigel ") + kVersion);
   Options o;

@@ -87,7 +87,7 @@ void MainStartup::Init() {
   if (Porting::Instance() == nullptr) {
     std::unique_ptr<Porting> porting =
         _options.createPortLayer ? _options.createPortLayer() : EnsurePortLayer(_options.startup);
-    PortLayerHolder::Adopt(engine(), std::move(porting));
+    PortLayerHolder::Adopt(engine(), std::move(porting), _options.waitForPortTasks);
   }
   // The plain menu has no turnip preview to film, and SDL keeps the screen awake while the game
   // runs, so the preview camera and the screen-sleep steps have nothing to do here.

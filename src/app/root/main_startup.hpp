@@ -30,6 +30,8 @@ struct MainStartupOptions {
   StartupOptions startup;
   // Makes the port layer when none exists; EnsurePortLayer(startup) when unset.
   std::function<std::unique_ptr<Porting>()> createPortLayer;
+  // Each frame waits for the port's file task at work (runs on a virtual clock).
+  bool waitForPortTasks = false;
   // What the display reports; no resolutions when unset.
   std::function<std::vector<Resolution>()> reportedResolutions;
   std::function<Resolution()> currentResolution;

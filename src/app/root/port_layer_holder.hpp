@@ -1,7 +1,8 @@
 #pragma once
 
 // The scene object of the port layer: it owns the one Porting, gives the port its per-frame step
-// (where finished file tasks report back on the main thread) and outlives scene changes.
+// (where finished file tasks report back on the main thread) and outlives scene changes. A run on
+// a virtual clock waits for each file task within its frame, so it plays out the same at any speed.
 
 #include "engine/core/component.hpp"
 #include "port/porting.hpp"
@@ -16,7 +17,8 @@ namespace sprigel {
 
 class PortLayerHolder : public engine::Component {
  public:
-  explicit PortLayerHolder(std::unique_ptr<Porting> porting) : _porting(std::move(porting)) {}
+  PortLayerHolder(std::unique_ptr<Porting> porting, bool waitForTasks)
+      : _porting(std::move(porting)), _waitForTasks(waitForTasks) {}
 
   void Update() override;
   void OnDestroy() override;
@@ -24,10 +26,12 @@ class PortLayerHolder : public engine::Component {
   Porting* porting() const { return _porting.get(); }
 
   // Puts `porting` on an object of its own that survives scene loads; nothing for none.
-  static PortLayerHolder* Adopt(engine::EngineContext& engine, std::unique_ptr<Porting> porting);
+  static PortLayerHolder* Adopt(engine::EngineContext& engine, std::unique_ptr<Porting> porting,
+                                bool waitForTasks = false);
 
  private:
   std::unique_ptr<Porting> _porting;
+  bool _waitForTasks = false;
 };
 
 }  // namespace sprigel

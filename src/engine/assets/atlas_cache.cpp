@@ -119,6 +119,52 @@ bool ForEachInParallel(std::size_t count, const std::function<bool(std::size_t)>
   return ok;
 }
 
+// One page's packed bands, kept in memory as read from the file: the page lives as a texture and is
+// unpacked again only when a texture must be made anew.
+class PackedPage final : public PackedPixels {
+ public:
+  struct Part {
+    std::size_t offset = 0;  // pixels from the page's start
+    std::size_t bytes = 0;
+    const char* packed = nullptr;
+    std::uint64_t packedSize = 0;
+  };
+  PackedPage(std::shared_ptr<const std::vector<char>> file, std::vector<Part> parts)
+      : file_(std::move(file)), parts_(std::move(parts)) {}
+
+  bool Unpack(std::uint32_t* pixels) const override {
+    return ForEachInParallel(parts_.size(), [&](std::size_t i) {
+      const Part& part = parts_[i];
+      uLongf length = static_cast<uLongf>(part.bytes);
+      return uncompress(reinterpret_cast<Bytef*>(pixels + part.offset), &length,
+                        reinterpret_cast<const Bytef*>(part.packed),
+                        static_cast<uLong>(part.packedSize)) == Z_OK &&
+             length == part.bytes;
+    });
+  }
+
+ private:
+  std::shared_ptr<const std::vector<char>> file_;
+  std::vector<Part> parts_;
+};
+
+// Lets each page go until it is drawn, keeping its bands packed.
+void KeepPacked(Atlas& atlas, const std::vector<Band>& bands,
+                const std::shared_ptr<const std::vector<char>>& file) {
+  std::size_t band = 0;
+  for (const auto& page : atlas.pages) {
+    std::vector<PackedPage::Part> parts;
+    const std::uint32_t* start = page->pixels();
+    const auto rows = static_cast<std::size_t>(page->height());
+    for (std::size_t y = 0; y < rows; y += kBandRows, ++band) {
+      const Band& b = bands[band];
+      parts.push_back({static_cast<std::size_t>(b.pixels - start), b.bytes, b.packed, b.packedSize});
+    }
+    page->SetPacked(std::make_shared<PackedPage>(file, std::move(parts)));
+    page->ReleasePixels();
+  }
+}
+
 std::optional<Atlas> Decode(std::istream& in, std::uintmax_t fileSize, std::uint64_t key) {
   HeaderReader header(in);
   char magic[8];
@@ -159,7 +205,8 @@ std::optional<Atlas> Decode(std::istream& in, std::uintmax_t fileSize, std::uint
   }
   // The packed bands are small: read at once, and checked before any page is allocated.
   if (fileSize < header.bytes().size() + sizeof(std::uint64_t)) return std::nullopt;
-  std::vector<char> rest(static_cast<std::size_t>(fileSize - header.bytes().size()));
+  auto file = std::make_shared<std::vector<char>>(static_cast<std::size_t>(fileSize - header.bytes().size()));
+  std::vector<char>& rest = *file;
   if (!in.read(rest.data(), static_cast<std::streamsize>(rest.size()))) return std::nullopt;
   std::size_t bandCount = 0;
   for (const auto& [w, h] : sizes) bandCount += (h + kBandRows - 1) / kBandRows;
@@ -198,6 +245,7 @@ std::optional<Atlas> Decode(std::istream& in, std::uintmax_t fileSize, std::uint
   });
   if (!unpacked) return std::nullopt;
   for (const auto& page : atlas.pages) page->MarkChanged();
+  KeepPacked(atlas, bands, file);
   return atlas;
 }
 

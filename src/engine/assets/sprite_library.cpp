@@ -52,7 +52,10 @@ SpriteLibrary::Built SpriteLibrary::BuildAtlas(const Options& options) {
   if (options.cancel && options.cancel->load()) return {};
   spdlog::info("[SpriteLibrary] Rasterised {} sprites onto {} pages at scale {}", atlas.entries.size(),
                atlas.pages.size(), options.scale);
-  if (!options.cacheFolder.empty()) AtlasCache(options.cacheFolder).Store(atlas);
+  if (!options.cacheFolder.empty() && AtlasCache(options.cacheFolder).Store(atlas)) {
+    // Read back, so that the pages live packed as they do on any later start.
+    if (auto stored = AtlasCache(options.cacheFolder).Load(key)) return {std::move(*stored), false};
+  }
   return {std::move(atlas), false};
 }
 

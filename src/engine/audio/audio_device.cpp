@@ -90,6 +90,8 @@ AudioDevice::Buffer AudioDevice::Converted(const std::shared_ptr<AudioClip>& cli
       return nullptr;
     }
     buffer->resize(static_cast<std::size_t>(cvt.len_cvt));
+    // The conversion needed room for its widest step; what it gives back is often far less.
+    buffer->shrink_to_fit();
   }
   converted_[key] = {clip, buffer};
   return buffer;

@@ -14,6 +14,7 @@ namespace sprigel::engine {
 // The device side of one voice.
 struct AudioSystem::Entry {
   std::weak_ptr<AudioVoice> voice;
+  AudioVoice* live = nullptr;  // the voice itself, valid while `voice` has not expired
   int channel = -1;
   AudioDevice::Buffer buffer;
   AudioDevice::ChunkPtr chunk;
@@ -60,6 +61,7 @@ std::shared_ptr<AudioVoice> AudioSystem::CreateVoice() {
   auto voice = std::make_shared<AudioVoice>();
   auto entry = std::make_unique<Entry>();
   entry->voice = voice;
+  entry->live = voice.get();
   entries_.push_back(std::move(entry));
   return voice;
 }
@@ -171,15 +173,18 @@ void AudioSystem::Update(double unscaledDeltaTime) {
   mixerRevision_ = mixer_.revision();
 
   std::size_t kept = 0;
+  // Voices live on the main thread: a voice that has not expired stays alive through the loop, so
+  // each frame reads it without taking a reference.
+  const bool advance = !paused();
   for (auto& entry : entries_) {
-    auto voice = entry->voice.lock();
-    if (!voice) {
+    if (entry->voice.expired()) {
       Release(*entry);  // its source is gone
       continue;
     }
-    if (!paused()) Advance(*voice, dt);
+    AudioVoice& voice = *entry->live;
+    if (advance) Advance(voice, dt);
     if (volumesChanged) entry->sentGain = -1.0f;
-    if (device_->isOpen()) Sync(*entry, *voice);
+    if (device_->isOpen()) Sync(*entry, voice);
     entries_[kept++] = std::move(entry);
   }
   entries_.resize(kept);

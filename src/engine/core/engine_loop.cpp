@@ -34,7 +34,7 @@ bool EngineLoop::Frame(Platform& platform) {
   if (!platform.PumpEvents(e)) return false;
   const double dt = platform.NextFrameTime(e);
   if (platform.ShouldStep(e)) {
-    Step(dt, true);
+    Step(dt, platform.ShouldDraw(e));
     platform.EndFrame(e);
   }
   return !e.quitRequested();

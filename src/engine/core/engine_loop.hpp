@@ -9,7 +9,7 @@
 //   6. delayed calls and routines, then frame hooks (tweens)
 //   7. LateUpdate
 //   8. end of frame: deferred destruction, then scene loads
-//   9. rendering and present
+//   9. rendering and present, when the platform wants the frame drawn
 // Time is always passed in: the SDL backend measures it, headless runs use a
 // fixed step, so headless runs are exact.
 

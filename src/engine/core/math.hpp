@@ -139,8 +139,9 @@ struct Affine2 {
 
   static Affine2 TRS(Vec2 t, float degrees, Vec2 s) {
     const float r = degrees * kDeg2Rad;
-    const float cs = std::cos(r);
-    const float sn = std::sin(r);
+    // Most transforms do not turn: cos(±0) is 1 and sin(±0) is that same zero.
+    const float cs = r == 0.0f ? 1.0f : std::cos(r);
+    const float sn = r == 0.0f ? r : std::sin(r);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
   constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -1,8 +1,8 @@
 #include "engine/core/transform.hpp"
 
-#include <algorithm>
-
 #include "engine/core/game_object.hpp"
+
+#include <algorithm>
 
 namespace sprigel::engine {
 
@@ -32,8 +32,18 @@ const Affine2& Transform::localToWorldMatrix() const {
       worldZ_ = localPosition_.z;
     }
     dirty_ = false;
+    inverseDirty_ = true;
   }
   return world_;
+}
+
+const Affine2& Transform::worldToLocal() const {
+  const Affine2& world = localToWorldMatrix();
+  if (inverseDirty_) {
+    inverse_ = world.Inverse();
+    inverseDirty_ = false;
+  }
+  return inverse_;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -52,8 +62,7 @@ void Transform::SetPosition(Vec3 p) {
     SetLocalPosition(p);
     return;
   }
-  const Vec2 local = parent_->localToWorldMatrix().Inverse().Apply(p.xy());
-  parent_->localToWorldMatrix();
+  const Vec2 local = parent_->worldToLocal().Apply(p.xy());
   SetLocalPosition({local.x, local.y, p.z - parent_->worldZ_});
 }
 
@@ -159,7 +168,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const Vec2 p = localToWorldMatrix().Inverse().Apply(world.xy());
+  const Vec2 p = worldToLocal().Apply(world.xy());
   return {p.x, p.y, world.z - worldZ_};
 }
 

@@ -4,10 +4,10 @@
 // World values are computed from the parent chain and cached until something
 // in the chain moves.
 
+#include "engine/core/math.hpp"
+
 #include <string_view>
 #include <vector>
-
-#include "engine/core/math.hpp"
 
 namespace sprigel::engine {
 
@@ -66,13 +66,15 @@ class Transform {
 
   // Local space of this transform to world space, and back.
   const Affine2& localToWorldMatrix() const;
-  Affine2 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+  Affine2 worldToLocalMatrix() const { return worldToLocal(); }
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec2 TransformVector(Vec2 local) const { return localToWorldMatrix().ApplyVector(local); }
 
  private:
   void MarkDirty();
+  // The inverse of localToWorldMatrix, kept until the chain moves.
+  const Affine2& worldToLocal() const;
 
   GameObject* gameObject_;
   Transform* parent_ = nullptr;
@@ -81,8 +83,10 @@ class Transform {
   float localRotation_ = 0.0f;
   Vec3 localScale_{1.0f, 1.0f, 1.0f};
   mutable Affine2 world_{};
+  mutable Affine2 inverse_{};
   mutable float worldZ_ = 0.0f;
   mutable bool dirty_ = true;
+  mutable bool inverseDirty_ = true;
 };
 
 }  // namespace sprigel::engine

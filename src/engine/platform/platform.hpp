@@ -19,6 +19,8 @@ class Platform {
   virtual double NextFrameTime(EngineContext& engine) = 0;
   // False while the application is paused in the background (no frames run).
   virtual bool ShouldStep(const EngineContext& /*engine*/) const { return true; }
+  // Whether the stepped frame is drawn; a backend nobody watches draws only what it captures.
+  virtual bool ShouldDraw(const EngineContext& /*engine*/) const { return true; }
   // Presents the frame drawn by the loop.
   virtual void EndFrame(EngineContext& engine) = 0;
   virtual Renderer& renderer() = 0;

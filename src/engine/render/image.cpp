@@ -28,25 +28,73 @@ Image::Image(int width, int height, std::uint32_t fill)
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
       id_(NextImageId()) {}
 
-Image::Image(const Image& other)
-    : width_(other.width_), height_(other.height_), pixels_(other.pixels_), id_(NextImageId()) {}
+Image::Image(const Image& other) : width_(other.width_), height_(other.height_), id_(NextImageId()) {
+  if (other.EnsurePixels()) {
+    pixels_ = other.pixels_;
+  } else {
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+  }
+}
 
 Image& Image::operator=(const Image& other) {
   if (this != &other) {
     width_ = other.width_;
     height_ = other.height_;
-    pixels_ = other.pixels_;
+    if (other.EnsurePixels()) {
+      pixels_ = other.pixels_;
+    } else {
+      pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    }
+    packed_.reset();
+    opaqueBits_.clear();
+    released_ = false;
     MarkChanged();
   }
   return *this;
 }
 
+void Image::MarkChanged() {
+  // Changed pixels are no longer the packed ones.
+  EnsurePixels();
+  packed_.reset();
+  ++generation_;
+}
+
+void Image::ReleasePixels() const {
+  if (!releasable()) return;
+  const std::size_t n = pixels_.size();
+  opaqueBits_.assign((n + 63) / 64, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    if ((pixels_[i] >> 24) == 0xFF) opaqueBits_[i >> 6] |= std::uint64_t{1} << (i & 63);
+  }
+  std::vector<std::uint32_t>().swap(pixels_);
+  released_ = true;
+}
+
+bool Image::EnsurePixels() const {
+  if (!released_) return true;
+  if (packed_ == nullptr) return false;  // only a moved-from image
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  if (!packed_->Unpack(pixels.data())) {
+    spdlog::error("[Image] Cannot unpack the pixels of a {}x{} image", width_, height_);
+    return false;
+  }
+  pixels_ = std::move(pixels);
+  std::vector<std::uint64_t>().swap(opaqueBits_);
+  released_ = false;
+  return true;
+}
+
 void Image::Fill(std::uint32_t argb) {
+  EnsurePixels();
   std::fill(pixels_.begin(), pixels_.end(), argb);
   MarkChanged();
 }
 
 void Image::Resize(int width, int height, std::uint32_t fill) {
+  packed_.reset();
+  released_ = false;
+  std::vector<std::uint64_t>().swap(opaqueBits_);
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);

@@ -8,12 +8,21 @@
 #include "engine/core/math.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace sprigel::engine {
+
+// An image's pixels kept packed elsewhere (an atlas page as read from the cache).
+class PackedPixels {
+ public:
+  virtual ~PackedPixels() = default;
+  // Writes the image's width × height pixels; false when they cannot be unpacked.
+  virtual bool Unpack(std::uint32_t* pixels) const = 0;
+};
 
 class Image {
  public:
@@ -40,7 +49,24 @@ class Image {
   std::uint64_t id() const { return id_; }
   std::uint64_t generation() const { return generation_; }
   // Call after changing pixels so cached textures are refreshed.
-  void MarkChanged() { ++generation_; }
+  void MarkChanged();
+
+  // A picture that lives as a texture: with its pixels packed elsewhere, they are let go once uploaded
+  // (or until first needed) and unpacked again when a texture must be made anew. Which texels are
+  // opaque is known all the while. The pixels may be read only while resident.
+  void SetPacked(std::shared_ptr<const PackedPixels> packed) { packed_ = std::move(packed); }
+  bool resident() const { return !released_; }
+  bool releasable() const { return packed_ != nullptr && !released_; }
+  // Nothing without packed pixels.
+  void ReleasePixels() const;
+  // False when the pixels could not be unpacked.
+  bool EnsurePixels() const;
+  // Whether the texel's alpha is 255.
+  bool OpaqueAt(int x, int y) const {
+    if (!released_) return (At(x, y) >> 24) == 0xFF;
+    const std::size_t i = Index(x, y);
+    return ((opaqueBits_[i >> 6] >> (i & 63)) & 1u) != 0;
+  }
 
   // Straight colour to premultiplied ARGB32, and back.
   static std::uint32_t Pack(Color straight);
@@ -61,7 +87,11 @@ class Image {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  // Mutable: letting the pixels go and unpacking them again keeps the picture the same.
+  mutable std::vector<std::uint32_t> pixels_;
+  mutable std::vector<std::uint64_t> opaqueBits_;  // while released, one bit per texel
+  mutable bool released_ = false;
+  std::shared_ptr<const PackedPixels> packed_;
   std::uint64_t id_;
   std::uint64_t generation_ = 0;
 };

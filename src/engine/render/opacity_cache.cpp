@@ -19,9 +19,13 @@ IntRect LargestOpaqueRect(const Image& image, IntRect area, std::vector<int>& sc
   IntRect best{};
   long bestArea = 0;
   for (int y = y0; y < y1; ++y) {
-    const std::uint32_t* row =
-        image.pixels() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width());
-    for (int x = 0; x < w; ++x) heights[x] = (row[x0 + x] >> 24) == 0xFF ? heights[x] + 1 : 0;
+    if (image.resident()) {
+      const std::uint32_t* row =
+          image.pixels() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width());
+      for (int x = 0; x < w; ++x) heights[x] = (row[x0 + x] >> 24) == 0xFF ? heights[x] + 1 : 0;
+    } else {
+      for (int x = 0; x < w; ++x) heights[x] = image.OpaqueAt(x0 + x, y) ? heights[x] + 1 : 0;
+    }
     int top = 0;
     for (int x = 0; x <= w; ++x) {
       const int h = x < w ? heights[x] : 0;

@@ -78,11 +78,26 @@ TEST(AtlasCacheTest, HitGivesIdenticalPixelsAndDamageIsRebuilt) {
   auto warm = SpriteLibrary::Load(options);
   ASSERT_TRUE(warm->loadedFromCache());
   ASSERT_EQ(warm->atlas().pages.size(), cold->atlas().pages.size());
-  for (std::size_t p = 0; p < cold->atlas().pages.size(); ++p) {
-    const Image& a = *cold->atlas().pages[p];
+  AtlasBuilder::Options build;
+  build.threads = 3;
+  build.pageSize = 1024;
+  const Atlas fresh = AtlasBuilder::Build(ArtSet::LoadFolder(kArt), build);
+  ASSERT_EQ(fresh.pages.size(), cold->atlas().pages.size());
+  for (std::size_t p = 0; p < fresh.pages.size(); ++p) {
+    const Image& a = *fresh.pages[p];
     const Image& b = *warm->atlas().pages[p];
+    // Once stored, a rasterised page lives packed too.
+    EXPECT_FALSE(cold->atlas().pages[p]->resident());
     ASSERT_EQ(a.width(), b.width());
     ASSERT_EQ(a.height(), b.height());
+    // A page read from the cache stays packed until it is drawn, yet knows its opaque texels.
+    EXPECT_FALSE(b.resident());
+    int mismatched = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) mismatched += a.OpaqueAt(x, y) != b.OpaqueAt(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(mismatched, 0);
+    ASSERT_TRUE(b.EnsurePixels());
     EXPECT_TRUE(std::equal(a.pixels(), a.pixels() + a.width() * a.height(), b.pixels()));
   }
   EXPECT_EQ(warm->names(), cold->names());

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -81,6 +83,76 @@ TEST(HeadlessRender, AScreenshotShowsWhatWasDrawn) {
   ExpectColor(*loaded, 160, 90, {255, 0, 0, 255}, "PNG");
   ExpectColor(*loaded, 247, 40, {0, 128, 128, 255}, "PNG");
   std::filesystem::remove(path);
+}
+
+// Moves its object one unit to the right each frame.
+class Walker : public Component {
+ public:
+  void Update() override { transform().SetPosition(transform().position() + Vec3{1, 0, 0}); }
+};
+
+TEST(HeadlessRender, ARunNobodyWatchesDrawsOnlyTheFramesItCaptures) {
+  HeadlessOptions options{{320, 180}, {320, 180}, 1.0 / 60};
+  options.drawEveryFrame = false;
+  Stage s(options);
+  TestQuad& quad = s.Quad({-8, 0, 0}, Color::Red());
+  quad.gameObject().AddComponent<Walker>();
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("sprigel_headless_unwatched_" + std::to_string(getpid()) + ".png");
+  s.platform.ScreenshotAt(4, path.string());
+  s.loop.Run(s.platform, 8);
+
+  // Only the captured frame reached the renderer: one quad of two triangles.
+  EXPECT_EQ(s.platform.renderer().stats().triangles, 2u);
+  ASSERT_EQ(s.platform.savedScreenshots().size(), 1u);
+  // Four steps from x = -8: the quad spans -5..-3 units, pixels 77 to 110.
+  const auto shot = Image::LoadPng(path.string());
+  ASSERT_TRUE(shot.has_value());
+  ExpectColor(*shot, 93, 90, {255, 0, 0, 255}, "the quad where frame 4 left it");
+  ExpectColor(*shot, 127, 90, {0, 0, 255, 255}, "where frame 5 would have moved it");
+  std::filesystem::remove(path);
+}
+
+// Pixels packed elsewhere: here a flat colour, counted each time they are unpacked.
+class FlatPacked final : public PackedPixels {
+ public:
+  FlatPacked(std::size_t count, std::uint32_t argb, int& unpacks)
+      : count_(count), argb_(argb), unpacks_(unpacks) {}
+  bool Unpack(std::uint32_t* pixels) const override {
+    ++unpacks_;
+    std::fill(pixels, pixels + count_, argb_);
+    return true;
+  }
+
+ private:
+  std::size_t count_;
+  std::uint32_t argb_;
+  int& unpacks_;
+};
+
+TEST(HeadlessRender, APackedPageLivesAsATextureAndIsUnpackedWhenATextureIsMadeAnew) {
+  Stage s;
+  const std::uint32_t yellow = Image::Pack(Color{1, 1, 0, 1});
+  Image page(16, 8, yellow);
+  int unpacks = 0;
+  page.SetPacked(std::make_shared<FlatPacked>(16u * 8u, yellow, unpacks));
+  page.ReleasePixels();
+  ASSERT_FALSE(page.resident());
+  EXPECT_TRUE(page.OpaqueAt(3, 4));
+  TestQuad& q = s.Quad({0, 0, 0}, Color::White());
+  q.rect = {-4, -1, 8, 2};
+  q.texture = &page;
+
+  s.loop.Run(s.platform, 2);
+  ExpectColor(s.platform.Capture(), 160, 90, {255, 255, 0, 255}, "drawn from the unpacked page");
+  EXPECT_EQ(unpacks, 1);
+  EXPECT_FALSE(page.resident()) << "let go again once uploaded";
+
+  // A new screen size makes a new renderer, whose texture is made from the page unpacked once more.
+  s.platform.ResizeAt(s.platform.frame() + 1, {640, 360});
+  s.loop.Run(s.platform, 1);
+  ExpectColor(s.platform.Capture(), 320, 180, {255, 255, 0, 255}, "after the renderer was made anew");
+  EXPECT_EQ(unpacks, 2);
 }
 
 TEST(HeadlessRender, TexturesBlendAsPremultipliedPixels) {

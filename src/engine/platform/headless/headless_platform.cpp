@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace sprigel::engine {
@@ -60,7 +61,17 @@ bool HeadlessPlatform::ShouldStep(const EngineContext& engine) const {
   return !engine.paused();
 }
 
+bool HeadlessPlatform::ShouldDraw(const EngineContext& /*engine*/) const {
+  return options_.drawEveryFrame || ShotDue();
+}
+
+bool HeadlessPlatform::ShotDue() const {
+  return std::any_of(shots_.begin(), shots_.end(),
+                     [this](const PendingShot& shot) { return shot.frame <= frame_; });
+}
+
 void HeadlessPlatform::EndFrame(EngineContext& /*engine*/) {
+  if (!options_.drawEveryFrame && !ShotDue()) return;  // nothing was drawn
   std::erase_if(shots_, [this](const PendingShot& shot) {
     if (shot.frame > frame_) return false;
     SaveScreenshot(shot.path);

@@ -23,6 +23,9 @@ struct HeadlessOptions {
   IntSize size{1920, 1080};         // pixels of the off-screen screen
   IntSize logicalSize{1920, 1080};  // the game picture's aspect
   double frameTime = 1.0 / 60.0;    // seconds of virtual time per frame
+  // Every frame is drawn, so Capture() shows the last one; without, only the frames a screenshot
+  // is due at are drawn (the logic never depends on drawing).
+  bool drawEveryFrame = true;
 };
 
 class HeadlessPlatform final : public Platform {
@@ -37,6 +40,7 @@ class HeadlessPlatform final : public Platform {
   double NextFrameTime(EngineContext& engine) override;
   // Like the real game, no frame runs while the application is paused.
   bool ShouldStep(const EngineContext& engine) const override;
+  bool ShouldDraw(const EngineContext& engine) const override;
   void EndFrame(EngineContext& engine) override;
   Renderer& renderer() override { return *renderer_; }
   SdlRenderer& sdlRenderer() { return *renderer_; }
@@ -52,7 +56,7 @@ class HeadlessPlatform final : public Platform {
   // Every loop ends after `frame` (0: never).
   void QuitAfter(std::int64_t frame) { quitAfter_ = frame; }
 
-  // The screen as drawn by the last frame.
+  // The screen as drawn by the last drawn frame.
   Image Capture();
   bool SaveScreenshot(const std::string& path);
   // Saves a PNG once `frame` has been drawn.
@@ -71,6 +75,7 @@ class HeadlessPlatform final : public Platform {
     IntSize size;
   };
   void Resize(EngineContext& engine, IntSize size);
+  bool ShotDue() const;
 
   HeadlessOptions options_;
   SDL_Surface* surface_ = nullptr;

@@ -14,6 +14,8 @@ namespace sprigel::engine {
 namespace {
 
 constexpr std::uint64_t kKeepFrames = 300;  // unused textures live this many frames
+// The staging buffer of straight-alpha uploads is kept between uploads up to this size (1 MB).
+constexpr std::size_t kKeptStagingPixels = 256 * 1024;
 
 Uint8 Byte(float v) {
   if (!(v > 0.0f)) return 0;  // NaN too
@@ -130,6 +132,7 @@ bool SdlRenderer::Upload(CachedTexture& entry, const Image& image) {
     SDL_SetTextureScaleMode(entry.texture,
                             style_ == AlphaStyle::Premultiplied ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
+  if (!image.EnsurePixels()) return false;
   const std::uint32_t* pixels = image.pixels();
   if (style_ == AlphaStyle::Straight) {
     const std::size_t n = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height());
@@ -140,6 +143,9 @@ bool SdlRenderer::Upload(CachedTexture& entry, const Image& image) {
   SDL_UpdateTexture(entry.texture, nullptr, pixels, image.stride());
   entry.generation = image.generation();
   ++stats_.textureUploads;
+  // The texture holds the picture now: what is packed elsewhere need not stay in memory twice.
+  if (staging_.size() > kKeptStagingPixels) std::vector<std::uint32_t>().swap(staging_);
+  image.ReleasePixels();
   return true;
 }
 
