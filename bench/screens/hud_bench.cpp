@@ -1,6 +1,6 @@
 // One frame of a life under the in-game HUD: the stage with eleven turnips, the interaction panel open
-// on one, floating relationship bars over the ten others, the other's needs panel and the relation counters open,
-// on the headless backend, drawn or not.
+// on one, floating relationship bars over the ten others, the other's needs panel and the relation counters
+// open, on the headless backend, drawn or not.
 
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"

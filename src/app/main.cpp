@@ -156,11 +156,14 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
             sprigel::MainStartup::Instance() ? sprigel::MainStartup::Instance()->main() : nullptr)
       sprigel::PlayLife(*main);
   };
-  options.menuActions.newLife = [seed](sprigel::GameMode mode, std::shared_ptr<sprigel::MissionData> mission) {
+  options.menuActions.newLife = [seed](sprigel::GameMode mode,
+                                       std::shared_ptr<sprigel::MissionData> mission) {
     sprigel::CreateNewLife(mode, mission != nullptr ? mission->id : 1, seed);
   };
   options.menuActions.version = kVersion;
-  options.menuActions.qualityLevel = [&engine] { return sprigel::engine::DisplaySettings::Of(engine).quality(); };
+  options.menuActions.qualityLevel = [&engine] {
+    return sprigel::engine::DisplaySettings::Of(engine).quality();
+  };
   options.menuActions.setQualityLevel = [&engine](int level) {
     sprigel::engine::DisplaySettings::Of(engine).SetQuality(level);
   };

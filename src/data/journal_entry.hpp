@@ -10,10 +10,11 @@
 
 namespace sprigel {
 
-#define SPRIGEL_JOURNAL_KIND(X)                                                             \
-  X(Born, 0)                                                                                \
-  X(FirstFriend, 1) X(BestFriend, 2) X(FirstRomance, 3) X(Partner, 4) X(Child, 5) X(Pet, 6) \
-      X(LovedOneDied, 7) X(HatWon, 8) X(HazardSurvived, 9) X(ObjectiveMet, 10) X(Died, 11)
+#define SPRIGEL_JOURNAL_KIND(X)                                                                           \
+  X(Born, 0)                                                                                              \
+  X(FirstFriend, 1)                                                                                       \
+  X(BestFriend, 2) X(FirstRomance, 3) X(Partner, 4) X(Child, 5) X(Pet, 6) X(LovedOneDied, 7) X(HatWon, 8) \
+      X(HazardSurvived, 9) X(ObjectiveMet, 10) X(Died, 11)
 SPRIGEL_ENUM(JournalKind, SPRIGEL_JOURNAL_KIND)
 
 // How someone died (a journal entry's detail for LovedOneDied and Died).

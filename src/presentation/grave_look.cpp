@@ -110,7 +110,10 @@ void GraveLook::DressGhost() {
     const bool later = look.looks.Dominant(turnip->ageYears) != look.looks.from;
     parts = {{"ghostBody", later ? look.bodyTop : look.body, &bulb.transform(), rig::kTrunkOnBulb},
              {"ghostFace", later ? look.faceTop : look.face, &bulb.transform(), rig::kFaceOnBulb},
-             {"ghostHair", look.hair, &bone.transform(), {0, rig::kHairOnBulb * shape.bodyY, 0},
+             {"ghostHair",
+              look.hair,
+              &bone.transform(),
+              {0, rig::kHairOnBulb * shape.bodyY, 0},
               {shape.hairXTarget, shape.hairY}}};
   } else {
     parts = {{"ghostBody", "nabo_cuerpo", &feet.transform(), {0, 0.7f, 0}}};

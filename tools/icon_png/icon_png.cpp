@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   }
   GError* error = nullptr;
   std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(rsvg_handle_new_from_file(argv[1], &error),
-                                                                 g_object_unref);
+                                                                g_object_unref);
   if (!handle) {
     std::fprintf(stderr, "icon_png: %s: %s\n", argv[1], error ? error->message : "unreadable");
     if (error) g_error_free(error);

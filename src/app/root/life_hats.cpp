@@ -90,7 +90,8 @@ class LifeHats : public engine::Component {
   }
 
   void ChangeHat(Hats previous, Hats current) {
-    spdlog::info("[HatsPanel] CheckChangeHat {} -> {}", static_cast<int>(previous), static_cast<int>(current));
+    spdlog::info("[HatsPanel] CheckChangeHat {} -> {}", static_cast<int>(previous),
+                 static_cast<int>(current));
     _controller->CheckHatChange(previous, current);
   }
 

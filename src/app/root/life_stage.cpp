@@ -89,7 +89,6 @@ GameController* BuildStage(const LifeStageOptions& options, GameMenu& hud, engin
   return &controller;
 }
 
-
 bool Resumable(const LifeData* life) {
   return life != nullptr && life->gameMode == GameMode::FreeLife && life->zevovaData != nullptr &&
          !life->zevovaData->died;
@@ -120,9 +119,9 @@ GameMenu::Actions GameMenuActions(LifeStageOptions options) {
     SweepPolaroids();
   };
   actions.wallClock = [] {
-    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
-                                         std::chrono::system_clock::now().time_since_epoch())
-                                         .count());
+    return static_cast<std::int64_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
   };
   actions.restoreLife = [] {
     if (Global::LifeData && Global::GameData) Global::LifeData->ResetBackup(*Global::GameData);

@@ -1,8 +1,8 @@
 #include "app/root/menu_wiring.hpp"
 
 #include "app/global.hpp"
-#include "screens/game_menu/polaroid_capture.hpp"
 #include "presentation/sound/sound_manager.hpp"
+#include "screens/game_menu/polaroid_capture.hpp"
 
 #include <string>
 #include <utility>

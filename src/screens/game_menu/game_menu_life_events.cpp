@@ -90,15 +90,15 @@ std::string CalendarDate(std::int64_t unixSeconds) {
 void GameMenu::OnRelationshipChanged(const CharacterData& character, RelationshipType oldRelation,
                                      RelationshipType newRelation) {
   if (newRelation == RelationshipType::Strangers) return;
-  Main::Log("[GameMenu] OnRelationshipChanged: " + character.name + " old: " + std::string(ToString(oldRelation)) +
-            " new: " + std::string(ToString(newRelation)));
+  Main::Log("[GameMenu] OnRelationshipChanged: " + character.name +
+            " old: " + std::string(ToString(oldRelation)) + " new: " + std::string(ToString(newRelation)));
 }
 
 void GameMenu::OnRelationshipChanged(const CharacterData& pet, RelationshipTypePet oldRelation,
                                      RelationshipTypePet newRelation) {
   if (newRelation == RelationshipTypePet::Strangers) return;
-  Main::Log("[GameMenu] OnRelationshipChanged: " + pet.name + " old: Pet" + std::string(ToString(oldRelation)) +
-            " new: Pet" + std::string(ToString(newRelation)));
+  Main::Log("[GameMenu] OnRelationshipChanged: " + pet.name + " old: Pet" +
+            std::string(ToString(oldRelation)) + " new: Pet" + std::string(ToString(newRelation)));
 }
 
 // ---- Polaroids ----
@@ -444,8 +444,8 @@ void GameMenu::OpenGameOver() {
   if (m == nullptr || controller == nullptr) return;
   GameOverRequest request;
   if (const auto& booked = controller->GameOver()) {
-    request.card = {booked->goalsAchieved, booked->missionCompleted, booked->freeLifeUnlocked,
-                    booked->lastMissionCompleted, booked->missionId, booked->goals};
+    request.card = {booked->goalsAchieved,        booked->missionCompleted, booked->freeLifeUnlocked,
+                    booked->lastMissionCompleted, booked->missionId,        booked->goals};
   }
   request.life = &controller->Life();
   request.capture = &_deathCapture;
@@ -476,8 +476,8 @@ void GameMenu::OnGameOverAnswer(const std::string& result) {
   }
 }
 
-void GameMenu::DeathCapture::Capture(engine::ui::RectTransform& rect, LifeData& life, RelationshipType relation,
-                                     std::function<void()> onSaved) {
+void GameMenu::DeathCapture::Capture(engine::ui::RectTransform& rect, LifeData& life,
+                                     RelationshipType relation, std::function<void()> onSaved) {
   GameMenu& hud = *_hud;
   const std::int64_t seconds = hud.actions.wallClock ? hud.actions.wallClock() : 0;
   SavePolaroid(hud.engine(), rect, life, relation, seconds, std::move(onSaved));

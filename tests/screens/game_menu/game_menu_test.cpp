@@ -120,7 +120,8 @@ TEST_F(GameMenuRun, ACounterReactionIsAnsweredByKeyOrTimesOut) {
 TEST_F(GameMenuRun, AFirstFriendshipShowsItsPolaroidSavedAsASquarePngAndListedInTheLife) {
   ZevovaManager& friendly = AddTurnip(RelationshipType::Friends, 3);
   // As the rules tell it: through the stage, which keeps the records and asks for the polaroid.
-  controller->Hud().OnRelationshipChanged(friendly.Data(), RelationshipType::Known, RelationshipType::Friends);
+  controller->Hud().OnRelationshipChanged(friendly.Data(), RelationshipType::Known,
+                                          RelationshipType::Friends);
   Step();
   EXPECT_TRUE(Shown(hud->cgPolaroid));
   EXPECT_EQ(engine.time().timeScale(), 0.0f);
