@@ -94,6 +94,12 @@ bool Resumable(const LifeData* life) {
          !life->zevovaData->died;
 }
 
+// A life that skips the sprout menu (the command line's shortcut) gets a name of its own.
+void NameUnnamed() {
+  if (Global::LifeData && Global::LifeData->zevovaData && Global::LifeData->zevovaData->name.empty())
+    Global::LifeData->zevovaData->name = "Sprout";
+}
+
 }  // namespace
 
 void PlayLife(Main& main) {
@@ -141,7 +147,6 @@ void CreateNewLife(GameMode mode, int mission, std::optional<std::uint64_t> seed
     life->CreateLife(GameMode::FreeLife, nullptr, *Global::GameData);
   }
   life->seed = s;
-  if (life->zevovaData != nullptr && life->zevovaData->name.empty()) life->zevovaData->name = "Sprout";
   Global::currentObjectives.reset();
   if (life->missionData) Global::currentObjectives = WorkingObjectives(life->missionData.get());
   Global::LifeData = std::move(life);
@@ -154,6 +159,7 @@ void OpenFreeLife(Main& main, std::optional<std::uint64_t> seed) {
     if (m == nullptr) return;
     if (!Resumable(Global::LifeData.get()) || seed) {
       CreateNewLife(GameMode::FreeLife, 1, seed);
+      NameUnnamed();
       // The new life is kept from its first moment, so quitting resumes it.
       if (Global::LifeData) Global::SaveLife();
     }
@@ -171,6 +177,7 @@ void OpenNewLife(Main& main, GameMode mode, int mission, std::optional<std::uint
     return;
   }
   CreateNewLife(mode, mission, seed);
+  NameUnnamed();
   PlayLife(main);
 }
 
