@@ -42,6 +42,16 @@ PetManager& AddPet(StageFixture& f, GameController& c, float x) {
   return static_cast<PetManager&>(*c.AddZevovaFromData(*f.life.zevovaList.back()));
 }
 
+// An item of `type` on the ground `ahead` units right of the player.
+CollectableItemManager& PlaceItem(StageFixture& f, GameController& c, CollectableItemType type, float ahead) {
+  CollectableItemData item;
+  item.active = true;
+  item.itemType = type;
+  item.posX = c.Player()->transform().localPosition().x + ahead;
+  f.life.collectableItemList.push_back(item);
+  return *c.AddCollectableItem(f.life.collectableItemList.back());
+}
+
 // Walks until `done` holds or `seconds` have passed; whether it held.
 template <typename Done>
 bool WalkUntil(StageFixture& f, double seconds, Done done) {
@@ -170,12 +180,7 @@ TEST(StageRecords, AnItemReachedOnTheWayToSomeoneStopsTheApproachAndTheClock) {
   StageFixture f;
   GameController& c = f.PrepareEmptyStage(20);
   ZevovaManager& other = AddTurnip(f, c, RelationshipType::Strangers, 14);
-  CollectableItemData item;
-  item.active = true;
-  item.itemType = CollectableItemType::Apple;
-  item.posX = c.Player()->transform().localPosition().x + 2;
-  f.life.collectableItemList.push_back(item);
-  CollectableItemManager& onStage = *c.AddCollectableItem(f.life.collectableItemList.back());
+  CollectableItemManager& onStage = PlaceItem(f, c, CollectableItemType::Apple, 2);
   ASSERT_TRUE(c.PrepareInteraction(other, InteractionType::Intimacy));
   for (int i = 0; i < 600 && c.ItemShown() == nullptr; ++i) f.Frames(1);
   ASSERT_EQ(c.ItemShown(), &onStage);
@@ -216,12 +221,7 @@ TEST_P(StageItems, TheItemActsOnItsRecipientAndIsCounted) {
   if (k.to == ItemCase::To::Enemy) recipient = &AddTurnip(f, c, RelationshipType::Enemies, 3);
   if (k.to == ItemCase::To::Son) recipient = &AddTurnip(f, c, RelationshipType::Son, 3);
   if (k.to == ItemCase::To::Pet) recipient = &AddPet(f, c, 3);
-  CollectableItemData item;
-  item.active = true;
-  item.itemType = k.type;
-  item.posX = c.Player()->transform().localPosition().x + 1.5f;
-  f.life.collectableItemList.push_back(item);
-  CollectableItemManager& onStage = *c.AddCollectableItem(f.life.collectableItemList.back());
+  CollectableItemManager& onStage = PlaceItem(f, c, k.type, 1.5f);
   ASSERT_TRUE(WalkUntil(f, 10, [&] { return c.ItemShown() != nullptr; }));
   f.controls.mode = ScriptedControls::Mode::Idle;
   const float before = recipient->Data().lifeExpectancy;
@@ -284,12 +284,7 @@ TEST(StageRecords, ASurpriseForAChildIsCountedWhateverItBrings) {
     StageFixture f(seed);
     GameController& c = f.PrepareEmptyStage(30);
     ZevovaManager& son = AddTurnip(f, c, RelationshipType::Son, 3);
-    CollectableItemData item;
-    item.active = true;
-    item.itemType = CollectableItemType::Surprise;
-    item.posX = c.Player()->transform().localPosition().x + 1.5f;
-    f.life.collectableItemList.push_back(item);
-    CollectableItemManager& onStage = *c.AddCollectableItem(f.life.collectableItemList.back());
+    CollectableItemManager& onStage = PlaceItem(f, c, CollectableItemType::Surprise, 1.5f);
     ASSERT_TRUE(WalkUntil(f, 10, [&] { return c.ItemShown() != nullptr; }));
     const float before = son.Data().lifeExpectancy;
     c.ApplyCollectableItem(onStage, &son);
@@ -311,12 +306,7 @@ TEST(StageRecords, FiveApplesEatenUnlockTheHealthyTurnip) {
   c.SetStorefront(storefront);
   int saves = 0;
   c.Listeners().saveGame = [&] { ++saves; };
-  CollectableItemData item;
-  item.active = true;
-  item.itemType = CollectableItemType::Apple;
-  item.posX = c.Player()->transform().localPosition().x + 1.5f;
-  f.life.collectableItemList.push_back(item);
-  CollectableItemManager& onStage = *c.AddCollectableItem(f.life.collectableItemList.back());
+  CollectableItemManager& onStage = PlaceItem(f, c, CollectableItemType::Apple, 1.5f);
   ASSERT_TRUE(WalkUntil(f, 10, [&] { return c.ItemShown() != nullptr; }));
   c.ApplyCollectableItem(onStage, c.Player());
   EXPECT_EQ(f.game.totalApples, 5);
