@@ -1,4 +1,4 @@
-// The card drawn on a headless screen of 1920 × 1080 in English and Spanish, in a free life and a
+// The card drawn on a headless screen of 1920 × 1080 in every language, in a free life and a
 // mission. The pictures go to $SPRIGEL_SHOTS_DIR when it is set.
 
 #include "game_over_fixture.hpp"
@@ -7,6 +7,7 @@
 #include "engine/render/camera.hpp"
 
 #include <cstdlib>
+#include <string>
 
 namespace sprigel {
 namespace {
@@ -81,8 +82,8 @@ TEST_P(GameOverShot, TheCardIsDrawnOverTheStage) {
   ASSERT_TRUE(Card()->ButtonsEnabled());
   const engine::Image shot = Shoot(c.name);
   ASSERT_EQ(shot.width(), 1920);
-  // The stone stands in the middle; the sky shows at the top corners through the dimmed backdrop.
-  const engine::Color stone = shot.GetPixel(620, 900);
+  // The stone stands in the middle (Japanese has a stone of its own shape).
+  const engine::Color stone = shot.GetPixel(std::string(c.lang) == "jp" ? 960 : 620, 900);
   EXPECT_GT(stone.r, 0.4f);
   EXPECT_NEAR(stone.r, stone.b, 0.12f);
   // The polaroid's white frame covers the card's middle while it is up.
@@ -94,7 +95,15 @@ INSTANTIATE_TEST_SUITE_P(Lives, GameOverShot,
                          ::testing::Values(ShotCase{"en", GameMode::FreeLife, "en-free-life"},
                                            ShotCase{"es", GameMode::FreeLife, "es-free-life"},
                                            ShotCase{"en", GameMode::Mission, "en-mission"},
-                                           ShotCase{"es", GameMode::Mission, "es-mission"}));
+                                           ShotCase{"es", GameMode::Mission, "es-mission"},
+                                           ShotCase{"it", GameMode::FreeLife, "it-free-life"},
+                                           ShotCase{"pt", GameMode::FreeLife, "pt-free-life"},
+                                           ShotCase{"fr", GameMode::FreeLife, "fr-free-life"},
+                                           ShotCase{"de", GameMode::Mission, "de-mission"},
+                                           ShotCase{"cn", GameMode::FreeLife, "cn-free-life"},
+                                           ShotCase{"jp", GameMode::FreeLife, "jp-free-life"},
+                                           ShotCase{"ca", GameMode::FreeLife, "ca-free-life"},
+                                           ShotCase{"ru", GameMode::Mission, "ru-mission"}));
 
 }  // namespace
 }  // namespace sprigel
