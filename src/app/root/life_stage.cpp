@@ -18,6 +18,7 @@
 #include "screens/screens_popup_host.hpp"
 #include "simulation/autopilot.hpp"
 #include "simulation/objectives.hpp"
+#include "simulation/popup_host.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/player_controls.hpp"
 
@@ -56,6 +57,7 @@ class LifeStageHolder : public engine::Component {
   RandomSource random;
   std::unique_ptr<PlayerControlSource> controls;
   std::unique_ptr<ScreensPopupHost> popups;
+  ImmediatePopupHost answered;  // the autopilot's: each pop-up answered at once
 };
 
 std::uint64_t FreshSeed() {
@@ -83,7 +85,11 @@ GameController* BuildStage(const LifeStageOptions& options, GameMenu& hud, engin
   if (auto* sound = presentation::SoundManager::Instance()) controller.SetSound(*sound);
   if (options.storefront != nullptr) controller.SetStorefront(*options.storefront);
   controller.Listeners().saveGame = [] { Global::SaveData(); };
-  if (holder.popups) controller.SetPopups(holder.popups.get());
+  if (options.autopilot) {
+    controller.SetPopups(&holder.answered);
+  } else if (holder.popups) {
+    controller.SetPopups(holder.popups.get());
+  }
   object.AddComponent<presentation::StageLook>(controller);
   BuildLifeHats(e, controller);
   return &controller;

@@ -81,6 +81,11 @@ engine::ui::Text& AddText(engine::GameObject& parent, const std::string& name, e
 }
 
 engine::Vec3 HeadOf(const CharacterManager& character) {
+  // The drawn head when the character has a look; else an estimate from its age.
+  if (character.Look() != nullptr) {
+    const engine::Vec2 head = character.PositionHead();
+    return {head.x, head.y, 0.0f};
+  }
   const CharacterData& data = character.Data();
   const float grown = data.ageYears >= 18 ? 1.0f : kBabyShare + (1.0f - kBabyShare) * data.ageYears / 18.0f;
   const float height = (character.IsPet() ? kPetHead : kTurnipHead) * grown;
