@@ -7,6 +7,7 @@
 #include "app/global.hpp"
 #include "app/root/engine_frames.hpp"
 #include "app/root/game_scene.hpp"
+#include "app/root/game_scene_fixture.hpp"
 #include "app/root/main_startup.hpp"
 #include "app/startup_fixture.hpp"
 #include "data/json_fields.hpp"
@@ -40,23 +41,11 @@ struct Applied {
   friend bool operator==(const Applied&, const Applied&) = default;
 };
 
-class DisplayRun : public ::testing::Test {
+class DisplayRun : public testing::GameSceneTest {
  protected:
-  void SetUp() override {
-    Global::ResetState();
-    Textos::Reset();
-  }
-  void TearDown() override {
-    Shutdown();
-    Global::ResetState();
-    Textos::Reset();
-  }
-
   // One run of the game up to its menu, with a window that records what it is asked.
   void Boot() {
-    engine = std::make_unique<engine::EngineContext>();
-    loop = std::make_unique<engine::EngineLoop>(*engine);
-    engine::InstallTweens(*engine, *loop);
+    MakeEngine();
     engine::DisplaySettings::Window window;
     window.sizes = [] { return std::vector<engine::IntSize>{{1280, 720}, {1920, 1080}}; };
     window.apply = [this](engine::IntSize size, bool fullscreen) {
@@ -83,10 +72,6 @@ class DisplayRun : public ::testing::Test {
     applied.clear();
     Boot();
   }
-  void Shutdown() {
-    loop.reset();
-    engine.reset();
-  }
   template <typename Done>
   bool RunUntil(Done done, int maxFrames = 600) {
     return testing::RunFramesUntil(*engine, *loop, 0.05, done, maxFrames);
@@ -96,12 +81,8 @@ class DisplayRun : public ::testing::Test {
     const auto json = ParseJson(Global::DecryptString(testing::ReadText(saves() / "data.dta")));
     return json.has_value() && json->contains("display") ? (*json)["display"] : Json();
   }
-  fs::path saves() const { return folder.path() / "saves"; }
   engine::DisplaySettings& Display() { return engine::DisplaySettings::Of(*engine); }
 
-  testing::TempFolder folder;
-  std::unique_ptr<engine::EngineContext> engine;
-  std::unique_ptr<engine::EngineLoop> loop;
   std::vector<Applied> applied;
   engine::IntSize windowSize{1280, 720};
 };

@@ -5,6 +5,7 @@
 
 #include "app/global.hpp"
 #include "app/root/game_art.hpp"
+#include "app/root/game_scene_fixture.hpp"
 #include "app/startup_fixture.hpp"
 #include "data/json_fields.hpp"
 #include "data/zevova_data.hpp"
@@ -40,22 +41,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GameSceneRun : public ::testing::Test {
+class GameSceneRun : public testing::GameSceneTest {
  protected:
-  void SetUp() override {
-    Global::ResetState();
-    Textos::Reset();
-  }
-  void TearDown() override {
-    Shutdown();
-    Global::ResetState();
-    Textos::Reset();
-  }
-
   void Boot() {
-    engine = std::make_unique<engine::EngineContext>();
-    loop = std::make_unique<engine::EngineLoop>(*engine);
-    engine::InstallTweens(*engine, *loop);
+    MakeEngine();
     MainStartupOptions options;
     options.startup.assetsDir = assetsDir;
     options.startup.saveDirOverride = saves().string();
@@ -68,16 +57,6 @@ class GameSceneRun : public ::testing::Test {
     options.hasWindow = hasWindow;
     RegisterGameScene(*engine, std::move(options));
     engine->scenes().LoadScene(kGameScene);
-  }
-  void Shutdown() {
-    loop.reset();
-    engine.reset();
-  }
-
-  fs::path saves() const { return folder.path() / "saves"; }
-  Main* main() const {
-    MainStartup* root = MainStartup::Instance();
-    return root == nullptr ? nullptr : root->main();
   }
 
   // One frame, then (as a frame's duration would) time for the port's worker to finish its task.
@@ -119,10 +98,7 @@ class GameSceneRun : public ::testing::Test {
     return json.has_value() ? std::string((*json)["lang"]) : std::string("<unreadable>");
   }
 
-  testing::TempFolder folder;
   fs::path assetsDir = fs::path(SPRIGEL_SOURCE_DIR) / "assets";
-  std::unique_ptr<engine::EngineContext> engine;
-  std::unique_ptr<engine::EngineLoop> loop;
   SystemLanguage device = SystemLanguage::English;
   std::function<std::unique_ptr<Porting>()> portFactory;
   std::shared_ptr<const presentation::SoundBank> sounds;

@@ -4,6 +4,7 @@
 
 #include "app/global.hpp"
 #include "app/root/game_scene.hpp"
+#include "app/root/game_scene_fixture.hpp"
 #include "app/root/life_stage.hpp"
 #include "app/root/main_startup.hpp"
 #include "data/life_data.hpp"
@@ -32,21 +33,10 @@
 namespace sprigel {
 namespace {
 
-class LifeResumeRun : public ::testing::Test {
+class LifeResumeRun : public testing::GameSceneTest {
  protected:
-  void SetUp() override {
-    Global::ResetState();
-    Textos::Reset();
-  }
-  void TearDown() override {
-    Shutdown();
-    Global::ResetState();
-    Textos::Reset();
-  }
   void Boot() {
-    engine = std::make_unique<engine::EngineContext>();
-    loop = std::make_unique<engine::EngineLoop>(*engine);
-    engine::InstallTweens(*engine, *loop);
+    MakeEngine();
     MainStartupOptions options;
     options.startup.assetsDir = std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets";
     options.startup.saveDirOverride = (folder.path() / "saves").string();
@@ -57,10 +47,6 @@ class LifeResumeRun : public ::testing::Test {
     options.gameActions = GameMenuActions({});
     RegisterGameScene(*engine, std::move(options));
     engine->scenes().LoadScene(kGameScene);
-  }
-  void Shutdown() {
-    loop.reset();
-    engine.reset();
   }
   void Frame() {
     engine->input().BeginFrame();
@@ -74,10 +60,6 @@ class LifeResumeRun : public ::testing::Test {
       Frame();
     }
     return done();
-  }
-  Main* main() const {
-    MainStartup* root = MainStartup::Instance();
-    return root == nullptr ? nullptr : root->main();
   }
   GameMenu* Hud() const {
     Main* m = main();
@@ -109,10 +91,6 @@ class LifeResumeRun : public ::testing::Test {
     });
     return Hud();
   }
-
-  testing::TempFolder folder;
-  std::unique_ptr<engine::EngineContext> engine;
-  std::unique_ptr<engine::EngineLoop> loop;
 };
 
 TEST_F(LifeResumeRun, AFreeLifeLeftThroughThePauseIsResumedAfterTheProgramStartsAgain) {
