@@ -32,6 +32,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -282,9 +283,10 @@ class GameController : public engine::Component {
   bool ShowFirstLifePopup(std::function<void()> onComplete);
 
   void OnPlayerGrave();
-  std::vector<bool> AchievedMarks() const;
+  // Which of the working objectives are met, one bit each (no list to build on every check).
+  std::uint32_t AchievedMarks() const;
   // Every objective met since `before` goes into the journal.
-  void NoteObjectivesMet(const std::vector<bool>& before);
+  void NoteObjectivesMet(std::uint32_t before);
   void CancelBirth();
 
   LifeData* _life;

@@ -202,7 +202,7 @@ void GameController::OnCharacterDied(CharacterManager& character, bool lightning
     _hud->HideCounterReactionPanel(true);
     // The end of a whole life, or any mission life, is judged on the objectives and the last stage.
     if (_zevovaManager->Data().Stage() == Stages::Elderly || _life->gameMode == GameMode::Mission) {
-      const std::vector<bool> before = AchievedMarks();
+      const std::uint32_t before = AchievedMarks();
       CheckObjectiveOnDeath(_objectives, *_life, *_hud);
       NoteObjectivesMet(before);
       CheckStageAchievements(Stages::Elderly, *_life, _objectives, *_hud, nullptr);
@@ -257,24 +257,26 @@ void GameController::OnRungChanged(CharacterManager& character, const RungChange
 
 void GameController::CheckObjectives(bool silent) {
   ++_objectiveChecks;
-  const std::vector<bool> before = AchievedMarks();
+  const std::uint32_t before = AchievedMarks();
   sprigel::CheckObjectives(silent, _objectives, *_life, *_game, *_hud);
   NoteObjectivesMet(before);
 }
 
-std::vector<bool> GameController::AchievedMarks() const {
-  std::vector<bool> marks;
+std::uint32_t GameController::AchievedMarks() const {
+  std::uint32_t marks = 0;
   if (_objectives == nullptr) return marks;
-  for (const ObjectiveData& objective : *_objectives) marks.push_back(objective.isAchieved);
+  for (std::size_t i = 0; i < _objectives->size() && i < 32; ++i) {
+    if ((*_objectives)[i].isAchieved) marks |= 1u << i;
+  }
   return marks;
 }
 
-void GameController::NoteObjectivesMet(const std::vector<bool>& before) {
-  if (_objectives == nullptr) return;
-  for (std::size_t i = 0; i < _objectives->size() && i < before.size(); ++i) {
-    const ObjectiveData& objective = (*_objectives)[i];
-    if (objective.isAchieved && !before[i])
-      NoteInJournal(*_life, JournalKind::ObjectiveMet, {}, ToInt(objective.type));
+void GameController::NoteObjectivesMet(std::uint32_t before) {
+  const std::uint32_t now = AchievedMarks();
+  if (now == before) return;
+  for (std::size_t i = 0; i < _objectives->size() && i < 32; ++i) {
+    if ((now & ~before) & (1u << i))
+      NoteInJournal(*_life, JournalKind::ObjectiveMet, {}, ToInt((*_objectives)[i].type));
   }
 }
 

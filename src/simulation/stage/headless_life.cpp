@@ -48,18 +48,18 @@ void NoteHat(LifeSummary& summary, Hats hat) {
   }
 }
 
+// A character's relationship with the player as the summary names it: the turnip's rung, or "Pet"
+// and the pet's.
+std::string RelationName(const CharacterData& record) {
+  if (record.characterType == CharacterType::NpcPet)
+    return std::string("Pet") + std::string(ToString(static_cast<const PetData&>(record).relationshipType));
+  return std::string(ToString(static_cast<const ZevovaData&>(record).relationshipType));
+}
+
 // Where every turnip's and pet's relationship with the player stands at the end, counted by rung.
 void NoteRelationships(LifeSummary& summary, const LifeData& life) {
   for (const auto& record : life.zevovaList) {
-    if (record == nullptr || !record->born) continue;
-    if (record->characterType == CharacterType::NpcPet) {
-      ++summary.relationshipsReached[std::string("Pet") +
-                                     std::string(
-                                         ToString(static_cast<const PetData&>(*record).relationshipType))];
-    } else {
-      ++summary.relationshipsReached[std::string(
-          ToString(static_cast<const ZevovaData&>(*record).relationshipType))];
-    }
+    if (record != nullptr && record->born) ++summary.relationshipsReached[RelationName(*record)];
   }
 }
 
@@ -67,9 +67,7 @@ void NoteRelationships(LifeSummary& summary, const LifeData& life) {
 std::string RecipientName(const CharacterData* to) {
   if (to == nullptr) return "nobody";
   if (to->characterType == CharacterType::Player) return "player";
-  if (to->characterType == CharacterType::NpcPet)
-    return std::string("Pet") + std::string(ToString(static_cast<const PetData&>(*to).relationshipType));
-  return std::string(ToString(static_cast<const ZevovaData&>(*to).relationshipType));
+  return RelationName(*to);
 }
 
 // The names of every strength and weakness in `flags`, in the order of their bits.
