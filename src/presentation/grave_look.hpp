@@ -29,9 +29,6 @@ class GraveLook : public engine::Component {
   const engine::SpriteRenderer& Text(int line) const { return *_texts[line]; }
   // What each inscription line reads, top to bottom.
   const std::string& LineText(int line) const { return _lines[line]; }
-  // The ghost's limbs (none without a ghost).
-  bool HasGhostLimbs() const { return _ghostLimbs; }
-  const ZevovaLine& GhostLimb(int index) const { return _limbs[index]; }
 
  private:
   void WriteInscription();

@@ -20,8 +20,6 @@ namespace sprigel {
 namespace {
 
 constexpr int kPrimary = 1;
-constexpr std::uint32_t kArrow = 0x7A5C3E;
-constexpr std::uint32_t kArrowLit = 0xE8891C;
 constexpr std::uint32_t kBarBack = 0xE6D9C2;
 
 bool Inside(const engine::Handle<engine::ui::RectTransform>& rect, engine::Vec2 pointer) {
@@ -93,8 +91,6 @@ void ItemsSelector::OnClickRight() {
 }
 
 void ItemsSelector::LightArrows(bool left, bool right) {
-  leftLit_ = left;
-  rightLit_ = right;
   if (engine::ui::Image* l = imgLeft.get()) l->SetColor(engine::Color::FromRgb(left ? kArrowLit : kArrow));
   if (engine::ui::Image* r = imgRight.get()) r->SetColor(engine::Color::FromRgb(right ? kArrowLit : kArrow));
 }

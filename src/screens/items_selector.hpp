@@ -28,6 +28,9 @@ namespace sprigel {
 
 class ItemsSelector : public engine::ui::Selectable {
  public:
+  // The arrows' colours (0xRRGGBB), plain and lit while their input is held.
+  static constexpr std::uint32_t kArrow = 0x7A5C3E;
+  static constexpr std::uint32_t kArrowLit = 0xE8891C;
   enum class TYPE { BAR = 0, TEXT = 1 };
   static constexpr float kBarStep = 0.1f;
 
@@ -58,8 +61,6 @@ class ItemsSelector : public engine::ui::Selectable {
 
   void OnClickLeft();
   void OnClickRight();
-  // Whether an arrow shows its lit look (-1 the left one, +1 the right one).
-  bool ArrowLit(int side) const { return side < 0 ? leftLit_ : rightLit_; }
   bool isSelected() const { return hasSelection_; }
 
   void Update() override;
@@ -81,8 +82,6 @@ class ItemsSelector : public engine::ui::Selectable {
   void ShowBackground();
 
   std::function<void(ItemsSelector&)> _onValueChanged;
-  bool leftLit_ = false;
-  bool rightLit_ = false;
 };
 
 }  // namespace sprigel

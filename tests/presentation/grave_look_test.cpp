@@ -60,9 +60,9 @@ TEST(GraveLook, AGhostIsTheCharacterItselfPaleAndWithoutItsHat) {
   ASSERT_TRUE(shape);
   EXPECT_NEAR(ghost.Find("ghostFeet/bone/bulb")->localScale().x, shape->bodyX, 1e-5f);
   EXPECT_NEAR(ghost.Find("ghostFeet/bone")->localPosition().y, 0.2f * shape->bone, 1e-5f);
-  const auto* look = grave.gameObject().GetComponent<GraveLook>();
-  ASSERT_TRUE(look->HasGhostLimbs());
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(look->GhostLimb(i).Line().positionCount(), 11);
+  const auto limbs = ghost.gameObject().GetComponentsInChildren<engine::LineRenderer>(true);
+  ASSERT_EQ(limbs.size(), 4u);
+  for (const engine::LineRenderer* limb : limbs) EXPECT_EQ(limb->positionCount(), 11);
 }
 
 TEST(GraveLook, TheStoneIsInscribedWithTheNameTheRelationAndTheYears) {

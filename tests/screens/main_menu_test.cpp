@@ -172,7 +172,7 @@ TEST_F(MainMenuRun, ThePickersKeepToTheirEndsAndTheMusicIsStoredTruncated) {
   Key(SDL_SCANCODE_RIGHT);  // 0.95 to 1, not beyond
   EXPECT_FLOAT_EQ(fx->ValueBar(), 1.0f);
   EXPECT_EQ(record.sfxVolume, 100);
-  EXPECT_TRUE(fx->ArrowLit(+1));
+  EXPECT_EQ(fx->imgRight->color(), engine::Color::FromRgb(ItemsSelector::kArrowLit));  // lit
   EXPECT_EQ(Selected(), &fx->gameObject()) << "right changes the value, it does not leave the picker";
   Key(SDL_SCANCODE_DOWN);
   EXPECT_EQ(Selected(), &music->gameObject());
