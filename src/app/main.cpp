@@ -259,9 +259,13 @@ std::unique_ptr<sprigel::AutoplayPlayer> MakePlayer(sprigel::engine::EngineLoop&
 // --autoplay ends at the game-over card (or once its video is saved): 0 when it got there.
 int AutoplayStatus(const sprigel::AutoplayPlayer* player, const Options& o) {
   if (player == nullptr || !o.autoplay) return 0;
+  if (const sprigel::AutoplayLife* life = player->Life())
+    spdlog::info("[Autoplay] {} meetings chosen, {} answers, {} items given", life->Meetings(),
+                 life->Answers(), life->ItemsGiven());
   if (player->Succeeded()) return 0;
-  spdlog::error("[Main] The life played by --autoplay did not reach its end{}",
-                player->outcome() == sprigel::AutoplayPlayer::Outcome::VideoFailed ? ": no video was saved" : "");
+  spdlog::error(
+      "[Main] The life played by --autoplay did not reach its end{}",
+      player->outcome() == sprigel::AutoplayPlayer::Outcome::VideoFailed ? ": no video was saved" : "");
   return 1;
 }
 
@@ -403,11 +407,13 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 25));
   app.add_flag("--autopilot", o.autopilot,
                "In a life: a player at the keys plays it for you (meetings, answers, items)");
-  app.add_flag("--autoplay", o.autoplay,
-               "Play a whole life by the keys and the pointer, from its start (as --scene life) to the "
-               "game-over card, then quit (0 when it got there)");
+  CLI::Option* autoplay =
+      app.add_flag("--autoplay", o.autoplay,
+                   "Play a whole life by the keys and the pointer, from its start (as --scene life) to the "
+                   "game-over card, then quit (0 when it got there)");
   app.add_flag("--save-video", o.saveVideo,
-               "With --autoplay: at the game-over card, save the life's video and wait for it");
+               "With --autoplay: at the game-over card, save the life's video and wait for it")
+      ->needs(autoplay);
   app.add_option("--press", o.presses,
                  "Press a key at a frame, KEY@FRAME (SDL key names: Escape@90, Down@30)")
       ->check([](const std::string& text) {

@@ -1,5 +1,6 @@
 #include "app/root/autoplay_life.hpp"
 
+#include "data/collectable_item_data.hpp"
 #include "data/life_data.hpp"
 #include "data/zevova_data.hpp"
 #include "engine/core/engine_context.hpp"
@@ -7,7 +8,6 @@
 #include "engine/ui/canvas_group.hpp"
 #include "input/sprigel_input_manager.hpp"
 #include "screens/game_menu/game_menu.hpp"
-#include "data/collectable_item_data.hpp"
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/collectable_item_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
@@ -83,7 +83,9 @@ AutoplayLife::Keys AutoplayLife::Keys::Of(SprigelInputManager& input) {
 }
 
 AutoplayLife::AutoplayLife(GameController& controller, const std::vector<ObjectiveData>& objectives)
-    : _controller(&controller), _pilot(controller.Life().seed != 0 ? controller.Life().seed : 1), _driver(_pilot) {
+    : _controller(&controller),
+      _pilot(controller.Life().seed != 0 ? controller.Life().seed : 1),
+      _driver(_pilot) {
   _pilot.SetAims(Autopilot::AimsFor(&objectives));
 }
 
@@ -192,7 +194,8 @@ CharacterManager* AutoplayLife::ChooseRecipient() const {
     return who[*pick];
   if (_itemWaited < kItemPatience) return nullptr;
   // The HUD asks for someone: the one the player knows least, a pet, and last the player itself.
-  for (RelationshipType relation : {RelationshipType::Strangers, RelationshipType::Known, RelationshipType::Friends}) {
+  for (RelationshipType relation :
+       {RelationshipType::Strangers, RelationshipType::Known, RelationshipType::Friends}) {
     for (std::size_t i = 1; i < candidates.size(); ++i) {
       if (!candidates[i].isPet && candidates[i].relation == relation) return who[i];
     }
@@ -249,7 +252,8 @@ bool AutoplayLife::FollowTutorial(GameMenu& hud, AutoplayHands& hands, const Key
     // The best chance the panel shows (all hidden: the first button).
     std::size_t best = 0;
     for (std::size_t k = 1; k < 3; ++k) {
-      if (hud.ChanceShown(static_cast<InteractionType>(k)) > hud.ChanceShown(static_cast<InteractionType>(best)))
+      if (hud.ChanceShown(static_cast<InteractionType>(k)) >
+          hud.ChanceShown(static_cast<InteractionType>(best)))
         best = k;
     }
     hands.Tap(keys.actions[best]);

@@ -37,7 +37,9 @@ class AutoplayLife {
   // The pilot plays from the life's seed, for the aims of its mission.
   AutoplayLife(GameController& controller, const std::vector<ObjectiveData>& objectives);
 
-  bool Plays(const GameController* controller) const { return controller != nullptr && _controller.get() == controller; }
+  bool Plays(const GameController* controller) const {
+    return controller != nullptr && _controller.get() == controller;
+  }
   void Frame(GameMenu& hud, AutoplayHands& hands, const Keys& keys, float realDt);
   // Something covers the HUD: the walk key is let go.
   void LetGo(AutoplayHands& hands, const Keys& keys) { hands.Hold(keys.walk, false); }
@@ -50,8 +52,8 @@ class AutoplayLife {
   struct Pending {
     engine::Handle<CharacterManager> who;
     AutopilotDriver::Pick pick;
-    int steps = 0;       // selection steps taken towards it
-    float waited = 0;    // seconds it has waited for the player's control
+    int steps = 0;     // selection steps taken towards it
+    float waited = 0;  // seconds it has waited for the player's control
   };
   void Walk(const GameMenu& hud, AutoplayHands& hands, const Keys& keys, float realDt);
   bool AnswerCounterReaction(GameMenu& hud, AutoplayHands& hands, const Keys& keys);

@@ -64,7 +64,8 @@ void AutoplayPlayer::OnOverlay(HMScreen& overlay) {
   if (auto* popup = dynamic_cast<OverlayPopupOkKo*>(&overlay)) return OnPopup(*popup);
   // The waiting overlay closes by itself; any other (the pause menu, the hats panel) is closed as a
   // player would, by the un-pause key.
-  if (dynamic_cast<OverlayWaiting*>(&overlay) != nullptr || !overlay.ButtonsEnabled() || _cooldown > 0) return;
+  if (dynamic_cast<OverlayWaiting*>(&overlay) != nullptr || !overlay.ButtonsEnabled() || _cooldown > 0)
+    return;
   _cooldown = 1.0f;
   _hands.Tap(SDL_SCANCODE_ESCAPE);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The autopilot's eyes on stage, once a frame: it shows it the hazards as the player sees them (the mole burrowing close
-// behind, the moths' warning and moths clinging to the player, an announced strike counted from its
-// warning), keeps pace while it walks hand in hand, and, with no hazard pressing, now and then picks
+// The autopilot's eyes on stage, once a frame: it shows it the hazards as the player sees them (the mole
+// burrowing close behind, the moths' warning and moths clinging to the player, an announced strike counted
+// from its warning), keeps pace while it walks hand in hand, and, with no hazard pressing, now and then picks
 // someone in range to meet, by what the meeting could bring (a hat, a romance, a partner
 // and children, a pet). Like the interaction panel, it offers rock-paper-scissors to a turnip wearing
 // a hat not yet won. A pick is played either through the controller's own calls (a life with no

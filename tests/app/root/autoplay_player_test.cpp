@@ -3,8 +3,9 @@
 // and action keys, answers counter-reactions and gives what it finds, all by input handed to the
 // next frame, never by calling the stage.
 
-#include "app/global.hpp"
 #include "app/root/autoplay_player.hpp"
+
+#include "app/global.hpp"
 #include "app/root/game_scene.hpp"
 #include "app/root/game_scene_fixture.hpp"
 #include "app/root/life_stage.hpp"
@@ -16,6 +17,8 @@
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
 #include "engine/input/input.hpp"
+#include "lib/random.hpp"
+#include "lib/textos.hpp"
 #include "port/port_test_support.hpp"
 #include "port/porting.hpp"
 #include "screens/game_menu/game_menu.hpp"
@@ -45,6 +48,8 @@ class AutoplayRun : public testing::GameSceneTest {
     options.firstScreen = [mode, mission, seed](Main& m) { OpenNewLife(m, mode, mission, seed); };
     RegisterGameScene(*engine, std::move(options));
     engine->scenes().LoadScene(kGameScene);
+    // The in-house generator's clock seeds come from the frames' clock, as in a headless run.
+    Random::SetClock([this] { return static_cast<std::int64_t>(engine->time().realtimeSinceStartup()); });
     player = std::make_unique<AutoplayPlayer>(
         [this](const engine::InputEvent& event) { coming.push_back(event); }, AutoplayPlayer::Options{});
     loop->AddFrameHook([this](engine::EngineContext& e) { player->Frame(e); });
@@ -72,6 +77,11 @@ class AutoplayRun : public testing::GameSceneTest {
     return hud == nullptr ? nullptr : hud->Controller();
   }
 
+  void TearDown() override {
+    Random::SetClock({});
+    GameSceneTest::TearDown();
+  }
+
   std::unique_ptr<AutoplayPlayer> player;
   std::vector<engine::InputEvent> coming;
 };
@@ -88,14 +98,49 @@ TEST_F(AutoplayRun, AFreeLifeIsPlayedByTheKeysThroughTheHudAndKeptWhileItPlays) 
   EXPECT_GT(player->Life()->Meetings(), 3);
   EXPECT_GT(stage->InteractionsPlayed(), 3);
   EXPECT_EQ(stage->CounterReactionsAnswered(), player->Life()->Answers());
-  std::cout << "meetings " << player->Life()->Meetings() << " answers " << player->Life()->Answers() << " played " << stage->InteractionsPlayed() << "\n";
+  std::cout << "meetings " << player->Life()->Meetings() << " answers " << player->Life()->Answers()
+            << " played " << stage->InteractionsPlayed() << "\n";
   EXPECT_TRUE(std::filesystem::exists(saves() / "life.dta"));
   EXPECT_FALSE(player->Finished());
 }
 
+// What the player did in a stretch of a life, to compare two runs of it.
+struct Played {
+  float age = 0;
+  long meetings = 0;
+  int interactions = 0;
+  std::size_t characters = 0;
+  bool operator==(const Played&) const = default;
+};
+
+TEST_F(AutoplayRun, TheSameSeedPlaysTheSameLife) {
+  auto play = [this] {
+    Boot(GameMode::Mission, 4, 7);
+    Run(3000);
+    Played played;
+    if (GameController* stage = Stage(); stage != nullptr && player->Life() != nullptr) {
+      played = {Global::LifeData->zevovaData->ageYears, player->Life()->Meetings(),
+                stage->InteractionsPlayed(), Global::LifeData->zevovaList.size()};
+    }
+    // The program quits; the next run starts on a fresh save folder, as the first did.
+    Shutdown();
+    Global::ResetState();
+    Textos::Reset();
+    std::filesystem::remove_all(saves());
+    return played;
+  };
+  const Played first = play();
+  EXPECT_GT(first.meetings, 0);
+  EXPECT_EQ(play(), first);
+}
+
 TEST_F(AutoplayRun, AnAppleFoundIsEatenByThePlayerChosenByKeysAndGivenOnThePopUpsOk) {
   Boot(GameMode::FreeLife, 1, 5);
-  ASSERT_TRUE(RunUntil([this] { return Stage() != nullptr && Stage()->Player() != nullptr && Stage()->Player()->ControlEnabled(); }, 900));
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return Stage() != nullptr && Stage()->Player() != nullptr && Stage()->Player()->ControlEnabled();
+      },
+      900));
   GameController& stage = *Stage();
   CollectableItemData& item = Global::LifeData->collectableItemList.emplace_back();
   item.itemType = CollectableItemType::Apple;
