@@ -172,36 +172,21 @@ bool AutoplayLife::AnswerCounterReaction(GameMenu& hud, AutoplayHands& hands, co
 
 CharacterManager* AutoplayLife::ChooseRecipient() const {
   GameController& c = *_controller;
-  // Whoever a player could pick on screen: the player, and anyone alive within the selection limits
-  // that is not busy.
-  std::vector<CharacterManager*> who;
-  std::vector<Autopilot::ItemCandidate> candidates;
-  who.push_back(c.Player());
-  candidates.push_back({true, false, RelationshipType::Strangers});
-  for (CharacterManager* other : c.ListZevovas()) {
-    const CharacterData& data = other->Data();
-    const float x = other->PositionX();
-    if (data.died || !data.born || other->OnReactionOrInteraction() || x < c.LeftLimitSelection() ||
-        x > c.RightLimitSelection())
-      continue;
-    who.push_back(other);
-    Autopilot::ItemCandidate candidate;
-    candidate.isPet = other->IsPet();
-    if (!candidate.isPet) candidate.relation = static_cast<ZevovaManager*>(other)->Zevova().relationshipType;
-    candidates.push_back(candidate);
-  }
-  if (const auto pick = _pilot.ChooseItemRecipient(c.ItemShown()->Data().itemType, candidates))
-    return who[*pick];
+  const AutopilotDriver::ItemCandidates candidates = AutopilotDriver::CandidatesForItem(c);
+  const std::vector<CharacterManager*>& who = candidates.who;
+  const std::vector<Autopilot::ItemCandidate>& seen = candidates.seen;
+  if (who.empty()) return nullptr;
+  if (const auto pick = _pilot.ChooseItemRecipient(c.ItemShown()->Data().itemType, seen)) return who[*pick];
   if (_itemWaited < kItemPatience) return nullptr;
   // The HUD asks for someone: the one the player knows least, a pet, and last the player itself.
   for (RelationshipType relation :
        {RelationshipType::Strangers, RelationshipType::Known, RelationshipType::Friends}) {
-    for (std::size_t i = 1; i < candidates.size(); ++i) {
-      if (!candidates[i].isPet && candidates[i].relation == relation) return who[i];
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+      if (!seen[i].isPet && seen[i].relation == relation) return who[i];
     }
   }
-  for (std::size_t i = 1; i < candidates.size(); ++i) {
-    if (candidates[i].isPet) return who[i];
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    if (seen[i].isPet) return who[i];
   }
   return who.front();
 }

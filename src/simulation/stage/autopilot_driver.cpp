@@ -251,4 +251,26 @@ void AutopilotDriver::Play(GameController& controller, const Pick& pick) {
   if (started && pick.prospect == Autopilot::Prospect::PetWalk) ++_petWalks;
 }
 
+AutopilotDriver::ItemCandidates AutopilotDriver::CandidatesForItem(const GameController& controller) {
+  // The player, and anyone alive within the selection limits that is not busy.
+  ItemCandidates candidates;
+  if (ZevovaManager* player = controller.Player()) {
+    candidates.who.push_back(player);
+    candidates.seen.push_back({true, false, RelationshipType::Strangers});
+  }
+  for (CharacterManager* other : controller.ListZevovas()) {
+    const CharacterData& data = other->Data();
+    const float x = other->PositionX();
+    if (data.died || !data.born || other->OnReactionOrInteraction() || x < controller.LeftLimitSelection() ||
+        x > controller.RightLimitSelection())
+      continue;
+    candidates.who.push_back(other);
+    Autopilot::ItemCandidate seen;
+    seen.isPet = other->IsPet();
+    if (!seen.isPet) seen.relation = static_cast<ZevovaManager*>(other)->Zevova().relationshipType;
+    candidates.seen.push_back(seen);
+  }
+  return candidates;
+}
+
 }  // namespace sprigel

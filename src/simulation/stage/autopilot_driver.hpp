@@ -11,6 +11,7 @@
 #include "simulation/autopilot.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace sprigel {
 
@@ -37,6 +38,13 @@ class AutopilotDriver {
   std::optional<Pick> Look(GameController& controller, float realDt);
   // Plays a pick through the controller's own calls, as the interaction panel would.
   void Play(GameController& controller, const Pick& pick);
+
+  // Whoever a found item could go to as a player sees them on screen, the player first.
+  struct ItemCandidates {
+    std::vector<CharacterManager*> who;
+    std::vector<Autopilot::ItemCandidate> seen;  // as the pilot weighs them, one per `who`
+  };
+  static ItemCandidates CandidatesForItem(const GameController& controller);
 
   long Picks() const { return _picks; }
   long RomanceWalks() const { return _romanceWalks; }
