@@ -251,6 +251,7 @@ std::unique_ptr<sprigel::AutoplayPlayer> MakePlayer(sprigel::engine::EngineLoop&
   if (!o.autopilot && !o.autoplay) return nullptr;
   sprigel::AutoplayPlayer::Options options;
   options.saveVideo = o.saveVideo;
+  options.playOn = !o.autoplay;
   auto player = std::make_unique<sprigel::AutoplayPlayer>(std::move(sink), options);
   loop.AddFrameHook([p = player.get()](sprigel::engine::EngineContext& engine) { p->Frame(engine); });
   return player;

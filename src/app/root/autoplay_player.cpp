@@ -31,7 +31,15 @@ void AutoplayPlayer::Frame(engine::EngineContext& engine) {
   _cooldown -= realDt;
   MainStartup* root = MainStartup::Instance();
   Main* main = root != nullptr ? root->main() : nullptr;
-  if (main == nullptr || Finished()) return _hands.LetGoAll();
+  if (main == nullptr) return _hands.LetGoAll();
+  if (Finished()) {
+    const auto* hud = dynamic_cast<GameMenu*>(main->currentScreen());
+    const bool nextLife =
+        hud != nullptr && main->overlays().empty() && _life != nullptr && !_life->Plays(hud->Controller());
+    if (!_options.playOn || !nextLife) return _hands.LetGoAll();
+    _outcome = Outcome::Playing;
+    _card = Card::Shown;
+  }
   const AutoplayLife::Keys keys = AutoplayLife::Keys::Of(SprigelInputManager::Instance(engine));
   if (const std::vector<HMScreen*> overlays = main->overlays(); !overlays.empty()) {
     if (_life) _life->LetGo(_hands, keys);

@@ -34,6 +34,8 @@ class AutoplayPlayer {
   struct Options {
     // At the card it watches the recap and presses its save-video button.
     bool saveVideo = false;
+    // Once the card is left for another life (by whoever is at the keys), that life is played too.
+    bool playOn = false;
   };
 
   AutoplayPlayer(AutoplayHands::Sink sink, Options options) : _hands(std::move(sink)), _options(options) {}
