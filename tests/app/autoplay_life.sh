@@ -1,7 +1,8 @@
 #!/bin/sh
 # Lives played by --autoplay, by keys and pointer under the HUD: a mission life runs to its game-over
 # card, saves its video into the desktop's videos folder and exits 0, with its polaroids saved and
-# one life counted in data.dta; a free life is kept in life.dta while it plays.
+# one life counted in data.dta; a free life is kept in life.dta while it plays; --autopilot gets
+# through the sprout menu.
 set -u
 game="$1"
 cli="$2"
@@ -21,6 +22,9 @@ XDG_CONFIG_HOME="$dir/config" "$game" --headless --autoplay --save-video --mode 
 status=$?
 [ "$status" -eq 0 ] || fail "the mission life ended with status $status"
 grep -q "OverlayGameOver\] OnButtonPressed -> btGuardar" "$dir/log" || fail "the card's save-video button was not pressed"
+# It met people through the panel and answered counter-reactions by their keys.
+grep -Eq "\[Autoplay\] [1-9][0-9]* meetings chosen, [1-9][0-9]* answers" "$dir/log" ||
+  fail "no meetings or no answers were played by the keys"
 polaroid=$(ls "$dir/mission/polaroids" | head -n 1)
 [ -n "$polaroid" ] || fail "no polaroid saved"
 # A PNG: its signature, then a 1080x1080 header.
@@ -38,4 +42,11 @@ fi
 "$game" --headless --autoplay --mode free --seed 3 --frames 900 --save-dir "$dir/free" >"$dir/log" 2>&1
 [ -s "$dir/free/life.dta" ] || fail "the free life left no life.dta while it played"
 "$cli" decode "$dir/free/life.dta" | grep -q '"seed":"3"' || fail "life.dta is not the life of seed 3"
+
+# Through the menus: keys open the sprout menu of a new life, where the player at the keys wakes the
+# sprout, types its name and goes on to the life.
+"$game" --headless --autopilot --frames 1200 --press Down@600 --press Return@610 --press Return@660 \
+  --save-dir "$dir/menus" >"$dir/log" 2>&1
+grep -q "\[SproutMenu\] - ContinueToGame" "$dir/log" || fail "the sprout menu was not passed"
+grep -q "GameMenu Init" "$dir/log" || fail "no life opened under the HUD after the sprout menu"
 exit 0

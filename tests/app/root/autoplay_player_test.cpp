@@ -109,18 +109,24 @@ struct Played {
   float age = 0;
   long meetings = 0;
   int interactions = 0;
+  long answers = 0;        // the counter-reaction panel answered by its keys
+  int answersOnStage = 0;  // the answers the stage took
   std::size_t characters = 0;
   bool operator==(const Played&) const = default;
 };
 
-TEST_F(AutoplayRun, TheSameSeedPlaysTheSameLife) {
+TEST_F(AutoplayRun, TheSameSeedPlaysTheSameLifeWithItsMeetingsAndAnswers) {
   auto play = [this] {
     Boot(GameMode::Mission, 4, 7);
     Run(3000);
     Played played;
     if (GameController* stage = Stage(); stage != nullptr && player->Life() != nullptr) {
-      played = {Global::LifeData->zevovaData->ageYears, player->Life()->Meetings(),
-                stage->InteractionsPlayed(), Global::LifeData->zevovaList.size()};
+      played = {Global::LifeData->zevovaData->ageYears,
+                player->Life()->Meetings(),
+                stage->InteractionsPlayed(),
+                player->Life()->Answers(),
+                stage->CounterReactionsAnswered(),
+                Global::LifeData->zevovaList.size()};
     }
     // The program quits; the next run starts on a fresh save folder, as the first did.
     Shutdown();
@@ -131,6 +137,7 @@ TEST_F(AutoplayRun, TheSameSeedPlaysTheSameLife) {
   };
   const Played first = play();
   EXPECT_GT(first.meetings, 0);
+  EXPECT_EQ(first.answersOnStage, first.answers);
   EXPECT_EQ(play(), first);
 }
 
