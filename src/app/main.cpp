@@ -333,9 +333,14 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
     const std::int64_t base = o.seed.value_or(0);
     sprigel::Random::SetClock(
         [&platform, base] { return base + static_cast<std::int64_t>(platform.virtualTime()); });
-    // A life played by --autoplay runs to its end, unless --frames says otherwise.
-    const std::int64_t frames = o.frames > 0 ? o.frames : o.autoplay ? 0 : 120;
-    if (!o.screenshot.empty() && frames > 0) platform.ScreenshotAt(frames, o.screenshot);
+    // A life played by --autoplay runs to its end, unless --frames says otherwise; one stuck on the
+    // way still ends, long after any life would have (a whole life is some 200,000 frames).
+    constexpr std::int64_t kAutoplayFrames = 3'000'000;
+    const std::int64_t frames = o.frames > 0 ? o.frames : o.autoplay ? kAutoplayFrames : 120;
+    // The screenshot is of the last frame asked for; a life played to its end has none asked for.
+    const bool shot = !o.screenshot.empty() && (o.frames > 0 || !o.autoplay);
+    if (shot) platform.ScreenshotAt(frames, o.screenshot);
+    if (!o.screenshot.empty() && !shot) spdlog::warn("[Main] --screenshot with --autoplay wants --frames");
     platform.QuitAfter(frames);
     const auto player = MakePlayer(loop, o, [&platform](const sprigel::engine::InputEvent& event) {
       platform.script().At(platform.frame() + 1, event);
@@ -351,7 +356,7 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
     engine.SetRenderer(nullptr);
     if (exitStatus != 0) return exitStatus;
     if (const int status = AutoplayStatus(player.get(), o); status != 0) return status;
-    if (!o.screenshot.empty() && frames > 0 && platform.savedScreenshots().empty()) {
+    if (shot && platform.savedScreenshots().empty()) {
       spdlog::error("[Main] The screenshot {} could not be saved", o.screenshot);
       return 1;
     }
