@@ -2,6 +2,7 @@
 
 #include "app/demo/demo_scene.hpp"
 #include "app/global.hpp"
+#include "app/root/autoplay_player.hpp"
 #include "app/root/boot_scenes.hpp"
 #include "app/root/display_modes.hpp"
 #include "app/root/display_wiring.hpp"
@@ -66,6 +67,8 @@ struct Options {
   std::string mode = "free";
   int mission = 1;
   bool autopilot = false;
+  bool autoplay = false;
+  bool saveVideo = false;
   std::vector<std::string> presses;
   std::vector<std::string> typed;
   std::string overlay;
@@ -171,7 +174,6 @@ sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, 
     options.onMenuShown = [](sprigel::Main& main) { sprigel::OverlaySettings::Open(main, {}); };
   }
   sprigel::LifeStageOptions stage;
-  stage.autopilot = o.autopilot;
   stage.storefront = storefront;
   options.gameActions = sprigel::GameMenuActions(stage);
   options.gameActions.openHats = [&engine] { sprigel::OpenLifeHats(engine); };
@@ -231,14 +233,41 @@ void PushText(const std::string& utf8) {
 // Frames on the real window: the scripted keys and text go through SDL's own queue; the screenshot
 // is taken of the last frame.
 void RunWindow(sprigel::engine::EngineLoop& loop, sprigel::engine::SdlPlatform& platform, const Options& o,
-               const Presses& presses, const Typed& typed) {
+               const Presses& presses, const Typed& typed, sprigel::AutoplayPlayer* player) {
   for (std::int64_t frame = 1; o.frames <= 0 || frame <= o.frames; ++frame) {
     for (auto [it, end] = presses.equal_range(frame); it != end; ++it) PushKey(it->second, true);
     for (auto [it, end] = presses.equal_range(frame - 1); it != end; ++it) PushKey(it->second, false);
     for (auto [it, end] = typed.equal_range(frame); it != end; ++it) PushText(it->second);
     if (frame == o.frames && !o.screenshot.empty()) platform.RequestScreenshot(o.screenshot);
     if (!loop.Frame(platform)) break;
+    if (player != nullptr && o.autoplay && player->Finished()) break;
   }
+}
+
+// The input-driven player of --autopilot and --autoplay, looking once a frame after the screens'
+// update; what it presses reaches the next frame through `sink`.
+std::unique_ptr<sprigel::AutoplayPlayer> MakePlayer(sprigel::engine::EngineLoop& loop, const Options& o,
+                                                    sprigel::AutoplayHands::Sink sink) {
+  if (!o.autopilot && !o.autoplay) return nullptr;
+  sprigel::AutoplayPlayer::Options options;
+  options.saveVideo = o.saveVideo;
+  options.playOn = !o.autoplay;
+  auto player = std::make_unique<sprigel::AutoplayPlayer>(std::move(sink), options);
+  loop.AddFrameHook([p = player.get()](sprigel::engine::EngineContext& engine) { p->Frame(engine); });
+  return player;
+}
+
+// --autoplay ends at the game-over card (or once its video is saved): 0 when it got there.
+int AutoplayStatus(const sprigel::AutoplayPlayer* player, const Options& o) {
+  if (player == nullptr || !o.autoplay) return 0;
+  if (const sprigel::AutoplayLife* life = player->Life())
+    spdlog::info("[Autoplay] {} meetings chosen, {} answers, {} items given", life->Meetings(),
+                 life->Answers(), life->ItemsGiven());
+  if (player->Succeeded()) return 0;
+  spdlog::error(
+      "[Main] The life played by --autoplay did not reach its end{}",
+      player->outcome() == sprigel::AutoplayPlayer::Outcome::VideoFailed ? ": no video was saved" : "");
+  return 1;
 }
 
 // Quitting waits for the saves still queued (a few frames each), so none asked for is lost.
@@ -304,15 +333,30 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
     const std::int64_t base = o.seed.value_or(0);
     sprigel::Random::SetClock(
         [&platform, base] { return base + static_cast<std::int64_t>(platform.virtualTime()); });
-    const std::int64_t frames = o.frames > 0 ? o.frames : 120;
-    if (!o.screenshot.empty()) platform.ScreenshotAt(frames, o.screenshot);
+    // A life played by --autoplay runs to its end, unless --frames says otherwise; one stuck on the
+    // way still ends, long after any life would have (a whole life is some 200,000 frames).
+    constexpr std::int64_t kAutoplayFrames = 3'000'000;
+    const std::int64_t frames = o.frames > 0 ? o.frames : o.autoplay ? kAutoplayFrames : 120;
+    // The screenshot is of the last frame asked for; a life played to its end has none asked for.
+    const bool shot = !o.screenshot.empty() && (o.frames > 0 || !o.autoplay);
+    if (shot) platform.ScreenshotAt(frames, o.screenshot);
+    if (!o.screenshot.empty() && !shot) spdlog::warn("[Main] --screenshot with --autoplay wants --frames");
     platform.QuitAfter(frames);
+    const auto player = MakePlayer(loop, o, [&platform](const sprigel::engine::InputEvent& event) {
+      platform.script().At(platform.frame() + 1, event);
+    });
+    if (player != nullptr && o.autoplay) {
+      loop.AddFrameHook([p = player.get()](sprigel::engine::EngineContext& e) {
+        if (p->Finished()) e.Quit();
+      });
+    }
     loop.Run(platform);
     FinishPendingSaves();
     sprigel::Random::SetClock({});
     engine.SetRenderer(nullptr);
     if (exitStatus != 0) return exitStatus;
-    if (!o.screenshot.empty() && platform.savedScreenshots().empty()) {
+    if (const int status = AutoplayStatus(player.get(), o); status != 0) return status;
+    if (shot && platform.savedScreenshots().empty()) {
       spdlog::error("[Main] The screenshot {} could not be saved", o.screenshot);
       return 1;
     }
@@ -329,11 +373,13 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
   engine.SetRenderer(&platform.renderer());
   InstallArt(engine, loop, o, assetsDir);
   sprigel::WireDisplaySettings(engine, loop, &platform);
-  RunWindow(loop, platform, o, presses, typed);
+  const auto player =
+      MakePlayer(loop, o, [&platform](const sprigel::engine::InputEvent& event) { platform.Inject(event); });
+  RunWindow(loop, platform, o, presses, typed, player.get());
   window = nullptr;
   FinishPendingSaves();
   engine.SetRenderer(nullptr);
-  return exitStatus;
+  return exitStatus != 0 ? exitStatus : AutoplayStatus(player.get(), o);
 }
 
 }  // namespace
@@ -361,11 +407,19 @@ int main(int argc, char** argv) {
   app.add_option("--scene", o.scene,
                  "The scene to open: the game (default), the built-in demo, or a life on stage")
       ->check(CLI::IsMember({"game", "demo", "life"}));
-  app.add_option("--mode", o.mode, "With --scene life: a free life or a mission")
+  app.add_option("--mode", o.mode, "With --scene life or --autoplay: a free life or a mission")
       ->check(CLI::IsMember({"free", "mission"}));
   app.add_option("--mission", o.mission, "With --mode mission: the mission's number")
       ->check(CLI::Range(1, 25));
-  app.add_flag("--autopilot", o.autopilot, "In a life: the turnip walks by itself");
+  app.add_flag("--autopilot", o.autopilot,
+               "In a life: a player at the keys plays it for you (meetings, answers, items)");
+  CLI::Option* autoplay =
+      app.add_flag("--autoplay", o.autoplay,
+                   "Play a whole life by the keys and the pointer, from its start (as --scene life) to the "
+                   "game-over card, then quit (0 when it got there)");
+  app.add_flag("--save-video", o.saveVideo,
+               "With --autoplay: at the game-over card, save the life's video and wait for it")
+      ->needs(autoplay);
   app.add_option("--press", o.presses,
                  "Press a key at a frame, KEY@FRAME (SDL key names: Escape@90, Down@30)")
       ->check([](const std::string& text) {
@@ -384,6 +438,8 @@ int main(int argc, char** argv) {
                    : std::string("expected TEXT@FRAME, such as Mimi@200");
       });
   CLI11_PARSE(app, argc, argv);
+  // --autoplay plays a life from its start, as --scene life opens it.
+  if (o.autoplay && o.scene == "game") o.scene = "life";
   Presses presses;
   for (const std::string& text : o.presses) presses.insert(*ParsePress(text));
   Typed typed;

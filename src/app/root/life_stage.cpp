@@ -16,9 +16,7 @@
 #include "screens/game_menu/polaroid_capture.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/screens_popup_host.hpp"
-#include "simulation/autopilot.hpp"
 #include "simulation/objectives.hpp"
-#include "simulation/popup_host.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/player_controls.hpp"
 
@@ -57,7 +55,6 @@ class LifeStageHolder : public engine::Component {
   RandomSource random;
   std::unique_ptr<PlayerControlSource> controls;
   std::unique_ptr<ScreensPopupHost> popups;
-  ImmediatePopupHost answered;  // the autopilot's: each pop-up answered at once
 };
 
 std::uint64_t FreshSeed() {
@@ -72,24 +69,15 @@ GameController* BuildStage(const LifeStageOptions& options, GameMenu& hud, engin
   if (life == nullptr || game == nullptr || life->zevovaData == nullptr) return nullptr;
   engine::EngineContext& e = parent.engine();
   const std::uint64_t seed = life->seed != 0 ? life->seed : 1;
-  std::unique_ptr<PlayerControlSource> controls;
-  if (options.autopilot) {
-    controls = std::make_unique<Autopilot>(seed);
-  } else {
-    controls = std::make_unique<BoundWalk>(e);
-  }
-  auto& holder = parent.AddComponent<LifeStageHolder>(seed, std::move(controls), hud.main.get());
+  // The walk of the bindings, whoever is at the keys (a player, or the input-driven one).
+  auto& holder = parent.AddComponent<LifeStageHolder>(seed, std::make_unique<BoundWalk>(e), hud.main.get());
   engine::GameObject& object = e.CreateGameObject("GameController", &parent.transform());
   auto& controller = object.AddComponent<GameController>(*life, *game, hud, holder.random);
   controller.SetControlSource(holder.controls.get());
   if (auto* sound = presentation::SoundManager::Instance()) controller.SetSound(*sound);
   if (options.storefront != nullptr) controller.SetStorefront(*options.storefront);
   controller.Listeners().saveGame = [] { Global::SaveData(); };
-  if (options.autopilot) {
-    controller.SetPopups(&holder.answered);
-  } else if (holder.popups) {
-    controller.SetPopups(holder.popups.get());
-  }
+  if (holder.popups) controller.SetPopups(holder.popups.get());
   object.AddComponent<presentation::StageLook>(controller);
   BuildLifeHats(e, controller);
   return &controller;

@@ -16,8 +16,6 @@ class AchievementEvents;
 class Main;
 
 struct LifeStageOptions {
-  // The turnip walks by itself.
-  bool autopilot = false;
   // Where the life's achievements and statistics go; it outlives the scene.
   AchievementEvents* storefront = nullptr;
 };

@@ -39,6 +39,10 @@ constexpr float kRainSlack = 1.0f;
 }  // namespace
 
 void AutopilotDriver::Step(GameController& controller, float realDt) {
+  if (const std::optional<Pick> pick = Look(controller, realDt)) Play(controller, *pick);
+}
+
+std::optional<AutopilotDriver::Pick> AutopilotDriver::Look(GameController& controller, float realDt) {
   KeepPace(controller);
   // With the mole close behind or moths clinging, a meeting that stops the player would feed them.
   const bool danger = MoleClose(controller) || MothsOnPlayer(controller);
@@ -55,7 +59,8 @@ void AutopilotDriver::Step(GameController& controller, float realDt) {
   // rains in a life with lightning: a strike announced during a meeting would find it standing.
   const bool busy = danger || _pilot->AwaitingMole() || _pilot->StrikeAhead() || StormsNow(controller);
   if (_interactions && !busy && !OnPurposefulWalk(controller) && _pilot->ReadyToInteract(realDt))
-    PickSomeone(controller);
+    return PickSomeone(controller);
+  return std::nullopt;
 }
 
 bool AutopilotDriver::OnPurposefulWalk(GameController& controller) const {
@@ -188,9 +193,9 @@ Autopilot::Prospect AutopilotDriver::ProspectOf(const GameController& controller
   return P::Other;
 }
 
-void AutopilotDriver::PickSomeone(GameController& controller) {
+std::optional<AutopilotDriver::Pick> AutopilotDriver::PickSomeone(GameController& controller) {
   ZevovaManager* player = controller.Player();
-  if (player == nullptr) return;
+  if (player == nullptr) return std::nullopt;
   std::vector<CharacterManager*> inRange;
   std::vector<Autopilot::Prospect> prospects;
   for (CharacterManager* c : controller.ListZevovas()) {
@@ -203,37 +208,69 @@ void AutopilotDriver::PickSomeone(GameController& controller) {
     inRange.push_back(c);
     prospects.push_back(ProspectOf(controller, *c));
   }
-  if (inRange.empty()) return;
-  const std::optional<std::size_t> pick = _pilot->PickPartner(prospects);
-  if (!pick) return;
-  CharacterManager& other = *inRange[*pick];
-  const Autopilot::Prospect prospect = prospects[*pick];
+  if (inRange.empty()) return std::nullopt;
+  const std::optional<std::size_t> index = _pilot->PickPartner(prospects);
+  if (!index) return std::nullopt;
   ++_picks;
-  // Like the panel, the game is offered to the turnip picked when it wears a hat not won yet, and
-  // taken away from it otherwise.
-  if (!other.IsPet())
-    static_cast<ZevovaManager&>(other).Zevova().isRockPaperScissors =
-        prospect == Autopilot::Prospect::HatGame;
-  switch (prospect) {
+  Pick pick;
+  pick.who = inRange[*index];
+  pick.prospect = prospects[*index];
+  switch (pick.prospect) {
     case Autopilot::Prospect::HatGame:
-      controller.PrepareInteractionRockPaperScissors(static_cast<ZevovaManager&>(other),
-                                                     _pilot->ChooseRockPaperScissors());
-      return;
+      pick.hand = _pilot->ChooseRockPaperScissors();
+      return pick;
     case Autopilot::Prospect::RomanceWalk:
-      if (controller.PrepareInteraction(other, InteractionType::PhysicalContact)) ++_romanceWalks;
-      return;
     case Autopilot::Prospect::PetWalk:
-      if (controller.PrepareInteraction(other, InteractionType::PhysicalContact)) ++_petWalks;
-      return;
+      pick.kind = InteractionType::PhysicalContact;
+      return pick;
     default:
       break;
   }
   std::array<int, 3> chances{};
   for (std::size_t k = 0; k < chances.size(); ++k) {
     chances[k] = GetPercentPossibilityOfGoodInteraction(
-        player->Zevova(), other.Data(), static_cast<InteractionType>(k), controller.CurrentSeason());
+        player->Zevova(), pick.who->Data(), static_cast<InteractionType>(k), controller.CurrentSeason());
   }
-  controller.PrepareInteraction(other, Autopilot::BestKind(chances));
+  pick.kind = Autopilot::BestKind(chances);
+  return pick;
+}
+
+void AutopilotDriver::Play(GameController& controller, const Pick& pick) {
+  CharacterManager& other = *pick.who;
+  // Like the panel, the game is offered to the turnip picked when it wears a hat not won yet, and
+  // taken away from it otherwise.
+  if (!other.IsPet())
+    static_cast<ZevovaManager&>(other).Zevova().isRockPaperScissors =
+        pick.prospect == Autopilot::Prospect::HatGame;
+  if (pick.prospect == Autopilot::Prospect::HatGame) {
+    controller.PrepareInteractionRockPaperScissors(static_cast<ZevovaManager&>(other), pick.hand);
+    return;
+  }
+  const bool started = controller.PrepareInteraction(other, pick.kind);
+  if (started && pick.prospect == Autopilot::Prospect::RomanceWalk) ++_romanceWalks;
+  if (started && pick.prospect == Autopilot::Prospect::PetWalk) ++_petWalks;
+}
+
+AutopilotDriver::ItemCandidates AutopilotDriver::CandidatesForItem(const GameController& controller) {
+  // The player, and anyone alive within the selection limits that is not busy.
+  ItemCandidates candidates;
+  if (ZevovaManager* player = controller.Player()) {
+    candidates.who.push_back(player);
+    candidates.seen.push_back({true, false, RelationshipType::Strangers});
+  }
+  for (CharacterManager* other : controller.ListZevovas()) {
+    const CharacterData& data = other->Data();
+    const float x = other->PositionX();
+    if (data.died || !data.born || other->OnReactionOrInteraction() || x < controller.LeftLimitSelection() ||
+        x > controller.RightLimitSelection())
+      continue;
+    candidates.who.push_back(other);
+    Autopilot::ItemCandidate seen;
+    seen.isPet = other->IsPet();
+    if (!seen.isPet) seen.relation = static_cast<ZevovaManager*>(other)->Zevova().relationshipType;
+    candidates.seen.push_back(seen);
+  }
+  return candidates;
 }
 
 }  // namespace sprigel

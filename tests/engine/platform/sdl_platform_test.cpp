@@ -83,6 +83,23 @@ TEST_F(SdlPlatformTest, FullScreenKeysToggleOncePerPressIgnoringRepeat) {
   EXPECT_FALSE(platform_->fullscreen());
 }
 
+TEST_F(SdlPlatformTest, InjectedInputReachesTheNextFrameAfterTheWindowsOwnEventsOnce) {
+  // The window's own key goes down and the program's hand lets it go in the same frame: the press
+  // still counts, and the key ends up released.
+  Key(SDL_SCANCODE_SPACE, true);
+  platform_->Inject(KeyEvent{SDL_SCANCODE_SPACE, false});
+  platform_->Inject(MouseButtonEvent{1, true, {100.0f, 50.0f}});
+  ASSERT_TRUE(Pump());
+  EXPECT_TRUE(engine_.input().GetKeyDown(SDL_SCANCODE_SPACE));
+  EXPECT_FALSE(engine_.input().GetKey(SDL_SCANCODE_SPACE));
+  EXPECT_TRUE(engine_.input().GetMouseButtonDown(1));
+  EXPECT_FLOAT_EQ(engine_.input().mousePosition().x, 100.0f);
+  // Given once: the next frame has no new press.
+  ASSERT_TRUE(Pump());
+  EXPECT_FALSE(engine_.input().GetMouseButtonDown(1));
+  EXPECT_TRUE(engine_.input().GetMouseButton(1));
+}
+
 TEST_F(SdlPlatformTest, F12SavesAScreenshotIntoTheGivenFolderAndTellsTheGameItsName) {
   Key(SDL_SCANCODE_F12, true);
   ASSERT_TRUE(Pump());

@@ -201,6 +201,8 @@ bool SdlPlatform::PumpEvents(EngineContext& engine) {
     }
     if (auto translated = input_.Translate(ev, windowSize, outputSize, viewport)) input.Apply(*translated);
   }
+  for (const InputEvent& event : injected_) input.Apply(event);
+  injected_.clear();
   return true;
 }
 

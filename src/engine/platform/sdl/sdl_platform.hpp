@@ -63,6 +63,9 @@ class SdlPlatform final : public Platform {
   // Saves the screen to `path` after the next frame is drawn.
   void RequestScreenshot(std::filesystem::path path) { screenshotPath_ = std::move(path); }
   bool vsync() const { return vsync_; }
+  // Input handed in by the program itself (a player at work for the user), applied after the
+  // window's own events of the next frame.
+  void Inject(InputEvent event) { injected_.push_back(std::move(event)); }
 
  private:
   void HandleWindowEvent(EngineContext& engine, const SDL_WindowEvent& event);
@@ -79,6 +82,7 @@ class SdlPlatform final : public Platform {
   bool screenshotRequested_ = false;
   bool vsync_ = false;
   bool padsAnnounced_ = false;
+  std::vector<InputEvent> injected_;
 };
 
 }  // namespace sprigel::engine
