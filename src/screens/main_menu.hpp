@@ -2,11 +2,13 @@
 
 // The first screen after start-up and the one a life returns to: the title logo, the version line
 // and sub-menus that slide in from below: the main list, the free life (locked until mission 5 is
-// completed; continuing a stored life), the missions, the settings panels and the credits. Its
+// completed; continuing a stored life), the missions, the lifetime page, the settings panels and
+// the credits. Its
 // duties are split: main_menu.cpp runs it, main_menu_layout.cpp lays it out.
 
 #include "data/enums.hpp"
 #include "screens/hm_screen.hpp"
+#include "screens/lifetime_panel.hpp"
 #include "screens/menu_actions.hpp"
 #include "screens/settings_panels.hpp"
 #include "screens/sub_menu_panels.hpp"
@@ -54,6 +56,7 @@ class MainMenu : public HMScreen {
   engine::Handle<engine::ui::RectTransform> rtScrollMissions;
   SubMenuPanels panels;
   SettingsPanels settings;
+  LifetimePanel lifetime;
   std::vector<engine::Handle<ItemMission>> listItemMissions;
   bool _showNext = false;
 
@@ -79,6 +82,8 @@ class MainMenu : public HMScreen {
   static void RegisterTemplate(engine::Resources& resources, Actions actions);
 
  private:
+  // The game record, none when the application gives none.
+  GameData* record() const;
   // Opens the sprout menu for the life record, behind the loader.
   void ToSproutMenu();
   void NewLife(GameMode mode, std::shared_ptr<MissionData> mission);

@@ -29,12 +29,14 @@ engine::GameObject& Panel(engine::GameObject& root, MainMenu& menu, const std::s
 
 void BuildMain(engine::GameObject& root, MainMenu& menu) {
   engine::GameObject& panel = Panel(root, menu, "SubMain", "txtGameTagline");
-  engine::GameObject& freeLife = AddMenuButton(panel, "btVidaLibre", "txtFreeLife", {0.0f, 120.0f});
+  constexpr engine::Vec2 kSize{560.0f, 86.0f};
+  engine::GameObject& freeLife = AddMenuButton(panel, "btVidaLibre", "txtFreeLife", {0.0f, 150.0f}, kSize);
   menu.cgBtVidaLibre = &freeLife.AddComponent<engine::ui::CanvasGroup>();
-  AddMenuButton(panel, "btMisiones", "txtMissions", {0.0f, 10.0f});
-  AddMenuButton(panel, "btSettings", "txtSettings", {0.0f, -100.0f});
-  AddMenuButton(panel, "btCredits", "txtCredits", {0.0f, -210.0f});
-  AddMenuButton(panel, "btExit", "txtExit", {0.0f, -320.0f});
+  AddMenuButton(panel, "btMisiones", "txtMissions", {0.0f, 50.0f}, kSize);
+  AddMenuButton(panel, "btLifetime", "txtLifetime", {0.0f, -50.0f}, kSize);
+  AddMenuButton(panel, "btSettings", "txtSettings", {0.0f, -150.0f}, kSize);
+  AddMenuButton(panel, "btCredits", "txtCredits", {0.0f, -250.0f}, kSize);
+  AddMenuButton(panel, "btExit", "txtExit", {0.0f, -350.0f}, kSize);
   menu.firstButtonToSelect = &freeLife;
 }
 
@@ -86,6 +88,7 @@ void MainMenu::RegisterTemplate(engine::Resources& resources, Actions actions) {
     BuildMain(root, menu);
     BuildFreeLife(root, menu);
     BuildMissions(root, menu);
+    menu.lifetime.Build(root, menu.panels);
     menu.settings.Build(root, menu.panels, false);
 
     engine::ui::Text& version = AddLabel(root, "txtVersion", "", {700.0f, 50.0f}, {-370.0f, 40.0f}, 26, kInk,

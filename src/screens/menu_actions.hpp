@@ -47,6 +47,8 @@ struct MenuActions {
   std::vector<std::string> languages;
   // Deletes the polaroid images that no stored life needs, then calls back.
   std::function<void(std::function<void()>)> deleteUnusedPolaroids;
+  // Whether the platform holds an achievement unlocked (for the lifetime page); none: no achievement is.
+  std::function<bool(Achievements)> achievementUnlocked;
   // The application's version, shown after the studio's banner.
   std::string version;
 

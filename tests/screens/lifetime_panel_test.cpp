@@ -1,0 +1,161 @@
+// The main menu's lifetime page through the menu, by keys and pointer: its figures are the game
+// record's, its list scrolls, and it is left the way it was opened.
+
+#include "screens/lifetime_panel.hpp"
+
+#include "menus_fixture.hpp"
+
+#include "data/mission_data.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "lib/enum_traits.hpp"
+
+#include <SDL_scancode.h>
+
+#include <map>
+
+namespace sprigel {
+namespace {
+
+class LifetimeRun : public testing::MenusRun {
+ protected:
+  void SetUp() override {
+    MenusRun::SetUp();
+    record.totalDifferentLifes = 7;
+    record.totalYears = 311;
+    record.totalFriends = 12;
+    record.totalPartners = 3;
+    record.totalPets = 4;
+    record.totalSons = 9;
+    record.totalApples = 21;
+    record.totalDiesFromLightning = 2;
+    record.UnlockHat(Hats::HAT_40_Mushroom);
+    record.UnlockHat(Hats::HAT_02_CupidsArrow);
+    record.lifeYears = {10, 55, 140};
+    record.GetMissionData(1)->completed = true;
+    record.GetMissionData(2)->locked = false;
+    record.GetMissionData(2)->bestGoals = 2;
+    unlockedAchievements = {Achievements::L04_Miseta};
+  }
+
+  static engine::Vec2 CentreOf(engine::GameObject& object) {
+    const auto corners = engine::ui::EnsureRectTransform(object).GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+  // A button of the panel shown.
+  static engine::GameObject& Shown(MainMenu& menu, const std::string& name) {
+    engine::GameObject* found = nullptr;
+    for (HMButton* b : menu.gameObject().GetComponentsInChildren<HMButton>(false)) {
+      if (b->gameObject().name() == name) found = &b->gameObject();
+    }
+    EXPECT_NE(found, nullptr) << name;
+    return found != nullptr ? *found : menu.gameObject();
+  }
+  void Click(engine::GameObject& object) {
+    const engine::Vec2 at = CentreOf(object);
+    Frame({engine::MouseMoveEvent{at}, engine::MouseButtonEvent{1, true, at}});
+    Frame({engine::MouseButtonEvent{1, false, at}});
+    Run(0.9f);
+  }
+  static float Offset(const engine::ui::ScrollRect& list) {
+    return (1.0f - list.verticalNormalizedPosition()) * list.scrollableHeight();
+  }
+  void Hold(int scancode, float seconds) {
+    Frame({engine::KeyEvent{scancode, true}});
+    Run(seconds);
+    Frame({engine::KeyEvent{scancode, false}});
+  }
+};
+
+TEST_F(LifetimeRun, ThePageShowsTheGameRecordsFiguresAndIsOpenedAndLeftByKeys) {
+  MainMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  Key(SDL_SCANCODE_DOWN);
+  Key(SDL_SCANCODE_DOWN);
+  ASSERT_NE(Selected(), nullptr);
+  EXPECT_EQ(Selected()->name(), "btLifetime");
+  Key(SDL_SCANCODE_RETURN);
+  Run(0.9f);
+  ASSERT_EQ(menu->ShownSubScreen(), LifetimePanel::kPanelName);
+
+  const std::map<std::string, std::string> expected = {
+      {"txtLifetimeLives", "7"},    {"txtLifetimeYears", "311"}, {"txtLifetimeFriends", "12"},
+      {"txtLifetimePartners", "3"}, {"txtLifetimePets", "4"},    {"txtLifetimeChildren", "9"},
+      {"txtLifetimeApples", "21"},  {"txtLifetimeHats", "2"},    {"txtLifetimeLightning", "2"}};
+  const LifetimePanel& page = menu->lifetime;
+  ASSERT_EQ(page.totalTexts().size(), expected.size());
+  for (const auto& [key, text] : page.totalTexts()) EXPECT_EQ(text->text(), expected.at(key)) << key;
+
+  // One bar per life listed, as tall as its years (a century fills the chart).
+  const auto& bars = page.bars();
+  ASSERT_EQ(bars.size(), GameData::kLifeYearsKept);
+  const float heights[] = {0.10f, 0.55f, 1.0f};
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(bars[i]->gameObject().activeSelf(), i < 3);
+    if (i < 3) {
+      EXPECT_NEAR(engine::ui::EnsureRectTransform(bars[i]->gameObject()).sizeDelta().y,
+                  heights[i] * LifetimePanel::kChartHeight, 0.01f);
+    }
+  }
+
+  // Every achievement, unlocked only where the platform says so.
+  std::size_t at = 0;
+  ASSERT_EQ(page.achievementStates().size(), EnumTraits<Achievements>::values.size());
+  for (Achievements achievement : EnumTraits<Achievements>::values) {
+    EXPECT_EQ(page.achievementStates()[at++]->text(),
+              Textos::getText(achievement == Achievements::L04_Miseta ? "txtAchievementUnlocked"
+                                                                      : "txtAchievementLocked"))
+        << ToString(achievement);
+  }
+  // Each mission's best: done, the most goals a life met, or still locked.
+  ASSERT_EQ(page.missionResults().size(), 25u);
+  EXPECT_EQ(page.missionResults()[0]->text(), Textos::getText("txtMissionResultCompleted"));
+  EXPECT_EQ(page.missionResults()[1]->text(), "Best: 2 of 3 goals");
+  EXPECT_EQ(page.missionResults()[2]->text(), Textos::getText("txtMissionResultLocked"));
+
+  // Another language shows the same figures in its own words.
+  record.lang = "jp";
+  Textos::init("jp", "Texts/texts-jp");
+  main->ResetTexts();
+  EXPECT_EQ(page.achievementStates()[3]->text(), "達成");
+  EXPECT_EQ(page.missionResults()[1]->text(), "最高：3個中2個の目標");
+  EXPECT_EQ(page.totalTexts()[1].second->text(), "311");
+
+  // The way back is the one button, and Return takes it.
+  EXPECT_EQ(Selected()->name(), "btDone");
+  Key(SDL_SCANCODE_RETURN);
+  Run(0.9f);
+  EXPECT_EQ(menu->ShownSubScreen(), "SubMain");
+}
+
+TEST_F(LifetimeRun, TheListScrollsByWheelAndHeldKeysAndThePageOpensAndClosesByPointer) {
+  MainMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  Click(Shown(*menu, "btLifetime"));
+  ASSERT_EQ(menu->ShownSubScreen(), LifetimePanel::kPanelName);
+  engine::ui::ScrollRect* list = menu->lifetime.list();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->scrollableHeight(), 1000.0f) << "twelve achievements and 25 missions outgrow the view";
+  EXPECT_FLOAT_EQ(Offset(*list), 0.0f);
+
+  const engine::Vec2 over = CentreOf(list->gameObject());
+  Frame({engine::MouseMoveEvent{over}, engine::MouseWheelEvent{{0.0f, -2.0f}}});
+  EXPECT_NEAR(Offset(*list), 240.0f, 1.0f);
+
+  // Held down, the list runs on at its pace and stops at its end; held up, it comes back.
+  Hold(SDL_SCANCODE_DOWN, 0.5f);
+  EXPECT_NEAR(Offset(*list), 240.0f + 0.5f * LifetimePanel::kScrollSpeed, 40.0f);
+  Hold(SDL_SCANCODE_DOWN, 10.0f);
+  EXPECT_FLOAT_EQ(Offset(*list), list->scrollableHeight());
+  Hold(SDL_SCANCODE_UP, 10.0f);
+  EXPECT_FLOAT_EQ(Offset(*list), 0.0f);
+  EXPECT_EQ(Selected()->name(), "btDone") << "scrolling does not move the selection";
+
+  Click(Shown(*menu, "btDone"));
+  EXPECT_EQ(menu->ShownSubScreen(), "SubMain");
+}
+
+}  // namespace
+}  // namespace sprigel
