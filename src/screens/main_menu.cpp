@@ -50,6 +50,7 @@ void MainMenu::Init(std::span<const std::any> parameters) {
   if (engine::ui::CanvasGroup* group = cgBtVidaLibre.get()) group->SetAlpha(FreeLifeUnlocked() ? 1.0f : 0.5f);
   _showNext = HMUtils::GetParameterOfType<std::string>(0, parameters, "") == "NEXT";
   panels.PlaceAllBelow(*this);
+  ShowMenuNabo();
   settings.Init(actions, main);
   lifetime.Fill(record(), actions.achievementUnlocked);
   BuildMissionItems();
@@ -282,8 +283,18 @@ void MainMenu::ResetTexts() {
   }
 }
 
+void MainMenu::ShowMenuNabo() {
+  engine::ui::RawImage* picture = riNaboMenu.get();
+  std::shared_ptr<const engine::Image> shown = actions.prepareMenuNabo ? actions.prepareMenuNabo() : nullptr;
+  if (picture == nullptr) return;
+  picture->SetTexture(shown);
+  picture->gameObject().SetActive(shown != nullptr);
+}
+
 void MainMenu::Dispose() {
   panels.StopCredits(*this);
+  if (engine::ui::RawImage* picture = riNaboMenu.get()) picture->SetTexture(nullptr);
+  if (actions.disposeMenuNabo) actions.disposeMenuNabo();
 }
 
 void MainMenu::Update() {

@@ -23,6 +23,7 @@ class Resources;
 namespace sprigel::engine::ui {
 class CanvasGroup;
 class Image;
+class RawImage;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -47,6 +48,8 @@ class MainMenu : public HMScreen {
   static constexpr const char* kStudioBanner = "sprigel team";
 
   Actions actions;
+  // Shows the menu turnip's picture (hidden while there is none).
+  engine::Handle<engine::ui::RawImage> riNaboMenu;
   engine::Handle<engine::ui::Image> _imgLogo;
   engine::Handle<engine::ui::Text> txtVersion;
   engine::Handle<engine::GameObject> goBtContinueGame;
@@ -89,6 +92,8 @@ class MainMenu : public HMScreen {
   void NewLife(GameMode mode, std::shared_ptr<MissionData> mission);
   void ContinueLife();
   void ShowFreeLifeLocked();
+  // Asks for the menu turnip and shows its picture.
+  void ShowMenuNabo();
   void BuildMissionItems();
 
   engine::Handle<ItemMission> _rememberedMission;

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace sprigel::engine {
+class Image;
+}  // namespace sprigel::engine
+
 namespace sprigel {
 
 struct MenuActions {
@@ -58,6 +62,10 @@ struct MenuActions {
   // Plays the life of the life record (called once the loader covers the screen).
   std::function<void()> startLife;
   std::function<void()> quit;
+  // The turnip walking behind the main menu: made when the menu opens (its picture to show; none
+  // without one) and removed when it closes.
+  std::function<std::shared_ptr<const engine::Image>()> prepareMenuNabo;
+  std::function<void()> disposeMenuNabo;
   // The menu's music, when the game has sound.
   std::function<void()> playMusic;
 };
