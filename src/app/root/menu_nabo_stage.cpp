@@ -55,6 +55,8 @@ void MenuNaboStage::Awake() {
   engine::GameObject& eye = e.CreateGameObject("cameraNaboMenu", &transform());
   eye.transform().SetLocalPosition({0.0f, kHeight / 2.0f - kFeetAbove, -10.0f});
   auto& camera = eye.AddComponent<engine::Camera>();
+  // Half the frames are enough for a turnip in the background.
+  camera.SetFilmEvery(2);
   camera.SetOrthographicSize(kHeight / 2.0f);
   camera.SetBackgroundColor({0.0f, 0.0f, 0.0f, 0.0f});
   camera.SetTargetTexture(_texture);
