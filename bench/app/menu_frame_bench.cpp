@@ -2,6 +2,8 @@
 // renderer with the game's art, as the game runs it (the turnip walking behind the menu) and with the
 // turnip left out, which is how the menu was before it had one.
 
+#include "fresh_folder.hpp"
+
 #include "app/global.hpp"
 #include "app/root/game_art.hpp"
 #include "app/root/game_scene.hpp"
@@ -19,7 +21,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 
@@ -74,13 +75,7 @@ class MenuRun {
   engine::HeadlessPlatform platform_;
 };
 
-fs::path FreshFolder() {
-  std::random_device rd;
-  fs::path path =
-      fs::temp_directory_path() / ("sprigel-bench-" + std::to_string(rd()) + std::to_string(rd()));
-  fs::create_directories(path);
-  return path;
-}
+using bench::FreshFolder;
 
 // Argument 1: the turnip walks behind the menu; 0: it is left out.
 void BM_MainMenuIdleFrame(benchmark::State& state) {
