@@ -3,8 +3,8 @@
 // The turnip walking behind the main menu. The stage is a game controller with no life on it, far
 // from where lives are played: its menu turnip walks on the spot while tufts of a meadow strip pass
 // it by, and a preview camera films it, every other frame, into a small render texture (drawn
-// straight from the target, never read back) that the menu shows. It shares the art the game has loaded and
-// is made when the menu opens and gone when the menu closes, so a life never has it.
+// straight from the target, never read back) that the menu shows. It shares the art the game has
+// loaded, is made when the menu opens and is gone when the menu closes, so a life never has it.
 
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"

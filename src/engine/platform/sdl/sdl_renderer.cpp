@@ -153,7 +153,7 @@ bool SdlRenderer::Upload(CachedTexture& entry, const Image& image) {
 
 SDL_Texture* SdlRenderer::TextureFor(const Image& image) {
   if (image.empty()) return nullptr;
-  // A render texture that is not read back is drawn from the target it was rendered into this frame.
+  // A render texture that is not read back is drawn from its target, as last filmed.
   if (const auto target = targets_.find(image.id());
       target != targets_.end() && target->second.direct && target->second.texture != nullptr) {
     target->second.lastUsed = frame_;
