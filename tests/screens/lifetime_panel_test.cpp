@@ -1,4 +1,4 @@
-// The main menu's lifetime page through the menu, by keys and pointer: its figures are the game
+// The main menu's lifetime page through the menu, by keys, pad and pointer: its figures are the game
 // record's, its list scrolls, and it is left the way it was opened.
 
 #include "screens/lifetime_panel.hpp"
@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "lib/enum_traits.hpp"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
 
 #include <map>
@@ -61,6 +62,10 @@ class LifetimeRun : public testing::MenusRun {
   static float Offset(const engine::ui::ScrollRect& list) {
     return (1.0f - list.verticalNormalizedPosition()) * list.scrollableHeight();
   }
+  void Pad(int button) {
+    Frame({engine::PadButtonEvent{3, button, true}});
+    Frame({engine::PadButtonEvent{3, button, false}});
+  }
   void Hold(int scancode, float seconds) {
     Frame({engine::KeyEvent{scancode, true}});
     Run(seconds);
@@ -68,7 +73,7 @@ class LifetimeRun : public testing::MenusRun {
   }
 };
 
-TEST_F(LifetimeRun, ThePageShowsTheGameRecordsFiguresAndIsOpenedAndLeftByKeys) {
+TEST_F(LifetimeRun, ThePageShowsTheGameRecordsFiguresAndIsOpenedAndLeftByKeysAndPad) {
   MainMenu* menu = OpenMenu();
   ASSERT_NE(menu, nullptr);
   Key(SDL_SCANCODE_DOWN);
@@ -126,6 +131,18 @@ TEST_F(LifetimeRun, ThePageShowsTheGameRecordsFiguresAndIsOpenedAndLeftByKeys) {
   // The way back is the one button, and Return takes it.
   EXPECT_EQ(Selected()->name(), "btDone");
   Key(SDL_SCANCODE_RETURN);
+  Run(0.9f);
+  EXPECT_EQ(menu->ShownSubScreen(), "SubMain");
+
+  // A pad's d-pad and confirm button open and leave it alike.
+  Frame({engine::PadDeviceEvent{3, true, engine::PadType::Xbox, "pad"}});
+  Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(Selected()->name(), "btLifetime");
+  Pad(SDL_CONTROLLER_BUTTON_A);
+  Run(0.9f);
+  EXPECT_EQ(menu->ShownSubScreen(), LifetimePanel::kPanelName);
+  Pad(SDL_CONTROLLER_BUTTON_A);
   Run(0.9f);
   EXPECT_EQ(menu->ShownSubScreen(), "SubMain");
 }
