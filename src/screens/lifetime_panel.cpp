@@ -76,7 +76,7 @@ void LifetimePanel::BuildTotals(engine::GameObject& panel) {
     engine::ui::Text& value =
         AddLabel(panel, "val" + total.key, "", {120.0f, kTotalStep},
                  {kLeftX + kColumnWidth / 2.0f - 60.0f, y}, 30, kLeaf, engine::ui::TextAnchor::MiddleRight);
-    totals_.emplace_back(total.key, &value);
+    totals_.emplace_back(&value);
     y -= kTotalStep;
   }
 }
@@ -172,7 +172,7 @@ void LifetimePanel::Fill(const GameData* record, const UnlockedQuery& unlocked) 
   const GameData& shown = record != nullptr ? *record : none;
   const std::vector<Total> totals = Totals(shown);
   for (std::size_t i = 0; i < totals.size() && i < totals_.size(); ++i) {
-    if (engine::ui::Text* text = totals_[i].second.get()) text->SetText(std::to_string(totals[i].value));
+    if (engine::ui::Text* text = totals_[i].get()) text->SetText(std::to_string(totals[i].value));
   }
 
   for (std::size_t i = 0; i < bars_.size(); ++i) {

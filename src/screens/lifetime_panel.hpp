@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace sprigel::engine {
@@ -54,24 +53,14 @@ class LifetimePanel {
   // While the panel is shown and takes input, held up or down scroll the list; every frame.
   void Update(bool takesInput);
 
-  // What tests and the screen read back: the value texts of the totals (by caption key), the
-  // chart's bars (oldest first) and the list.
-  const std::vector<std::pair<std::string, engine::Handle<engine::ui::Text>>>& totalTexts() const {
-    return totals_;
-  }
-  const std::vector<engine::Handle<engine::ui::Image>>& bars() const { return bars_; }
-  engine::ui::ScrollRect* list() const { return scroll_.get(); }
-  // The state text of each achievement, and the result text of each mission, in list order.
-  const std::vector<engine::Handle<engine::ui::Text>>& achievementStates() const { return achievements_; }
-  const std::vector<engine::Handle<engine::ui::Text>>& missionResults() const { return missions_; }
-
  private:
   void BuildTotals(engine::GameObject& panel);
   void BuildChart(engine::GameObject& panel);
   void BuildList(engine::GameObject& panel);
 
   engine::Handle<engine::GameObject> panel_;
-  std::vector<std::pair<std::string, engine::Handle<engine::ui::Text>>> totals_;
+  // The value texts of the totals, in the order of Totals().
+  std::vector<engine::Handle<engine::ui::Text>> totals_;
   std::vector<engine::Handle<engine::ui::Image>> bars_;
   engine::Handle<engine::ui::Text> chartEmpty_;
   engine::Handle<engine::ui::ScrollRect> scroll_;

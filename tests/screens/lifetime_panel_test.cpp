@@ -59,6 +59,18 @@ class LifetimeRun : public testing::MenusRun {
     Frame({engine::MouseButtonEvent{1, false, at}});
     Run(0.9f);
   }
+  // A component of the page by its object's name, or none.
+  template <typename T>
+  static T* Named(MainMenu& menu, const std::string& name) {
+    for (T* found : menu.gameObject().GetComponentsInChildren<T>(true)) {
+      if (found->gameObject().name() == name) return found;
+    }
+    return nullptr;
+  }
+  static std::string TextOf(MainMenu& menu, const std::string& name) {
+    const engine::ui::Text* text = Named<engine::ui::Text>(menu, name);
+    return text != nullptr ? text->text() : "<no " + name + ">";
+  }
   static float Offset(const engine::ui::ScrollRect& list) {
     return (1.0f - list.verticalNormalizedPosition()) * list.scrollableHeight();
   }
@@ -88,45 +100,45 @@ TEST_F(LifetimeRun, ThePageShowsTheGameRecordsFiguresAndIsOpenedAndLeftByKeysAnd
       {"txtLifetimeLives", "7"},    {"txtLifetimeYears", "311"}, {"txtLifetimeFriends", "12"},
       {"txtLifetimePartners", "3"}, {"txtLifetimePets", "4"},    {"txtLifetimeChildren", "9"},
       {"txtLifetimeApples", "21"},  {"txtLifetimeHats", "2"},    {"txtLifetimeLightning", "2"}};
-  const LifetimePanel& page = menu->lifetime;
-  ASSERT_EQ(page.totalTexts().size(), expected.size());
-  for (const auto& [key, text] : page.totalTexts()) EXPECT_EQ(text->text(), expected.at(key)) << key;
+  for (const auto& [key, value] : expected) EXPECT_EQ(TextOf(*menu, "val" + key), value) << key;
 
   // One bar per life listed, as tall as its years (a century fills the chart).
-  const auto& bars = page.bars();
-  ASSERT_EQ(bars.size(), GameData::kLifeYearsKept);
   const float heights[] = {0.10f, 0.55f, 1.0f};
-  for (std::size_t i = 0; i < bars.size(); ++i) {
+  for (std::size_t i = 0; i < GameData::kLifeYearsKept; ++i) {
     SCOPED_TRACE(i);
-    ASSERT_EQ(bars[i]->gameObject().activeSelf(), i < 3);
+    const engine::ui::Image* image = Named<engine::ui::Image>(*menu, "imgBar" + std::to_string(i));
+    ASSERT_NE(image, nullptr);
+    engine::GameObject& bar = image->gameObject();
+    ASSERT_EQ(bar.activeSelf(), i < 3);
     if (i < 3) {
-      EXPECT_NEAR(engine::ui::EnsureRectTransform(bars[i]->gameObject()).sizeDelta().y,
+      EXPECT_NEAR(engine::ui::EnsureRectTransform(bar).sizeDelta().y,
                   heights[i] * LifetimePanel::kChartHeight, 0.01f);
     }
   }
 
-  // Every achievement, unlocked only where the platform says so.
-  std::size_t at = 0;
-  ASSERT_EQ(page.achievementStates().size(), EnumTraits<Achievements>::values.size());
+  // Every achievement with its name, its description and whether the platform holds it unlocked.
   for (Achievements achievement : EnumTraits<Achievements>::values) {
-    EXPECT_EQ(page.achievementStates()[at++]->text(),
+    const std::string name(ToString(achievement));
+    SCOPED_TRACE(name);
+    EXPECT_EQ(TextOf(*menu, "lbltxtAchievement_" + name), Textos::getText("txtAchievement_" + name));
+    EXPECT_EQ(TextOf(*menu, "desctxtAchievement_" + name), Textos::getText("txtAchievementDesc_" + name));
+    EXPECT_EQ(TextOf(*menu, "statetxtAchievement_" + name),
               Textos::getText(achievement == Achievements::L04_Miseta ? "txtAchievementUnlocked"
-                                                                      : "txtAchievementLocked"))
-        << ToString(achievement);
+                                                                      : "txtAchievementLocked"));
   }
   // Each mission's best: done, the most goals a life met, or still locked.
-  ASSERT_EQ(page.missionResults().size(), 25u);
-  EXPECT_EQ(page.missionResults()[0]->text(), Textos::getText("txtMissionResultCompleted"));
-  EXPECT_EQ(page.missionResults()[1]->text(), "Best: 2 of 3 goals");
-  EXPECT_EQ(page.missionResults()[2]->text(), Textos::getText("txtMissionResultLocked"));
+  EXPECT_EQ(TextOf(*menu, "lblMission25"), "Mission 25");
+  EXPECT_EQ(TextOf(*menu, "result1"), Textos::getText("txtMissionResultCompleted"));
+  EXPECT_EQ(TextOf(*menu, "result2"), "Best: 2 of 3 goals");
+  EXPECT_EQ(TextOf(*menu, "result3"), Textos::getText("txtMissionResultLocked"));
 
   // Another language shows the same figures in its own words.
   record.lang = "jp";
   Textos::init("jp", "Texts/texts-jp");
   main->ResetTexts();
-  EXPECT_EQ(page.achievementStates()[3]->text(), "達成");
-  EXPECT_EQ(page.missionResults()[1]->text(), "最高：3個中2個の目標");
-  EXPECT_EQ(page.totalTexts()[1].second->text(), "311");
+  EXPECT_EQ(TextOf(*menu, "statetxtAchievement_L04_Miseta"), "達成");
+  EXPECT_EQ(TextOf(*menu, "result2"), "最高：3個中2個の目標");
+  EXPECT_EQ(TextOf(*menu, "valtxtLifetimeYears"), "311");
 
   // The way back is the one button, and Return takes it.
   EXPECT_EQ(Selected()->name(), "btDone");
@@ -152,7 +164,7 @@ TEST_F(LifetimeRun, TheListScrollsByWheelAndHeldKeysAndThePageOpensAndClosesByPo
   ASSERT_NE(menu, nullptr);
   Click(Shown(*menu, "btLifetime"));
   ASSERT_EQ(menu->ShownSubScreen(), LifetimePanel::kPanelName);
-  engine::ui::ScrollRect* list = menu->lifetime.list();
+  engine::ui::ScrollRect* list = Named<engine::ui::ScrollRect>(*menu, "scrollLifetime");
   ASSERT_NE(list, nullptr);
   ASSERT_GT(list->scrollableHeight(), 1000.0f) << "twelve achievements and 25 missions outgrow the view";
   EXPECT_FLOAT_EQ(Offset(*list), 0.0f);

@@ -41,7 +41,6 @@ class Camera : public Component {
   void SetTargetTexture(std::shared_ptr<RenderTexture> target) { targetTexture_ = std::move(target); }
   // A camera with a target films one drawn frame in `frames` (the first always); the target keeps
   // its last picture in between.
-  int filmEvery() const { return filmEvery_; }
   void SetFilmEvery(int frames) { filmEvery_ = frames > 1 ? frames : 1; }
   // Counts a drawn frame; whether the camera films it.
   bool FilmsThisFrame() { return filmEvery_ <= 1 || drawnFrames_++ % filmEvery_ == 0; }
