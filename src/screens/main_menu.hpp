@@ -3,8 +3,8 @@
 // The first screen after start-up and the one a life returns to: the title logo, the version line
 // and sub-menus that slide in from below: the main list, the free life (locked until mission 5 is
 // completed; continuing a stored life), the missions, the lifetime page, the settings panels and
-// the credits. Its
-// duties are split: main_menu.cpp runs it, main_menu_layout.cpp lays it out.
+// the credits; behind them the menu turnip walks on the meadow. Its duties are split: main_menu.cpp
+// runs it, main_menu_layout.cpp lays it out.
 
 #include "data/enums.hpp"
 #include "screens/hm_screen.hpp"
