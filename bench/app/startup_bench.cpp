@@ -2,6 +2,8 @@
 // drawing: a first run (fresh record saved twice) and a run with a stored record. Frames step 1/60 s
 // of virtual time; between frames the port's worker gets the time a frame would give it.
 
+#include "fresh_folder.hpp"
+
 #include "app/global.hpp"
 #include "app/root/game_scene.hpp"
 #include "engine/core/engine_context.hpp"
@@ -19,7 +21,6 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 
@@ -28,13 +29,7 @@ namespace {
 using namespace sprigel;
 namespace fs = std::filesystem;
 
-fs::path FreshFolder() {
-  std::random_device rd;
-  fs::path path =
-      fs::temp_directory_path() / ("sprigel-bench-" + std::to_string(rd()) + std::to_string(rd()));
-  fs::create_directories(path);
-  return path;
-}
+using bench::FreshFolder;
 
 // Frames from the scene's load until the menu's buttons are on.
 int StartUp(const fs::path& saves) {

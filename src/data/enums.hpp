@@ -177,7 +177,7 @@ SPRIGEL_ENUM(VitalBarColorType, SPRIGEL_VITAL_BAR_COLOR_TYPE)
 // MainMenu::SubScreen
 #define SPRIGEL_MAIN_MENU_SUB_SCREEN(X)                                                                   \
   X(SubMain, 0) X(SubFreeLife, 1) X(SubMissions, 2) X(SubSettings, 3) X(SubGraphics, 4) X(SubSound, 5) \
-  X(SubLanguage, 6) X(SubAccessibility, 7) X(SubControls, 8) X(SubCredits, 9)
+  X(SubLanguage, 6) X(SubAccessibility, 7) X(SubControls, 8) X(SubCredits, 9) X(SubLifetime, 10)
 SPRIGEL_ENUM(MainMenuSubScreen, SPRIGEL_MAIN_MENU_SUB_SCREEN)
 
 // ItemsSelector::TYPE

@@ -53,6 +53,12 @@ void GameData::LoadFromJson(const Json& json) {
   ReadField(json, "totalPets", totalPets);
   ReadField(json, "totalSons", totalSons);
   ReadField(json, "totalDiesFromLightning", totalDiesFromLightning);
+  if (const Json* years = FindArray(json, "lifeYears")) {
+    lifeYears.clear();
+    for (const Json& element : *years) {
+      if (element.is_number_integer()) BookLifeYears(element.get<std::int32_t>());
+    }
+  }
   ReadField(json, "textSize", textSize);
   if (textSize < 0 || textSize >= kTextSizeSteps) textSize = 1;
   ReadField(json, "reducedMotion", reducedMotion);
@@ -107,6 +113,7 @@ Json GameData::ToJson() const {
   json["totalSons"] = totalSons;
   json["totalDiesFromLightning"] = totalDiesFromLightning;
   // Keys that readers before them ignore; a record that never changed them stays as it was.
+  if (!lifeYears.empty()) json["lifeYears"] = lifeYears;
   if (textSize != 1) json["textSize"] = textSize;
   if (reducedMotion) json["reducedMotion"] = true;
   if (colorBlind) json["colorBlind"] = true;
@@ -130,6 +137,12 @@ Json GameData::ToJson() const {
 
 std::string GameData::ToJsonString() const {
   return PrintJson(ToJson());
+}
+
+void GameData::BookLifeYears(std::int32_t years) {
+  lifeYears.push_back(std::max<std::int32_t>(0, years));
+  if (lifeYears.size() > kLifeYearsKept)
+    lifeYears.erase(lifeYears.begin(), lifeYears.end() - static_cast<std::ptrdiff_t>(kLifeYearsKept));
 }
 
 void GameData::UnlockHat(Hats hat) {

@@ -8,6 +8,7 @@
 #include "data/json_fields.hpp"
 #include "data/mission_data.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ class GameData {
   Json ToJson() const;
   std::string ToJsonString() const;
 
+  // Adds an ended life's whole years to `lifeYears`, dropping the oldest past kLifeYearsKept.
+  void BookLifeYears(std::int32_t years);
   void UnlockHat(Hats hat);
   bool IsHatUnlocked(Hats hat) const;
   // The mission with this id, or nothing.
@@ -75,6 +78,9 @@ class GameData {
   std::int32_t totalPets = 0;
   std::int32_t totalSons = 0;
   std::int32_t totalDiesFromLightning = 0;
+  // The whole years of the last lives booked, oldest first; a key of its own.
+  static constexpr std::size_t kLifeYearsKept = 20;
+  std::vector<std::int32_t> lifeYears;
   // The drawing quality and the screen; a key of its own.
   DisplayPrefs display;
   // Accessibility, written only when changed from these defaults: the text size step (0 small, 1 as

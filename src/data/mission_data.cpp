@@ -1,5 +1,7 @@
 #include "data/mission_data.hpp"
 
+#include <algorithm>
+
 namespace sprigel {
 
 void MissionData::Reset() {
@@ -10,6 +12,8 @@ void MissionData::LoadFromJson(const Json& json) {
   ReadField(json, "id", id);
   ReadField(json, "locked", locked);
   ReadField(json, "completed", completed);
+  ReadField(json, "bestGoals", bestGoals);
+  bestGoals = std::max<std::int32_t>(0, bestGoals);
   if (const Json* stored = FindArray(json, "objectives")) {
     std::vector<ObjectiveData> loaded;
     loaded.reserve(stored->size());
@@ -23,6 +27,7 @@ Json MissionData::ToJson() const {
   json["id"] = id;
   json["locked"] = locked;
   json["completed"] = completed;
+  if (bestGoals > 0) json["bestGoals"] = bestGoals;
   if (objectives) {
     Json array = Json::array();
     for (const ObjectiveData& objective : *objectives) array.push_back(objective.ToJson());
@@ -38,6 +43,7 @@ std::string MissionData::ToJsonString() const {
 void MissionData::CopyValues(const MissionData& md) {
   locked = md.locked;
   completed = md.completed;
+  bestGoals = md.bestGoals;
   if (objectives && md.objectives && objectives->size() == md.objectives->size()) {
     for (std::size_t i = 0; i < objectives->size(); ++i)
       (*objectives)[i].isAchieved = (*md.objectives)[i].isAchieved;

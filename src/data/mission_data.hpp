@@ -34,8 +34,8 @@ class MissionData {
   Json ToJson() const;
   std::string ToJsonString() const;
 
-  // Takes over the saved progress of `md`: locked, completed and, when both have objective arrays of
-  // the same length, each objective's isAchieved by position.
+  // Takes over the saved progress of `md`: locked, completed, the best result and, when both have objective
+  // arrays of the same length, each objective's isAchieved by position.
   void CopyValues(const MissionData& md);
 
   // Text keys of the mission's title and description.
@@ -47,6 +47,8 @@ class MissionData {
   std::optional<std::vector<ObjectiveData>> objectives;
   bool locked = false;
   bool completed = false;
+  // The most objectives one life of this mission met; a key of its own, written once above 0.
+  std::int32_t bestGoals = 0;
   bool topota = false;
   bool moths = false;
   bool lightning = false;

@@ -163,6 +163,9 @@ void Port::UnlockAchievement(const AchievementElement&) {
 void Port::UpdateStat(const std::string&, std::int32_t) {
   NotImplemented("UpdateStat");
 }
+bool Port::IsAchievementUnlocked(const AchievementElement&) const {
+  return false;
+}
 void Port::RenameFile(const std::string&, const std::string&, StartCallback, ResultCallback) {
   NotImplemented("RenameFile");
 }

@@ -74,6 +74,8 @@ class Port : public IPort {
                    ResultCallback OnComplete) override;
   void UnlockAchievement(const AchievementElement& achievement) override;
   void UpdateStat(const std::string& stat, std::int32_t value) override;
+  // Whether the platform holds `achievement` unlocked; a port without a record of its own knows none.
+  virtual bool IsAchievementUnlocked(const AchievementElement& achievement) const;
   // Moves a file within the save folder (used to keep an unreadable save aside).
   virtual void RenameFile(const std::string& fromName, const std::string& toName, StartCallback OnStart,
                           ResultCallback OnComplete);

@@ -67,6 +67,11 @@ void Porting::UnlockAchievement(Achievements achievement) {
   }
 }
 
+bool Porting::IsAchievementUnlocked(Achievements achievement) const {
+  const AchievementElement* element = _achievementSO.Find(achievement);
+  return element != nullptr && _currentPorting->IsAchievementUnlocked(*element);
+}
+
 void Porting::UpdateStat(const std::string& stat, std::int32_t value) {
   _currentPorting->UpdateStat(stat, value);
 }

@@ -43,6 +43,7 @@ class Porting {
   // Hands the first asset element of `achievement` to the port; nothing when there is none.
   void UnlockAchievement(Achievements achievement);
   void UpdateStat(const std::string& stat, std::int32_t value);
+  bool IsAchievementUnlocked(Achievements achievement) const;
 
  private:
   Porting(std::unique_ptr<Port> port, AchievementsSO achievementSO);

@@ -304,6 +304,10 @@ void StandalonePort::UnlockAchievement(const AchievementElement& achievement) {
   if (_achievements.Unlock(achievement.IdStandalone)) QueueAchievementsWrite();
 }
 
+bool StandalonePort::IsAchievementUnlocked(const AchievementElement& achievement) const {
+  return _achievements.IsUnlocked(achievement.IdStandalone);
+}
+
 void StandalonePort::UpdateStat(const std::string& stat, std::int32_t value) {
   spdlog::info("[StandalonePort] UpdateStat {} = {}", stat, value);
   if (_achievements.SetStat(stat, value)) QueueAchievementsWrite();

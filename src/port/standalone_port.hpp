@@ -59,6 +59,7 @@ class StandalonePort : public Port {
   // Recorded in "achievements.json" in the save folder and logged.
   void UnlockAchievement(const AchievementElement& achievement) override;
   void UpdateStat(const std::string& stat, std::int32_t value) override;
+  bool IsAchievementUnlocked(const AchievementElement& achievement) const override;
 
   const AchievementsFile& Achievements() const { return _achievements; }
 

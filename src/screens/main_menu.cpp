@@ -30,10 +30,14 @@
 
 namespace sprigel {
 
+GameData* MainMenu::record() const {
+  return actions.gameData ? actions.gameData() : nullptr;
+}
+
 bool MainMenu::FreeLifeUnlocked() const {
-  const GameData* record = actions.gameData ? actions.gameData() : nullptr;
-  if (record == nullptr) return false;
-  const std::shared_ptr<MissionData> mission = record->GetMissionData(kFreeLifeMission);
+  const GameData* game = record();
+  if (game == nullptr) return false;
+  const std::shared_ptr<MissionData> mission = game->GetMissionData(kFreeLifeMission);
   return mission != nullptr && mission->completed;
 }
 
@@ -46,7 +50,9 @@ void MainMenu::Init(std::span<const std::any> parameters) {
   if (engine::ui::CanvasGroup* group = cgBtVidaLibre.get()) group->SetAlpha(FreeLifeUnlocked() ? 1.0f : 0.5f);
   _showNext = HMUtils::GetParameterOfType<std::string>(0, parameters, "") == "NEXT";
   panels.PlaceAllBelow(*this);
+  ShowMenuNabo();
   settings.Init(actions, main);
+  lifetime.Fill(record(), actions.achievementUnlocked);
   BuildMissionItems();
   if (engine::GameObject* resume = goBtContinueGame.get()) resume->SetActive(false);
 
@@ -74,11 +80,11 @@ void MainMenu::Init(std::span<const std::any> parameters) {
 
 void MainMenu::BuildMissionItems() {
   engine::ui::RectTransform* content = rtMissions.get();
-  const GameData* record = actions.gameData ? actions.gameData() : nullptr;
+  const GameData* game = record();
   listItemMissions.clear();
-  if (content == nullptr || record == nullptr) return;
+  if (content == nullptr || game == nullptr) return;
   float top = 10.0f;
-  for (const std::shared_ptr<MissionData>& mission : record->missions) {
+  for (const std::shared_ptr<MissionData>& mission : game->missions) {
     ItemMission& item = ItemMission::Build(content->gameObject(), top);
     item.Init(*this, mission);
     listItemMissions.emplace_back(&item);
@@ -168,6 +174,9 @@ void MainMenu::OnButtonPressed(HMButton& button) {
     }
   } else if (name == "btMisiones") {
     ShowSubScreen(SubScreen::SubMissions);
+  } else if (name == "btLifetime") {
+    lifetime.Fill(record(), actions.achievementUnlocked);
+    ShowSubScreen(SubScreen::SubLifetime);
   } else if (const auto panel = SettingsPanels::PanelOf(name)) {
     if (name == "btDoneSettings" && actions.saveData) actions.saveData();
     ShowSubScreen(EnumFromName<SubScreen>(*panel).value_or(SubScreen::SubMain));
@@ -200,10 +209,10 @@ void MainMenu::NewLife(GameMode mode, std::shared_ptr<MissionData> mission) {
     ToSproutMenu();
     return;
   }
-  const GameData* record = actions.gameData ? actions.gameData() : nullptr;
+  const GameData* game = record();
   auto life = std::make_unique<LifeData>();
-  if (record != nullptr) {
-    life->CreateLife(mode, std::move(mission), *record);
+  if (game != nullptr) {
+    life->CreateLife(mode, std::move(mission), *game);
   } else {
     life->CreateLife(mode, std::move(mission), GameData());
   }
@@ -260,21 +269,32 @@ void MainMenu::SetLastSelectedObject(engine::GameObject* go) {
 void MainMenu::ResetTexts() {
   HMScreen::ResetTexts();
   if (engine::ui::Image* logo = _imgLogo.get()) {
-    const GameData* record = actions.gameData ? actions.gameData() : nullptr;
-    const char* name = record != nullptr && record->lang == "jp" ? "menu_logo_jp" : "menu_logo";
+    const GameData* game = record();
+    const char* name = game != nullptr && game->lang == "jp" ? "menu_logo_jp" : "menu_logo";
     if (auto* art = engine().service<engine::SpriteLibrary>(); art != nullptr && art->Has(name)) {
       logo->SetSprite(art->GetSprite(name));
       logo->SetNativeSize();
     }
   }
   settings.ResetTexts();
+  lifetime.Fill(record(), actions.achievementUnlocked);
   for (const auto& item : listItemMissions) {
     if (ItemMission* i = item.get()) i->ResetTexts();
   }
 }
 
+void MainMenu::ShowMenuNabo() {
+  engine::ui::RawImage* picture = riNaboMenu.get();
+  std::shared_ptr<const engine::Image> shown = actions.prepareMenuNabo ? actions.prepareMenuNabo() : nullptr;
+  if (picture == nullptr) return;
+  picture->SetTexture(shown);
+  picture->gameObject().SetActive(shown != nullptr);
+}
+
 void MainMenu::Dispose() {
   panels.StopCredits(*this);
+  if (engine::ui::RawImage* picture = riNaboMenu.get()) picture->SetTexture(nullptr);
+  if (actions.disposeMenuNabo) actions.disposeMenuNabo();
 }
 
 void MainMenu::Update() {
@@ -282,6 +302,7 @@ void MainMenu::Update() {
   const Main* m = main.get();
   const bool onMain = buttonsEnabled && ShownSubScreen() == ToString(SubScreen::SubMain) &&
                       (m == nullptr || m->overlays().empty());
+  lifetime.Update(buttonsEnabled && (m == nullptr || m->overlays().empty()));
   if (!held) {
     _escapeArmed = true;
   } else if (!onMain) {

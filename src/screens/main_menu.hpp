@@ -2,11 +2,13 @@
 
 // The first screen after start-up and the one a life returns to: the title logo, the version line
 // and sub-menus that slide in from below: the main list, the free life (locked until mission 5 is
-// completed; continuing a stored life), the missions, the settings panels and the credits. Its
-// duties are split: main_menu.cpp runs it, main_menu_layout.cpp lays it out.
+// completed; continuing a stored life), the missions, the lifetime page, the settings panels and
+// the credits; behind them the menu turnip walks on the meadow. Its duties are split: main_menu.cpp
+// runs it, main_menu_layout.cpp lays it out.
 
 #include "data/enums.hpp"
 #include "screens/hm_screen.hpp"
+#include "screens/lifetime_panel.hpp"
 #include "screens/menu_actions.hpp"
 #include "screens/settings_panels.hpp"
 #include "screens/sub_menu_panels.hpp"
@@ -21,6 +23,7 @@ class Resources;
 namespace sprigel::engine::ui {
 class CanvasGroup;
 class Image;
+class RawImage;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -45,6 +48,8 @@ class MainMenu : public HMScreen {
   static constexpr const char* kStudioBanner = "sprigel team";
 
   Actions actions;
+  // Shows the menu turnip's picture (hidden while there is none).
+  engine::Handle<engine::ui::RawImage> riNaboMenu;
   engine::Handle<engine::ui::Image> _imgLogo;
   engine::Handle<engine::ui::Text> txtVersion;
   engine::Handle<engine::GameObject> goBtContinueGame;
@@ -54,6 +59,7 @@ class MainMenu : public HMScreen {
   engine::Handle<engine::ui::RectTransform> rtScrollMissions;
   SubMenuPanels panels;
   SettingsPanels settings;
+  LifetimePanel lifetime;
   std::vector<engine::Handle<ItemMission>> listItemMissions;
   bool _showNext = false;
 
@@ -79,11 +85,15 @@ class MainMenu : public HMScreen {
   static void RegisterTemplate(engine::Resources& resources, Actions actions);
 
  private:
+  // The game record, none when the application gives none.
+  GameData* record() const;
   // Opens the sprout menu for the life record, behind the loader.
   void ToSproutMenu();
   void NewLife(GameMode mode, std::shared_ptr<MissionData> mission);
   void ContinueLife();
   void ShowFreeLifeLocked();
+  // Asks for the menu turnip and shows its picture.
+  void ShowMenuNabo();
   void BuildMissionItems();
 
   engine::Handle<ItemMission> _rememberedMission;

@@ -20,6 +20,12 @@ namespace {
 
 using namespace menu_widgets;
 
+// The menu turnip's picture on the canvas, one canvas unit per pixel of its texture, standing so
+// that the turnip's feet touch the meadow's top third.
+constexpr float kNaboWidth = 560.0f;
+constexpr float kNaboHeight = 300.0f;
+constexpr float kNaboFeet = 120.0f;
+
 engine::GameObject& Panel(engine::GameObject& root, MainMenu& menu, const std::string& name,
                           std::string_view title) {
   engine::GameObject& panel = AddTitledPanel(root, name, title);
@@ -29,12 +35,14 @@ engine::GameObject& Panel(engine::GameObject& root, MainMenu& menu, const std::s
 
 void BuildMain(engine::GameObject& root, MainMenu& menu) {
   engine::GameObject& panel = Panel(root, menu, "SubMain", "txtGameTagline");
-  engine::GameObject& freeLife = AddMenuButton(panel, "btVidaLibre", "txtFreeLife", {0.0f, 120.0f});
+  constexpr engine::Vec2 kSize{560.0f, 86.0f};
+  engine::GameObject& freeLife = AddMenuButton(panel, "btVidaLibre", "txtFreeLife", {0.0f, 150.0f}, kSize);
   menu.cgBtVidaLibre = &freeLife.AddComponent<engine::ui::CanvasGroup>();
-  AddMenuButton(panel, "btMisiones", "txtMissions", {0.0f, 10.0f});
-  AddMenuButton(panel, "btSettings", "txtSettings", {0.0f, -100.0f});
-  AddMenuButton(panel, "btCredits", "txtCredits", {0.0f, -210.0f});
-  AddMenuButton(panel, "btExit", "txtExit", {0.0f, -320.0f});
+  AddMenuButton(panel, "btMisiones", "txtMissions", {0.0f, 50.0f}, kSize);
+  AddMenuButton(panel, "btLifetime", "txtLifetime", {0.0f, -50.0f}, kSize);
+  AddMenuButton(panel, "btSettings", "txtSettings", {0.0f, -150.0f}, kSize);
+  AddMenuButton(panel, "btCredits", "txtCredits", {0.0f, -250.0f}, kSize);
+  AddMenuButton(panel, "btExit", "txtExit", {0.0f, -350.0f}, kSize);
   menu.firstButtonToSelect = &freeLife;
 }
 
@@ -79,6 +87,17 @@ void MainMenu::RegisterTemplate(engine::Resources& resources, Actions actions) {
 
     MainMenu& menu = root.AddComponent<MainMenu>();
     menu.actions = actions;
+    // The menu turnip walks on the meadow, to the left of the panels and behind them.
+    engine::GameObject& nabo = root.engine().CreateGameObject("riNaboMenu", &root.transform());
+    engine::ui::RectTransform& naboRect = engine::ui::EnsureRectTransform(nabo);
+    naboRect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    naboRect.SetPivot({0.0f, 0.0f});
+    naboRect.SetSizeDelta({kNaboWidth, kNaboHeight});
+    naboRect.SetAnchoredPosition({0.0f, kNaboFeet});
+    auto& naboPicture = nabo.AddComponent<engine::ui::RawImage>();
+    naboPicture.SetRaycastTarget(false);
+    menu.riNaboMenu = &naboPicture;
+    nabo.SetActive(false);
     engine::ui::Image& logo = AddPicture(root, "imgLogo", {540.0f, 180.0f}, {0.0f, -105.0f});
     engine::ui::EnsureRectTransform(logo.gameObject()).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     menu._imgLogo = &logo;
@@ -86,6 +105,7 @@ void MainMenu::RegisterTemplate(engine::Resources& resources, Actions actions) {
     BuildMain(root, menu);
     BuildFreeLife(root, menu);
     BuildMissions(root, menu);
+    menu.lifetime.Build(root, menu.panels);
     menu.settings.Build(root, menu.panels, false);
 
     engine::ui::Text& version = AddLabel(root, "txtVersion", "", {700.0f, 50.0f}, {-370.0f, 40.0f}, 26, kInk,

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace sprigel::engine {
+class Image;
+}  // namespace sprigel::engine
+
 namespace sprigel {
 
 struct MenuActions {
@@ -47,6 +51,8 @@ struct MenuActions {
   std::vector<std::string> languages;
   // Deletes the polaroid images that no stored life needs, then calls back.
   std::function<void(std::function<void()>)> deleteUnusedPolaroids;
+  // Whether the platform holds an achievement unlocked (for the lifetime page); none: no achievement is.
+  std::function<bool(Achievements)> achievementUnlocked;
   // The application's version, shown after the studio's banner.
   std::string version;
 
@@ -56,6 +62,10 @@ struct MenuActions {
   // Plays the life of the life record (called once the loader covers the screen).
   std::function<void()> startLife;
   std::function<void()> quit;
+  // The turnip walking behind the main menu: made when the menu opens (its picture to show; none
+  // without one) and removed when it closes.
+  std::function<std::shared_ptr<const engine::Image>()> prepareMenuNabo;
+  std::function<void()> disposeMenuNabo;
   // The menu's music, when the game has sound.
   std::function<void()> playMusic;
 };

@@ -41,15 +41,26 @@ engine::GameObject& Panel(engine::GameObject& root, SubMenuPanels& panels, const
   return panel;
 }
 
-// The keyboard picture of `control`, or none.
-const engine::Sprite* KeyboardPicture(engine::EngineContext& engine, Controls control) {
+// The picture of `control` for controllers of `type`, or none.
+const engine::Sprite* Picture(engine::EngineContext& engine, ControlType type, Controls control) {
   const ControlPictures* pictures = engine.service<ControlPictures>();
   if (pictures == nullptr) return nullptr;
   for (const ControlImage& entry : pictures->images()) {
-    if (entry.controlType == ControlType::Keyboard && entry.control == control) return entry.image;
+    if (entry.controlType == type && entry.control == control) return entry.image;
   }
   return nullptr;
 }
+
+void ShowPicture(engine::ui::Image& image, const engine::Sprite* sprite) {
+  image.gameObject().SetActive(sprite != nullptr);
+  if (sprite != nullptr)
+    image.SetSprite(std::shared_ptr<const engine::Sprite>(std::shared_ptr<const engine::Sprite>{}, sprite));
+}
+
+// Rows of the controls panel: the caption, the key and the pad's button.
+constexpr float kControlLabelX = -290.0f;
+constexpr float kControlKeyX = 110.0f;
+constexpr float kControlPadX = 370.0f;
 
 }  // namespace
 
@@ -58,26 +69,54 @@ void SettingsPanels::BuildControls(engine::GameObject& panel) {
   static constexpr Controls kRows[] = {Controls::SelectRight, Controls::SelectLeft, Controls::Walk,
                                        Controls::Action1,     Controls::Action2,    Controls::Action3,
                                        Controls::Pause};
-  engine::EngineContext& engine = panel.engine();
-  float y = 170.0f;
+  constexpr float kStep = 57.0f;
+  float y = 150.0f;
+  AddLabel(panel, "txtControlsKeyboard", "txtControlsKeyboard", {260.0f, 40.0f}, {kControlKeyX, y + 46.0f},
+           28, kLeaf)
+      .SetBestFit(true, 16, 28);
+  AddLabel(panel, "txtControlsPad", "txtControlsPad", {220.0f, 40.0f}, {kControlPadX, y + 46.0f}, 28, kLeaf)
+      .SetBestFit(true, 16, 28);
+  auto caption = [&panel](const std::string& name, float at) {
+    AddLabel(panel, "txtControl" + name, "txtControl" + name, {440.0f, 52.0f}, {kControlLabelX, at}, 30, kInk,
+             engine::ui::TextAnchor::MiddleLeft)
+        .SetBestFit(true, 18, 30);
+  };
+  auto padPicture = [this, &panel](Controls control, float at) {
+    engine::ui::Image& image =
+        AddPicture(panel, "imgPad" + std::string(ToString(control)), {150.0f, 50.0f}, {kControlPadX, at});
+    padPictures_.emplace_back(control, &image);
+  };
   for (Controls control : kRows) {
     const std::string name(ToString(control));
-    AddLabel(panel, "txtControl" + name, "txtControl" + name, {560.0f, 56.0f}, {-200.0f, y}, 32, kInk,
-             engine::ui::TextAnchor::MiddleLeft);
-    engine::GameObject& key = AddMenuButton(panel, "btKey" + name, "", {280.0f, y}, {300.0f, 54.0f}, 30);
+    caption(name, y);
+    engine::GameObject& key =
+        AddMenuButton(panel, "btKey" + name, "", {kControlKeyX, y}, {260.0f, 50.0f}, 30);
     keyButtons_.emplace_back(&key);
-    y -= 62.0f;
+    padPicture(control, y);
+    y -= kStep;
   }
   // The hats panel's key belongs to the menus and is not chosen here.
-  AddLabel(panel, "txtControlHats", "txtControlHats", {560.0f, 56.0f}, {-200.0f, y}, 32, kInk,
-           engine::ui::TextAnchor::MiddleLeft);
-  engine::ui::Image& image = AddPicture(panel, "imgControlHats", {150.0f, 54.0f}, {280.0f, y});
-  if (const engine::Sprite* sprite = KeyboardPicture(engine, Controls::Hats)) {
-    image.SetSprite(std::shared_ptr<const engine::Sprite>(std::shared_ptr<const engine::Sprite>{}, sprite));
-  } else {
-    image.gameObject().SetActive(false);
-  }
+  caption("Hats", y);
+  ShowPicture(AddPicture(panel, "imgControlHats", {150.0f, 50.0f}, {kControlKeyX, y}),
+              Picture(panel.engine(), ControlType::Keyboard, Controls::Hats));
+  padPicture(Controls::Hats, y);
   capture_ = &panel.AddComponent<KeyCapture>();
+}
+
+ControlType SettingsPanels::PadType() const {
+  SprigelInputManager* input = Input();
+  const ControlType type = input != nullptr ? input->ControlType() : ControlType::Mobile;
+  // Without a pad of a known kind the column shows the plain pad's buttons.
+  return type == ControlType::Playstation || type == ControlType::Switch ? type : ControlType::Xbox;
+}
+
+void SettingsPanels::ShowPadButtons() {
+  engine::GameObject* root = root_.get();
+  if (root == nullptr) return;
+  const ControlType type = PadType();
+  for (const auto& [control, handle] : padPictures_) {
+    if (engine::ui::Image* image = handle.get()) ShowPicture(*image, Picture(root->engine(), type, control));
+  }
 }
 
 std::optional<std::string> SettingsPanels::PanelOf(const std::string& button) {
@@ -211,6 +250,11 @@ void SettingsPanels::Init(const MenuActions& actions, engine::Handle<Main> main)
   ResetTexts();
   ApplyAccessibility();
   ApplyKeys();
+  ShowPadButtons();
+  if (SprigelInputManager* input = Input(); input != nullptr && !padListener_) {
+    padListener_ = true;
+    input->AddDeviceChangeListener([this] { ShowPadButtons(); }, engine::Handle<engine::Tracked>(capture_));
+  }
 }
 
 GameData* SettingsPanels::Record() const {

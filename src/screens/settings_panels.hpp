@@ -5,16 +5,22 @@
 // value pickers and what their changes do. No change saves by itself; leaving a panel through
 // "btDoneSettings" saves the game record.
 
+#include "data/enums.hpp"
 #include "engine/core/handle.hpp"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sprigel::engine {
 class GameObject;
 }  // namespace sprigel::engine
+
+namespace sprigel::engine::ui {
+class Image;
+}  // namespace sprigel::engine::ui
 
 namespace sprigel {
 
@@ -74,6 +80,10 @@ class SettingsPanels {
   // The record's keys on the input layer, and on the buttons.
   void ApplyKeys();
   void ShowKeys();
+  // The kind of pad the controls panel shows the buttons of: the connected one's, else the plain pad's.
+  ControlType PadType() const;
+  // Each action's button on that pad, beside its key.
+  void ShowPadButtons();
 
   const MenuActions* actions_ = nullptr;
   engine::Handle<Main> main_;
@@ -81,6 +91,9 @@ class SettingsPanels {
   engine::Handle<engine::GameObject> root_;
   std::vector<engine::Handle<engine::GameObject>> keyButtons_;
   engine::Handle<KeyCapture> capture_;
+  std::vector<std::pair<Controls, engine::Handle<engine::ui::Image>>> padPictures_;
+  // The pad pictures follow pads coming and going once the listener is in place.
+  bool padListener_ = false;
 };
 
 }  // namespace sprigel

@@ -29,6 +29,7 @@ GameOverOutcome SettleGameOver(GameData& game, LifeData& life, std::vector<Objec
   const float years = life.zevovaData != nullptr ? life.zevovaData->ageYears : 0.0f;
   game.totalYears += static_cast<std::int32_t>(years);
   storefront.UpdateStat("totalYears", game.totalYears);
+  game.BookLifeYears(static_cast<std::int32_t>(years));
   if (game.totalYears > 968) storefront.UnlockAchievement(Achievements::L05_Turnipuselah);
   outcome.goals = objectives;
   if (life.gameMode != GameMode::Mission || life.missionData == nullptr) return outcome;
@@ -42,6 +43,9 @@ GameOverOutcome SettleGameOver(GameData& game, LifeData& life, std::vector<Objec
   }
   const std::shared_ptr<MissionData> mission = game.GetMissionData(id);
   if (mission != nullptr) {
+    const auto met = std::count_if(objectives.begin(), objectives.end(),
+                                   [](const ObjectiveData& objective) { return objective.isAchieved; });
+    mission->bestGoals = std::max(mission->bestGoals, static_cast<std::int32_t>(met));
     if (outcome.goalsAchieved) {
       if (id == kMissionFreeingTheFreeLife && !mission->completed) {
         outcome.freeLifeUnlocked = true;

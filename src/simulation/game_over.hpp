@@ -1,7 +1,8 @@
 #pragma once
 
 // What the end of a life books into the game record, counted the same way whether the life was
-// played on screen or headless: one more life and its whole years; for a mission, its completion
+// played on screen or headless: one more life and its whole years (in the totals and the list of
+// the last lives); for a mission, the most goals a life of it met, its completion
 // (the next one opened, mission 5 freeing the free life) or, when a goal was missed, its marks
 // cleared; and the player's Satisfied or Dissatisfied mark. The game-over card shows the outcome.
 

@@ -148,6 +148,34 @@ TEST(GameData, ReadingAndControlSettingsAreExtraKeysOnlyOnceChanged) {
   EXPECT_EQ(odd.keyBindings, (std::map<std::string, std::string>{{"Pause", "P"}}));
 }
 
+// The years of the last lives: a list capped at its newest entries, kept as a key of its own that a
+// record without lives never writes, and read back capped and without negative years.
+TEST(GameData, TheYearsOfTheLastLivesAreCappedAndSurviveSaveAndLoad) {
+  GameData game;
+  EXPECT_EQ(game.ToJsonString().find("lifeYears"), std::string::npos);
+  const auto kept = static_cast<std::int32_t>(GameData::kLifeYearsKept);
+  for (std::int32_t years = 1; years <= kept + 5; ++years) game.BookLifeYears(years);
+  ASSERT_EQ(game.lifeYears.size(), GameData::kLifeYearsKept);
+  EXPECT_EQ(game.lifeYears.front(), 6);
+  EXPECT_EQ(game.lifeYears.back(), kept + 5);
+  game.GetMissionData(4)->bestGoals = 2;
+  const GameData back(game.ToJsonString());
+  EXPECT_EQ(back.lifeYears, game.lifeYears);
+  EXPECT_EQ(back.GetMissionData(4)->bestGoals, 2);
+  EXPECT_EQ(back.GetMissionData(5)->bestGoals, 0);
+  EXPECT_EQ(game.ToJsonString().find(R"("id":5,"locked":true,"completed":false,"bestGoals")"),
+            std::string::npos);
+
+  std::string longer = R"({"lifeYears":[-3,"x",)";
+  for (int i = 0; i < 30; ++i) longer += std::to_string(i) + ",";
+  longer += R"(99],"missions":[{"id":2,"bestGoals":-4}]})";
+  const GameData odd(longer);
+  ASSERT_EQ(odd.lifeYears.size(), GameData::kLifeYearsKept);
+  EXPECT_EQ(odd.lifeYears.front(), 11);
+  EXPECT_EQ(odd.lifeYears.back(), 99);
+  EXPECT_EQ(odd.GetMissionData(2)->bestGoals, 0);
+}
+
 TEST(GameData, LoadsASaveHoldingOnlyTheLanguage) {
   const GameData game(R"({"lang":"es"})");
   EXPECT_EQ(game.lang, "es");
@@ -209,8 +237,14 @@ TEST(GameData, LoadsAStoredRecordWithProgress) {
   for (const ObjectiveData& objective : *game.GetMissionData(3)->objectives)
     EXPECT_FALSE(objective.isAchieved);
 
+  // A record from before the list of the last lives and the missions' best results has neither.
+  EXPECT_TRUE(game.lifeYears.empty());
+  for (const auto& mission : game.missions) EXPECT_EQ(mission->bestGoals, 0);
+
   // Printed and read back, the record is the same.
   const std::string printed = game.ToJsonString();
+  EXPECT_EQ(printed.find("lifeYears"), std::string::npos);
+  EXPECT_EQ(printed.find("bestGoals"), std::string::npos);
   EXPECT_EQ(GameData(printed).ToJsonString(), printed);
   GameData existing;
   existing.LoadFromJson(printed);

@@ -51,6 +51,10 @@ std::vector<std::string> ComposedKeys() {
     add("txtGoal_" + std::string(ToString(t)));
     add("txtGoal_" + std::string(ToString(t)) + "_p");
   }
+  for (Achievements a : EnumTraits<Achievements>::values) {
+    add("txtAchievement_" + std::string(ToString(a)));
+    add("txtAchievementDesc_" + std::string(ToString(a)));
+  }
   for (Stages s : EnumTraits<Stages>::values) {
     add("txt" + std::string(ToString(s)) + "Title");
     add("txt" + std::string(ToString(s)) + "SubTitle");
@@ -161,6 +165,7 @@ std::set<std::string> AllowedPlaceholders(const std::string& key) {
   if (key.starts_with("txtConsumeOther")) return {"name"};
   if (key == "txtVideoSaved") return {"path"};
   if (key == "txtScreenshotSaved") return {"file"};
+  if (key == "txtMissionResultBest") return {"value", "total"};
   return {};
 }
 
@@ -193,8 +198,9 @@ TEST(TextKeys, OnlyTheTextsWhoseCallersFillAPlaceholderHaveOne) {
       }
     }
     // Texts whose value is the point of the text must show it.
-    for (const char* key : {"txtErrorFsGenericTryAgain", "txtConsumeOtherApple", "txtGoal_YearsOfLife_p",
-                            "txtGoal_MakeSons_p", "txtGoal_MakeExactPartners", "txtVideoSaved"}) {
+    for (const char* key :
+         {"txtErrorFsGenericTryAgain", "txtConsumeOtherApple", "txtGoal_YearsOfLife_p", "txtGoal_MakeSons_p",
+          "txtGoal_MakeExactPartners", "txtVideoSaved", "txtMissionResultBest"}) {
       const std::string* text = Table(lang)->Find(key);
       ASSERT_NE(text, nullptr) << lang << " " << key;
       EXPECT_FALSE(TextPlaceholders(*text).empty()) << lang << " " << key;

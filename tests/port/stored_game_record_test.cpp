@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace sprigel {
@@ -17,6 +18,7 @@ using testing::StoredSave;
 using testing::StoredSaveTest;
 
 constexpr const char* kProgress = "data-progress.dta";
+constexpr const char* kLifetime = "data-lifetime.dta";
 
 TEST_F(StoredSaveTest, AGameRecordWithProgressReadsFieldForField) {
   const std::string stored = StoredSave(kProgress);
@@ -82,31 +84,57 @@ TEST_F(StoredSaveTest, AGameRecordWithProgressReadsFieldForField) {
   }
   EXPECT_EQ((*g.GetMissionData(2)->objectives)[2].type, ObjectiveType::WinHats);
   EXPECT_TRUE(g.GetMissionData(4)->topota);
+  // Written before the years of the last lives and the missions' best results were kept.
+  EXPECT_TRUE(g.lifeYears.empty());
+  for (const auto& mission : g.missions) EXPECT_EQ(mission->bestGoals, 0) << mission->id;
 
   // Reading leaves the player's file as it was.
   EXPECT_EQ(Saved(SaveFiles::kDataFile), stored);
   EXPECT_TRUE(KeptAside(SaveFiles::kDataFile).empty());
 }
 
-TEST_F(StoredSaveTest, AStoredGameRecordWrittenAgainReadsBackTheSame) {
-  Install(SaveFiles::kDataFile, StoredSave(kProgress));
+// A record kept after the lifetime page came: the years of its last twenty lives and each played
+// mission's best result, beside everything the older record holds.
+TEST_F(StoredSaveTest, AGameRecordWithTheLastLivesAndBestResultsReadsThem) {
+  Install(SaveFiles::kDataFile, StoredSave(kLifetime));
   ASSERT_TRUE(LoadData().Status);
   ASSERT_NE(gameData, nullptr);
-  const Json loaded = gameData->ToJson();
+  const GameData& g = *gameData;
+  EXPECT_EQ(g.lifeYears, (std::vector<std::int32_t>{41, 12, 67, 88, 5,  73, 59, 90, 34, 61,
+                                                    77, 70, 48, 95, 66, 80, 23, 71, 84, 62}));
+  EXPECT_EQ(g.totalDifferentLifes, 24);
+  EXPECT_EQ(g.totalYears, 1421);
+  for (const auto& mission : g.missions)
+    EXPECT_EQ(mission->bestGoals, mission->id <= 3 ? 3 : mission->id == 4 ? 2 : 0) << mission->id;
+  EXPECT_EQ(g.unlockedHats,
+            (std::vector<Hats>{Hats::HAT_03_BowlerHat, Hats::HAT_18_GhosturnipGlasses, Hats::HAT_42_Bow}));
+  EXPECT_EQ(Saved(SaveFiles::kDataFile), StoredSave(kLifetime));
+}
 
-  ASSERT_TRUE(SaveData());
-  gameData.reset();
-  ASSERT_TRUE(LoadData().Status);
-  ASSERT_NE(gameData, nullptr);
-  EXPECT_EQ(gameData->ToJson(), loaded);
+TEST_F(StoredSaveTest, AStoredGameRecordWrittenAgainReadsBackTheSame) {
+  for (const char* name : {kProgress, kLifetime}) {
+    SCOPED_TRACE(name);
+    Install(SaveFiles::kDataFile, StoredSave(name));
+    ASSERT_TRUE(LoadData().Status);
+    ASSERT_NE(gameData, nullptr);
+    const Json loaded = gameData->ToJson();
+    // A record without the newer keys is written without them.
+    EXPECT_EQ(loaded.contains("lifeYears"), std::string(name) == kLifetime);
+
+    ASSERT_TRUE(SaveData());
+    gameData.reset();
+    ASSERT_TRUE(LoadData().Status);
+    ASSERT_NE(gameData, nullptr);
+    EXPECT_EQ(gameData->ToJson(), loaded);
+  }
 }
 
 // A damaged copy of any stored save is refused: the codec names the fault, and the game keeps the
 // damaged bytes aside before it writes anything, reading nothing out of them.
 TEST_F(StoredSaveTest, ADamagedStoredSaveIsRefusedAndKeptAside) {
   const SaveEnvelope envelope = testing::ShippedEnvelope();
-  for (const char* name : {kProgress, "life-free-midway.dta", "life-mission-04.dta"}) {
-    const bool isData = std::string(name) == kProgress;
+  for (const char* name : {kProgress, kLifetime, "life-free-midway.dta", "life-mission-04.dta"}) {
+    const bool isData = std::string(name).starts_with("data-");
     const std::string file = isData ? SaveFiles::kDataFile : SaveFiles::kLifeFile;
     for (const testing::Damage damage : testing::kDamages) {
       SCOPED_TRACE(std::string(name) + ", " + testing::DamageName(damage));

@@ -12,6 +12,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "screens/accessibility.hpp"
+#include "screens/control_pictures.hpp"
 #include "screens/item_mission.hpp"
 #include "screens/items_selector.hpp"
 #include "screens/overlay_popup_ok_ko.hpp"
@@ -314,6 +315,44 @@ TEST_F(MainMenuRun, EachAccessibilitySettingAndAChosenKeyTakeEffectAtOnce) {
   EXPECT_TRUE(record.keyBindings.empty());
   EXPECT_EQ(ButtonCaption(menu, "btKeyWalk"), "Space");
   EXPECT_TRUE(walkOn(SDL_SCANCODE_SPACE));
+}
+
+// The controls panel puts each action's button on the pad beside its key: the connected pad's
+// kind, the plain pad's buttons while none is connected.
+TEST_F(MainMenuRun, TheControlsPanelShowsEachActionsPadButtonForThePadInUse) {
+  engine::SpriteLibrary::Options options;
+  options.artFolder = ControlPictures::FolderIn(std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets");
+  options.threads = 2;
+  ControlPictures::Install(engine, options);
+  MainMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  PressShown(menu, "btSettings");
+  PressShown(menu, "btControls");
+  auto shown = [&](Controls control) {
+    for (auto* image : menu->gameObject().GetComponentsInChildren<engine::ui::Image>(false)) {
+      if (image->gameObject().name() == "imgPad" + std::string(ToString(control)))
+        return image->sprite() ? image->sprite()->name : std::string("none");
+    }
+    return std::string("hidden");
+  };
+  struct Case {
+    engine::PadType pad;  // Other: no pad
+    ControlType kind;
+  };
+  Frame();
+  for (const Case& c :
+       {Case{engine::PadType::Other, ControlType::Xbox},
+        Case{engine::PadType::PlayStation, ControlType::Playstation},
+        Case{engine::PadType::Switch, ControlType::Switch}, Case{engine::PadType::Xbox, ControlType::Xbox}}) {
+    SCOPED_TRACE(ToString(c.kind));
+    if (c.pad != engine::PadType::Other) Frame({engine::PadDeviceEvent{1, true, c.pad, "pad"}});
+    for (Controls control : EnumTraits<Controls>::values) {
+      EXPECT_EQ(shown(control), ControlPictures::SpriteName(c.kind, control)) << ToString(control);
+    }
+    if (c.pad != engine::PadType::Other) Frame({engine::PadDeviceEvent{1, false, c.pad, {}}});
+  }
+  // The keys stay beside them.
+  EXPECT_EQ(ButtonCaption(menu, "btKeyWalk"), "Space");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct MenusRun : ScreensRun {
   GameData record;
   std::unique_ptr<LifeData> life;
   std::optional<std::vector<ObjectiveData>> objectives;
+  std::set<Achievements> unlockedAchievements;
   bool storedLife = false;
   bool lifeSaves = true;
   int saves = 0;
@@ -69,6 +71,9 @@ struct MenusRun : ScreensRun {
     };
     a.applyVolumes = [this] { ++volumesApplied; };
     a.languages = {"en", "es", "it", "pt", "fr", "de", "cn", "jp", "ca", "ru"};
+    a.achievementUnlocked = [this](Achievements achievement) {
+      return unlockedAchievements.count(achievement) > 0;
+    };
     a.version = "9.9";
     a.startLife = [this] { ++lives; };
     a.quit = [this] { ++quits; };

@@ -4,6 +4,7 @@
 #include "app/invariant_culture.hpp"
 #include "app/root/display_wiring.hpp"
 #include "app/root/life_stage.hpp"
+#include "app/root/menu_nabo_stage.hpp"
 #include "app/root/menu_wiring.hpp"
 #include "app/root/port_layer_holder.hpp"
 #include "engine/core/engine_context.hpp"
@@ -38,6 +39,7 @@ void MainStartup::Awake() {
   instance_ = this;
   MainMenu::Actions actions = _options.menuActions;
   WireMenuActions(actions);
+  MenuNaboStage::Wire(engine(), actions);
   if (_options.sounds && !actions.playMusic) {
     actions.playMusic = [] {
       if (auto* sound = presentation::SoundManager::Instance())

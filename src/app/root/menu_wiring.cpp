@@ -1,6 +1,7 @@
 #include "app/root/menu_wiring.hpp"
 
 #include "app/global.hpp"
+#include "port/porting.hpp"
 #include "presentation/sound/sound_manager.hpp"
 #include "screens/game_menu/polaroid_capture.hpp"
 
@@ -36,6 +37,10 @@ void WireMenuActions(MenuActions& actions) {
   keep(actions.setResolution, [](int index) { Global::currentResolutionIndex = index; });
   keep(actions.deleteUnusedPolaroids,
        [](std::function<void()> done) { DeleteUnusedPolaroids(Global::LifeData.get(), std::move(done)); });
+  keep(actions.achievementUnlocked, [](Achievements achievement) {
+    const Porting* porting = Porting::Instance();
+    return porting != nullptr && porting->IsAchievementUnlocked(achievement);
+  });
   if (actions.languages.empty())
     actions.languages.assign(Global::availableLangs.begin(), Global::availableLangs.end());
 }

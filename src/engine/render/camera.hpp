@@ -39,6 +39,11 @@ class Camera : public Component {
   void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
   const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> target) { targetTexture_ = std::move(target); }
+  // A camera with a target films one drawn frame in `frames` (the first always); the target keeps
+  // its last picture in between.
+  void SetFilmEvery(int frames) { filmEvery_ = frames > 1 ? frames : 1; }
+  // Counts a drawn frame; whether the camera films it.
+  bool FilmsThisFrame() { return filmEvery_ <= 1 || drawnFrames_++ % filmEvery_ == 0; }
 
   // The normalised part of the picture the camera draws into.
   Rect rect() const { return rect_; }
@@ -78,6 +83,8 @@ class Camera : public Component {
   float depth_ = 0.0f;
   std::uint32_t cullingMask_ = 0xFFFFFFFFu;
   std::shared_ptr<RenderTexture> targetTexture_;
+  int filmEvery_ = 1;
+  std::uint64_t drawnFrames_ = 0;
   Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
   IntRect screenViewport_{0, 0, 1920, 1080};
   IntRect pixelRect_{0, 0, 1920, 1080};

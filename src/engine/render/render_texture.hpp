@@ -2,7 +2,8 @@
 
 // An off-screen target a camera draws into. After each render its pixels are
 // read back into image() (when readBack is on), so sprites and snapshots can
-// use them.
+// use them. Without read-back, image() stands for the target itself: drawing it
+// shows what the camera last filmed, and its own pixels stay unused.
 
 #include "engine/render/image.hpp"
 

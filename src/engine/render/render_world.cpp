@@ -142,7 +142,9 @@ void RenderWorld::Render(Renderer& renderer) {
     if (at != bt) return at;
     return a->depth() < b->depth();
   });
-  for (Camera* c : cameraOrder_) RenderCamera(*c, renderer);
+  for (Camera* c : cameraOrder_) {
+    if (c->targetTexture() == nullptr || c->FilmsThisFrame()) RenderCamera(*c, renderer);
+  }
   renderer.SetTarget(nullptr);
   for (OverlayDrawer* o : overlays_) {
     batch_.Begin(renderer);

@@ -195,6 +195,11 @@ void ZevovaManager::UpdateRunVolume() {
   _controller->Sound().SetRunVolume(RunVolume(_speed, caps.maxSpeedWalk, caps.maxSpeed));
 }
 
+void ZevovaManager::WalkOnTheSpot(float speed) {
+  _speed = speed;
+  PlayMotion();
+}
+
 void ZevovaManager::PlayMotion() {
   switch (_anim) {
     case CharacterAnim::Idle:

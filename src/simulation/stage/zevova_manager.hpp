@@ -56,6 +56,8 @@ class ZevovaManager : public CharacterManager {
   void SetControls(const PlayerControls& controls) { _controls = controls; }
   // The run layer follows the player's speed, every frame (also while the game is paused).
   void UpdateRunVolume();
+  // Walks at `speed` without moving (the menu turnip, whose ground passes it by instead).
+  void WalkOnTheSpot(float speed);
 
  private:
   void OnBorn() override;

@@ -7,6 +7,7 @@
 #include "app/root/game_scene_fixture.hpp"
 #include "app/root/life_stage.hpp"
 #include "app/root/main_startup.hpp"
+#include "app/root/menu_nabo_stage.hpp"
 #include "data/life_data.hpp"
 #include "data/zevova_data.hpp"
 #include "engine/core/engine_context.hpp"
@@ -15,14 +16,17 @@
 #include "engine/input/input.hpp"
 #include "engine/tween/tween_install.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "input/hm_button.hpp"
 #include "lib/textos.hpp"
 #include "port/port_test_support.hpp"
 #include "port/porting.hpp"
+#include "presentation/character_look.hpp"
 #include "screens/game_menu/game_menu.hpp"
 #include "screens/main_menu.hpp"
 #include "screens/main_screens.hpp"
 #include "simulation/stage/game_controller.hpp"
+#include "simulation/stage/zevova_manager.hpp"
 
 #include <SDL_scancode.h>
 #include <gtest/gtest.h>
@@ -126,6 +130,45 @@ TEST_F(LifeResumeRun, AFreeLifeLeftThroughThePauseIsResumedAfterTheProgramStarts
   EXPECT_EQ(Global::LifeData->seed, seed);
   EXPECT_EQ(Global::LifeData->zevovaData->name, name);
   EXPECT_FLOAT_EQ(Global::LifeData->zevovaData->ageYears, 12.5f);
+}
+
+// The menu turnip walks behind the menu, in the picture the menu shows, and a life has none of it.
+TEST_F(LifeResumeRun, TheMenuTurnipWalksBehindTheMenuAndIsGoneInALife) {
+  Boot();
+  ASSERT_TRUE(
+      RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
+  RunUntil([] { return false; }, 20);
+  auto stages = [this] { return engine->scenes().FindObjectsOfType<MenuNaboStage>(); };
+  ASSERT_EQ(stages().size(), 1u);
+  MenuNaboStage& stage = *stages().front();
+  ZevovaManager* nabo = stage.Nabo();
+  ASSERT_NE(nabo, nullptr);
+  EXPECT_EQ(nabo->Data().name, "NaboMenu");
+  EXPECT_NE(nabo->gameObject().GetComponent<presentation::CharacterLook>(), nullptr);
+  EXPECT_EQ(nabo->Anim(), CharacterAnim::Walk);
+  const engine::Vec3 feet = nabo->transform().position();
+  RunUntil([] { return false; }, 50);
+  EXPECT_EQ(nabo->transform().position().x, feet.x) << "it walks on the spot";
+  MainMenu* menu = dynamic_cast<MainMenu*>(main()->currentScreen());
+  ASSERT_NE(menu->riNaboMenu.get(), nullptr);
+  EXPECT_TRUE(menu->riNaboMenu->gameObject().activeInHierarchy());
+  EXPECT_EQ(menu->riNaboMenu->texture(), stage.Picture());
+
+  menu->actions.startLife();
+  ASSERT_NE(RunToHud(), nullptr);
+  EXPECT_TRUE(stages().empty());
+  ASSERT_NE(GameController::Instance(), nullptr);
+  EXPECT_EQ(GameController::Instance()->MenuNabo(), nullptr);
+  for (ZevovaManager* turnip : engine->scenes().FindObjectsOfType<ZevovaManager>())
+    EXPECT_NE(turnip->Data().name, "NaboMenu");
+
+  // Back at the menu, it walks there again.
+  Hud()->ShowPause();
+  ASSERT_TRUE(PressInOverlay("btSaveAndExit"));
+  ASSERT_TRUE(
+      RunUntil([this] { return main() != nullptr && dynamic_cast<MainMenu*>(main()->currentScreen()); }));
+  RunUntil([] { return false; }, 20);
+  EXPECT_EQ(stages().size(), 1u);
 }
 
 TEST_F(LifeResumeRun, TheMainMenuDeletesThePolaroidsNoStoredLifeLists) {

@@ -3,6 +3,7 @@
 #include "engine/platform/headless/headless_platform.hpp"
 #include "engine/platform/quad_renderer.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/render_texture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,33 @@ TEST(HeadlessRender, ACameraDrawsIntoARenderTextureAndPixelsReadBack) {
   const Image part = s.platform.renderer().ReadPixels(&area);
   ASSERT_EQ(part.width(), 20);
   ExpectColor(part, 10, 10, {0, 255, 0, 255}, "screen area");
+}
+
+// A render texture that is not read back is drawn from its target, and a camera that films every
+// other frame leaves its last picture there in between.
+TEST(HeadlessRender, ATargetWithoutReadBackIsDrawnStraightAndKeepsItsPictureBetweenFilmedFrames) {
+  Stage s;
+  TestQuad& filmed = s.Quad({100, 0, 0}, Color::Green());
+  GameObject& previewCam = s.engine.CreateGameObject("PreviewCamera");
+  previewCam.transform().SetPosition({100, 0, -10});
+  auto& preview = previewCam.AddComponent<Camera>();
+  preview.SetOrthographicSize(1.0f);
+  preview.SetBackgroundColor(Color::Clear());
+  preview.SetFilmEvery(2);
+  auto target = std::make_shared<RenderTexture>(64, 32);
+  target->SetReadBack(false);
+  preview.SetTargetTexture(target);
+  s.Quad({0, 0, 0}, Color::White()).texture = target->image().get();
+
+  const Rgba green{0, 255, 0, 255}, red{255, 0, 0, 255};
+  s.loop.Run(s.platform, 1);
+  ExpectColor(s.platform.Capture(), 160, 90, green, "filmed on the first frame");
+  EXPECT_EQ(At(*target->image(), 32, 16).a, 0) << "nothing is read back";
+  filmed.color = Color::Red();
+  s.loop.Run(s.platform, 1);
+  ExpectColor(s.platform.Capture(), 160, 90, green, "the last picture, between filmed frames");
+  s.loop.Run(s.platform, 1);
+  ExpectColor(s.platform.Capture(), 160, 90, red, "filmed again");
 }
 
 }  // namespace

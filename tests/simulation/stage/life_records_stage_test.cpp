@@ -532,6 +532,25 @@ TEST(StageRecords, TheLastMissionHasNoNextAndAFailedMissionLosesItsMarks) {
       std::none_of(stored.begin(), stored.end(), [](const ObjectiveData& o) { return o.isAchieved; }));
 }
 
+// Each booked life adds its whole years to the record's list of the last lives, and a mission keeps
+// the most goals one of its lives met, whatever later lives do.
+TEST(StageRecords, ALifeBooksItsYearsAndAMissionKeepsItsBestResult) {
+  MissionEnd failed(8, false);
+  ASSERT_TRUE(failed.outcome);
+  GameData& game = failed.f.game;
+  EXPECT_EQ(game.lifeYears, std::vector<std::int32_t>{game.totalYears});
+  EXPECT_GE(game.totalYears, 30);
+  EXPECT_EQ(game.GetMissionData(8)->bestGoals, 1);
+
+  std::vector<ObjectiveData> none = WorkingObjectives(game.GetMissionData(8).get());
+  SettleGameOver(game, failed.f.life, none, failed.storefront);
+  EXPECT_EQ(game.GetMissionData(8)->bestGoals, 1);
+  EXPECT_EQ(game.lifeYears.size(), 2u);
+
+  MissionEnd met(8, true);
+  EXPECT_EQ(met.f.game.GetMissionData(8)->bestGoals, 3);
+}
+
 TEST(StageRecords, AReplayedMissionStartsWithNoObjectiveMet) {
   GameData game;
   const auto mission = game.GetMissionData(1);

@@ -87,7 +87,9 @@ void SdlRenderer::SetTarget(RenderTexture* target) {
       entry.width = target->width();
       entry.height = target->height();
       if (entry.texture == nullptr) spdlog::error("[Renderer] Render texture: {}", SDL_GetError());
+      if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, blend_);
     }
+    entry.direct = !target->readBack();
     entry.lastUsed = frame_;
     texture = entry.texture;
   }
@@ -151,6 +153,12 @@ bool SdlRenderer::Upload(CachedTexture& entry, const Image& image) {
 
 SDL_Texture* SdlRenderer::TextureFor(const Image& image) {
   if (image.empty()) return nullptr;
+  // A render texture that is not read back is drawn from its target, as last filmed.
+  if (const auto target = targets_.find(image.id());
+      target != targets_.end() && target->second.direct && target->second.texture != nullptr) {
+    target->second.lastUsed = frame_;
+    return target->second.texture;
+  }
   auto [it, added] = textures_.try_emplace(image.id());
   CachedTexture& entry = it->second;
   if ((added || entry.generation != image.generation() || entry.texture == nullptr) &&

@@ -68,6 +68,8 @@ class SdlRenderer final : public Renderer {
     int width = 0;
     int height = 0;
     std::uint64_t lastUsed = 0;
+    // A target whose picture is drawn from the target itself (a render texture without read-back).
+    bool direct = false;
   };
   SDL_Texture* TextureFor(const Image& image);
   bool Upload(CachedTexture& entry, const Image& image);
