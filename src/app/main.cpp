@@ -26,6 +26,7 @@
 #include "lib/textos.hpp"
 #include "port/porting.hpp"
 #include "presentation/sound/sound_bank.hpp"
+#include "presentation/sound/synth_wave.hpp"
 #include "screens/overlay_settings.hpp"
 
 #include <CLI/CLI.hpp>
@@ -259,6 +260,9 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
   InstallTweens(engine, loop);
   AudioSystem::Options audio;
   audio.openDevice = !o.headless;  // headless runs stay silent; no device is no error either
+  // Every sound is synthesised in mono at one rate: the device mixes at it, so no clip is converted.
+  audio.frequency = sprigel::presentation::synth::kRate;
+  audio.outputChannels = 1;
   AudioSystem::Install(engine, audio);
   InstallAnimationBindings(engine);
   if (o.seed) {
@@ -308,6 +312,7 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
     if (!o.screenshot.empty()) platform.ScreenshotAt(frames, o.screenshot);
     platform.QuitAfter(frames);
     loop.Run(platform);
+    spdlog::info("[Main] Quitting");
     FinishPendingSaves();
     sprigel::Random::SetClock({});
     engine.SetRenderer(nullptr);
@@ -330,6 +335,7 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
   InstallArt(engine, loop, o, assetsDir);
   sprigel::WireDisplaySettings(engine, loop, &platform);
   RunWindow(loop, platform, o, presses, typed);
+  spdlog::info("[Main] Quitting");
   window = nullptr;
   FinishPendingSaves();
   engine.SetRenderer(nullptr);
