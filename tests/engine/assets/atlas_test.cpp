@@ -134,7 +134,7 @@ TEST(AtlasCacheTest, HitGivesIdenticalPixelsAndDamageIsRebuilt) {
     EXPECT_FALSE(cold->atlas().pages[p]->resident());
     ASSERT_EQ(a.width(), b.width());
     ASSERT_EQ(a.height(), b.height());
-    // A page read from the cache stays packed until it is drawn, yet knows its opaque texels.
+    // A page read from the cache stays packed until it is drawn, and unpacks to tell its opaque texels.
     EXPECT_FALSE(b.resident());
     int mismatched = 0;
     for (int y = 0; y < a.height(); ++y) {

@@ -155,6 +155,29 @@ TEST(HeadlessRender, APackedPageLivesAsATextureAndIsUnpackedWhenATextureIsMadeAn
   EXPECT_EQ(unpacks, 2);
 }
 
+// A page read from the atlas cache keeps nothing of its pixels until it is drawn or its opacity asked.
+TEST(HeadlessRender, ADroppedPageUnpacksOnceWhenAskedItsOpacityAndKeepsItFromTheUpload) {
+  Stage s;
+  const std::uint32_t yellow = Image::Pack(Color{1, 1, 0, 1});
+  Image page(16, 8, yellow);
+  int unpacks = 0;
+  page.SetPacked(std::make_shared<FlatPacked>(16u * 8u, yellow, unpacks));
+  page.DropPixels();
+  ASSERT_FALSE(page.resident());
+  EXPECT_EQ(unpacks, 0);
+  EXPECT_TRUE(page.OpaqueAt(3, 4));
+  EXPECT_EQ(unpacks, 1);
+  EXPECT_TRUE(page.resident()) << "about to be drawn, most likely";
+  TestQuad& q = s.Quad({0, 0, 0}, Color::White());
+  q.rect = {-4, -1, 8, 2};
+  q.texture = &page;
+  s.loop.Run(s.platform, 2);
+  ExpectColor(s.platform.Capture(), 160, 90, {255, 255, 0, 255}, "drawn from the page");
+  EXPECT_FALSE(page.resident()) << "let go once uploaded";
+  EXPECT_TRUE(page.OpaqueAt(15, 7));
+  EXPECT_EQ(unpacks, 1) << "the upload used the pixels unpacked for the opacity and noted it";
+}
+
 TEST(HeadlessRender, TexturesBlendAsPremultipliedPixels) {
   Stage s;
   // A 16 x 8 texture: its left half opaque yellow, its right half a half-transparent white, premultiplied.
