@@ -40,8 +40,6 @@ class AudioDevice {
   void Close();
   bool isOpen() const { return open_; }
   int reservedChannels() const { return reserved_; }
-  int frequency() const { return frequency_; }
-  int outputChannels() const { return channels_; }
 
   // The clip in the device's format played at `pitch` (converted on first use, or the clip's own samples
   // when no conversion is needed), or null when it cannot be converted.

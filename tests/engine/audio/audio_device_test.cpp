@@ -26,7 +26,10 @@ class AudioDeviceTest : public ::testing::Test {
   void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
   bool Open(int frequency, int outputChannels) {
     if (!device.Open(frequency, 8, 2, true, outputChannels)) return false;
-    return device.frequency() == frequency && device.outputChannels() == outputChannels;
+    int gotFrequency = 0, gotChannels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&gotFrequency, &format, &gotChannels);
+    return gotFrequency == frequency && gotChannels == outputChannels && format == AUDIO_S16SYS;
   }
   AudioDevice device;
 };
