@@ -27,7 +27,12 @@ bool AudioDevice::Open(int frequency, int channels, int reservedChannels, bool w
     return false;
   }
   subsystem_ = true;
-  if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, std::clamp(outputChannels, 1, 2), 1024, nullptr,
+  // About 21 ms of sound a buffer at any rate (1024 frames at 48 kHz), in a power of two.
+  int bufferFrames = 256;
+  while (bufferFrames < 4096 &&
+         std::abs(bufferFrames * 2 - frequency / 47) < std::abs(bufferFrames - frequency / 47))
+    bufferFrames *= 2;
+  if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, std::clamp(outputChannels, 1, 2), bufferFrames, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
     spdlog::log(level, "[Audio] Cannot open the audio device ({}); the game runs silent", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
