@@ -27,6 +27,7 @@
 #include "lib/textos.hpp"
 #include "port/porting.hpp"
 #include "presentation/sound/sound_bank.hpp"
+#include "presentation/sound/synth_wave.hpp"
 #include "screens/overlay_settings.hpp"
 
 #include <CLI/CLI.hpp>
@@ -288,6 +289,9 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
   InstallTweens(engine, loop);
   AudioSystem::Options audio;
   audio.openDevice = !o.headless;  // headless runs stay silent; no device is no error either
+  // Every sound is synthesised in mono at one rate: the device mixes at it, so no clip is converted.
+  audio.frequency = sprigel::presentation::synth::kRate;
+  audio.outputChannels = 1;
   AudioSystem::Install(engine, audio);
   InstallAnimationBindings(engine);
   if (o.seed) {
@@ -351,6 +355,7 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
       });
     }
     loop.Run(platform);
+    spdlog::info("[Main] Quitting");
     FinishPendingSaves();
     sprigel::Random::SetClock({});
     engine.SetRenderer(nullptr);
@@ -376,6 +381,7 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
   const auto player =
       MakePlayer(loop, o, [&platform](const sprigel::engine::InputEvent& event) { platform.Inject(event); });
   RunWindow(loop, platform, o, presses, typed, player.get());
+  spdlog::info("[Main] Quitting");
   window = nullptr;
   FinishPendingSaves();
   engine.SetRenderer(nullptr);

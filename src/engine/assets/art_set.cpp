@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <fnmatch.h>
 #include <fstream>
 #include <sstream>
 
@@ -90,6 +91,20 @@ bool ArtSet::AddComposites(const nlohmann::json& manifest, std::string* error) {
   if (!manifest.is_object() || !manifest.contains("composites") || !manifest["composites"].is_array()) {
     return fail("expected an object with a \"composites\" list");
   }
+  std::vector<std::vector<std::string>> groups;
+  if (manifest.contains("pageGroups")) {
+    const auto& list = manifest["pageGroups"];
+    if (!list.is_array()) return fail("pageGroups must be a list of lists of name patterns");
+    for (const auto& group : list) {
+      if (!group.is_array() || group.empty())
+        return fail("a page group is a non-empty list of name patterns");
+      auto& patterns = groups.emplace_back();
+      for (const auto& pattern : group) {
+        if (!pattern.is_string()) return fail("a page group's patterns must be texts");
+        patterns.push_back(pattern.get<std::string>());
+      }
+    }
+  }
   std::map<std::string, SpriteRecipe> added;
   for (const auto& entry : manifest["composites"]) {
     if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
@@ -163,7 +178,17 @@ bool ArtSet::AddComposites(const nlohmann::json& manifest, std::string* error) {
     }
   }
   for (auto& [name, recipe] : added) composites_[name] = std::move(recipe);
+  if (!groups.empty()) pageGroups_ = std::move(groups);
   return true;
+}
+
+std::size_t ArtSet::PageGroupOf(const std::string& name) const {
+  for (std::size_t g = 0; g < pageGroups_.size(); ++g) {
+    for (const auto& pattern : pageGroups_[g]) {
+      if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0) return g;
+    }
+  }
+  return pageGroups_.size();
 }
 
 std::vector<SpriteRecipe> ArtSet::Recipes() const {
@@ -186,6 +211,10 @@ std::uint64_t ArtSet::ContentHash(double scale) const {
     for (const auto& layer : recipe.layers)
       hash.Add(layer.drawing).AddValue(layer.offsetX).AddValue(layer.offsetY);
     if (recipe.pivot) hash.AddValue(recipe.pivot->first).AddValue(recipe.pivot->second);
+    hash.Add("|");
+  }
+  for (const auto& group : pageGroups_) {
+    for (const auto& pattern : group) hash.Add(pattern);
     hash.Add("|");
   }
   return hash.value();

@@ -43,6 +43,14 @@ class ArtSet {
   // name (key) to the text of the layers (value). Returns false and says why on a malformed manifest.
   bool AddComposites(const nlohmann::json& manifest, std::string* error = nullptr);
   bool AddCompositesText(const std::string& text, std::string* error = nullptr);
+  // A manifest may also group the sprites onto pages of their own, so that a screen which draws only
+  // a few of them makes textures of those alone:
+  //   {"pageGroups": [["menu_*", "hud_save"], ["hud_*"], ["*_primavera*"]]}
+  // Each group is a list of name patterns ('*' any text, as fnmatch); a sprite goes to the first
+  // group with a matching pattern, the rest share the pages after them.
+  const std::vector<std::vector<std::string>>& pageGroups() const { return pageGroups_; }
+  // The group's index, or pageGroups().size() for a sprite in none.
+  std::size_t PageGroupOf(const std::string& name) const;
 
   const std::map<std::string, std::string>& drawings() const { return drawings_; }
   // Every sprite in name order.
@@ -55,6 +63,7 @@ class ArtSet {
  private:
   std::map<std::string, std::string> drawings_;
   std::map<std::string, SpriteRecipe> composites_;
+  std::vector<std::vector<std::string>> pageGroups_;
 };
 
 }  // namespace sprigel::engine

@@ -16,6 +16,33 @@ namespace sprigel::engine {
 std::vector<AtlasBuilder::Placement> AtlasBuilder::Pack(const std::vector<std::pair<int, int>>& sizes,
                                                         int pageSize,
                                                         std::vector<std::pair<int, int>>& pageSizes) {
+  return Pack(sizes, pageSize, pageSize, pageSizes);
+}
+
+std::vector<AtlasBuilder::Placement> AtlasBuilder::PackTight(const std::vector<std::pair<int, int>>& sizes,
+                                                             int pageSize,
+                                                             std::vector<std::pair<int, int>>& pageSizes) {
+  auto pixels = [](const std::vector<std::pair<int, int>>& pages) {
+    std::uint64_t total = 0;
+    for (const auto& [w, h] : pages) total += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+    return total;
+  };
+  std::vector<Placement> best = Pack(sizes, pageSize, pageSize, pageSizes);
+  for (int width = pageSize / 2; width >= std::max(64, pageSize / 8); width /= 2) {
+    std::vector<std::pair<int, int>> pages;
+    auto places = Pack(sizes, width, pageSize, pages);
+    if (pages.size() < pageSizes.size() ||
+        (pages.size() == pageSizes.size() && pixels(pages) < pixels(pageSizes))) {
+      best = std::move(places);
+      pageSizes = std::move(pages);
+    }
+  }
+  return best;
+}
+
+std::vector<AtlasBuilder::Placement> AtlasBuilder::Pack(const std::vector<std::pair<int, int>>& sizes,
+                                                        int pageWidth, int pageHeight,
+                                                        std::vector<std::pair<int, int>>& pageSizes) {
   std::vector<Placement> places(sizes.size());
   std::vector<std::size_t> order(sizes.size());
   std::iota(order.begin(), order.end(), 0);
@@ -28,17 +55,17 @@ std::vector<AtlasBuilder::Placement> AtlasBuilder::Pack(const std::vector<std::p
   int page = -1, shelfX = 0, shelfY = 0, shelfHeight = 0;
   for (std::size_t index : order) {
     const auto [w, h] = sizes[index];
-    if (w > pageSize || h > pageSize) {  // oversized: a page of its own
+    if (w > pageWidth || h > pageHeight) {  // oversized: a page of its own
       places[index] = {static_cast<int>(pageSizes.size()), 0, 0};
       pageSizes.emplace_back(w, h);
       continue;
     }
-    if (page >= 0 && shelfX + w > pageSize) {  // next shelf
+    if (page >= 0 && shelfX + w > pageWidth) {  // next shelf
       shelfY += shelfHeight;
       shelfX = 0;
       shelfHeight = 0;
     }
-    if (page < 0 || shelfY + h > pageSize) {  // next page
+    if (page < 0 || shelfY + h > pageHeight) {  // next page
       page = static_cast<int>(pageSizes.size());
       pageSizes.emplace_back(0, 0);
       shelfX = shelfY = shelfHeight = 0;
@@ -71,20 +98,27 @@ Atlas AtlasBuilder::Build(const ArtSet& art, const Options& options) {
   bool packed = false;
   auto cancelled = [&options] { return options.cancel && options.cancel->load(std::memory_order_relaxed); };
 
-  // Between measuring and drawing: place every sprite and make the pages they are drawn straight into.
+  // Between measuring and drawing: place every sprite and make the pages they are drawn straight into,
+  // each page group on pages of its own.
   auto pack = [&]() noexcept {
     try {
-      std::vector<std::size_t> kept;
-      std::vector<std::pair<int, int>> sizes;
-      for (std::size_t i = 0; i < count; ++i) {
-        if (!measures[i]) continue;
-        kept.push_back(i);
-        sizes.emplace_back(measures[i]->width + 2 * pad, measures[i]->height + 2 * pad);
+      for (std::size_t group = 0; group <= art.pageGroups().size(); ++group) {
+        std::vector<std::size_t> kept;
+        std::vector<std::pair<int, int>> sizes;
+        for (std::size_t i = 0; i < count; ++i) {
+          if (!measures[i] || art.PageGroupOf(recipes[i].name) != group) continue;
+          kept.push_back(i);
+          sizes.emplace_back(measures[i]->width + 2 * pad, measures[i]->height + 2 * pad);
+        }
+        std::vector<std::pair<int, int>> pageSizes;
+        const auto placed = PackTight(sizes, std::max(64, options.pageSize), pageSizes);
+        const int first = static_cast<int>(atlas.pages.size());
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+          places[kept[k]] = placed[k];
+          places[kept[k]].page += first;
+        }
+        for (const auto& [w, h] : pageSizes) atlas.pages.push_back(std::make_shared<Image>(w, h));
       }
-      std::vector<std::pair<int, int>> pageSizes;
-      const auto placed = Pack(sizes, std::max(64, options.pageSize), pageSizes);
-      for (std::size_t k = 0; k < kept.size(); ++k) places[kept[k]] = placed[k];
-      for (const auto& [w, h] : pageSizes) atlas.pages.push_back(std::make_shared<Image>(w, h));
       packed = true;
     } catch (const std::exception& e) {
       spdlog::error("[AtlasBuilder] Cannot make the atlas pages: {}", e.what());

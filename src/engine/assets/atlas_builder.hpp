@@ -33,6 +33,13 @@ class AtlasBuilder {
   // every page trimmed to what it holds.
   static std::vector<Placement> Pack(const std::vector<std::pair<int, int>>& sizes, int pageSize,
                                      std::vector<std::pair<int, int>>& pageSizes);
+  // The same on pages `pageWidth` wide and `pageHeight` high.
+  static std::vector<Placement> Pack(const std::vector<std::pair<int, int>>& sizes, int pageWidth,
+                                     int pageHeight, std::vector<std::pair<int, int>>& pageSizes);
+  // Packs on the page width (pageSize or a half, quarter or eighth of it) that needs the fewest pages
+  // and, of those, the fewest pixels: a small group of sprites gets a small page.
+  static std::vector<Placement> PackTight(const std::vector<std::pair<int, int>>& sizes, int pageSize,
+                                          std::vector<std::pair<int, int>>& pageSizes);
 };
 
 }  // namespace sprigel::engine

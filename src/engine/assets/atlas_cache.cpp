@@ -148,7 +148,7 @@ class PackedPage final : public PackedPixels {
   std::vector<Part> parts_;
 };
 
-// Lets each page go until it is drawn, keeping its bands packed.
+// Lets each page go until it is drawn (or its opacity asked), keeping its bands packed.
 void KeepPacked(Atlas& atlas, const std::vector<Band>& bands,
                 const std::shared_ptr<const std::vector<char>>& file) {
   std::size_t band = 0;
@@ -161,7 +161,7 @@ void KeepPacked(Atlas& atlas, const std::vector<Band>& bands,
       parts.push_back({static_cast<std::size_t>(b.pixels - start), b.bytes, b.packed, b.packedSize});
     }
     page->SetPacked(std::make_shared<PackedPage>(file, std::move(parts)));
-    page->ReleasePixels();
+    page->DropPixels();
   }
 }
 

@@ -18,7 +18,8 @@ AudioDevice::~AudioDevice() {
   Close();
 }
 
-bool AudioDevice::Open(int frequency, int channels, int reservedChannels, bool warnOnFailure) {
+bool AudioDevice::Open(int frequency, int channels, int reservedChannels, bool warnOnFailure,
+                       int outputChannels) {
   const auto level = warnOnFailure ? spdlog::level::warn : spdlog::level::debug;
   if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -26,7 +27,12 @@ bool AudioDevice::Open(int frequency, int channels, int reservedChannels, bool w
     return false;
   }
   subsystem_ = true;
-  if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, 2, 1024, nullptr,
+  // About 21 ms of sound a buffer at any rate (1024 frames at 48 kHz), in a power of two.
+  int bufferFrames = 256;
+  while (bufferFrames < 4096 &&
+         std::abs(bufferFrames * 2 - frequency / 47) < std::abs(bufferFrames - frequency / 47))
+    bufferFrames *= 2;
+  if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, std::clamp(outputChannels, 1, 2), bufferFrames, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
     spdlog::log(level, "[Audio] Cannot open the audio device ({}); the game runs silent", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -79,20 +85,25 @@ AudioDevice::Buffer AudioDevice::Converted(const std::shared_ptr<AudioClip>& cli
     spdlog::warn("[Audio] Cannot convert clip {}: {}", clip->name(), SDL_GetError());
     return nullptr;
   }
-  auto buffer =
-      std::make_shared<std::vector<std::uint8_t>>(clip->byteSize() * static_cast<std::size_t>(cvt.len_mult));
-  std::memcpy(buffer->data(), clip->data(), clip->byteSize());
-  if (built > 0) {
-    cvt.buf = buffer->data();
-    cvt.len = static_cast<int>(clip->byteSize());
-    if (SDL_ConvertAudio(&cvt) != 0) {
-      spdlog::warn("[Audio] Cannot convert clip {}: {}", clip->name(), SDL_GetError());
-      return nullptr;
-    }
-    buffer->resize(static_cast<std::size_t>(cvt.len_cvt));
-    // The conversion needed room for its widest step; what it gives back is often far less.
-    buffer->shrink_to_fit();
+  if (built == 0) {
+    // Already in the device's format: played from the clip's own samples, never copied (nor kept
+    // here, so the clip goes when its last player lets it go).
+    return std::make_shared<const Samples>(
+        Samples{clip, static_cast<const std::uint8_t*>(clip->data()), clip->byteSize()});
   }
+  auto bytes =
+      std::make_shared<std::vector<std::uint8_t>>(clip->byteSize() * static_cast<std::size_t>(cvt.len_mult));
+  std::memcpy(bytes->data(), clip->data(), clip->byteSize());
+  cvt.buf = bytes->data();
+  cvt.len = static_cast<int>(clip->byteSize());
+  if (SDL_ConvertAudio(&cvt) != 0) {
+    spdlog::warn("[Audio] Cannot convert clip {}: {}", clip->name(), SDL_GetError());
+    return nullptr;
+  }
+  bytes->resize(static_cast<std::size_t>(cvt.len_cvt));
+  // The conversion needed room for its widest step; what it gives back is often far less.
+  bytes->shrink_to_fit();
+  auto buffer = std::make_shared<const Samples>(Samples{bytes, bytes->data(), bytes->size()});
   converted_[key] = {clip, buffer};
   return buffer;
 }
@@ -100,12 +111,12 @@ AudioDevice::Buffer AudioDevice::Converted(const std::shared_ptr<AudioClip>& cli
 AudioDevice::ChunkPtr AudioDevice::Slice(const Buffer& buffer, double seconds, float pitch) const {
   if (!open_ || !buffer || !(pitch > 0.0f)) return nullptr;
   const std::size_t frameBytes = static_cast<std::size_t>(channels_) * ((format_ & 0xFF) / 8);
-  const std::size_t frames = buffer->size() / frameBytes;
+  const std::size_t frames = buffer->size / frameBytes;
   const auto start =
       static_cast<std::size_t>(std::max(0.0, std::floor(seconds / static_cast<double>(pitch) * frequency_)));
   if (start >= frames) return nullptr;
   // The chunk only points into the buffer; the caller keeps the buffer alive while it plays.
-  auto* data = const_cast<Uint8*>(buffer->data() + start * frameBytes);
+  auto* data = const_cast<Uint8*>(buffer->data + start * frameBytes);
   return ChunkPtr(Mix_QuickLoad_RAW(data, static_cast<Uint32>((frames - start) * frameBytes)));
 }
 

@@ -20,7 +20,13 @@ class AudioDevice {
     void operator()(Mix_Chunk* chunk) const;
   };
   using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
-  using Buffer = std::shared_ptr<const std::vector<std::uint8_t>>;
+  // Samples in the device's format: converted ones, or the clip's own when it is in that format already.
+  struct Samples {
+    std::shared_ptr<const void> owner;  // keeps `data` alive
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;  // bytes
+  };
+  using Buffer = std::shared_ptr<const Samples>;
 
   AudioDevice() = default;
   ~AudioDevice();
@@ -28,13 +34,15 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
 
   // A failure is logged as a warning when `warnOnFailure`, else quietly (retries after the first).
-  bool Open(int frequency, int channels, int reservedChannels, bool warnOnFailure = true);
+  // `outputChannels` is what is asked of the device (1 mono, 2 stereo); it may give another count.
+  bool Open(int frequency, int channels, int reservedChannels, bool warnOnFailure = true,
+            int outputChannels = 2);
   void Close();
   bool isOpen() const { return open_; }
   int reservedChannels() const { return reserved_; }
 
-  // The clip in the device's format played at `pitch` (converted on first use), or null when it cannot be
-  // converted.
+  // The clip in the device's format played at `pitch` (converted on first use, or the clip's own samples
+  // when no conversion is needed), or null when it cannot be converted.
   Buffer Converted(const std::shared_ptr<AudioClip>& clip, float pitch = 1.0f);
   // A chunk of `buffer` from `seconds` of clip time on, or null past its end.
   ChunkPtr Slice(const Buffer& buffer, double seconds, float pitch = 1.0f) const;

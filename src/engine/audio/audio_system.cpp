@@ -38,8 +38,8 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::Open() {
   wantDevice_ = true;
   if (device_->isOpen()) return true;
-  const bool ok =
-      device_->Open(options_.frequency, options_.channels, options_.reservedChannels, failedOpens_ == 0);
+  const bool ok = device_->Open(options_.frequency, options_.channels, options_.reservedChannels,
+                                failedOpens_ == 0, options_.outputChannels);
   failedOpens_ = ok ? 0 : failedOpens_ + 1;
   const int backoff = std::min(1 << std::min(std::max(failedOpens_ - 1, 0), 5), kMaxReopenBackoff);
   reopenTimer_ = options_.reopenInterval * backoff;

@@ -26,6 +26,9 @@ class AudioSystem {
   struct Options {
     bool openDevice = true;
     int frequency = 48000;
+    // Asked of the device: 1 for mono, 2 for stereo. A game whose sounds are all mono and made at one
+    // rate opens the device at that rate in mono, and its clips play from their own samples.
+    int outputChannels = 2;
     int channels = 32;
     int reservedChannels = 4;  // for music sources
     // Seconds before the first try after a device is lost or missing; each failed try doubles the

@@ -71,6 +71,13 @@ void Image::ReleasePixels() const {
   released_ = true;
 }
 
+void Image::DropPixels() const {
+  if (!releasable()) return;
+  std::vector<std::uint32_t>().swap(pixels_);
+  std::vector<std::uint64_t>().swap(opaqueBits_);
+  released_ = true;
+}
+
 bool Image::EnsurePixels() const {
   if (!released_) return true;
   if (packed_ == nullptr) return false;  // only a moved-from image

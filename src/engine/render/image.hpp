@@ -59,10 +59,14 @@ class Image {
   bool releasable() const { return packed_ != nullptr && !released_; }
   // Nothing without packed pixels.
   void ReleasePixels() const;
+  // The same without noting which texels are opaque: a picture that may never be drawn keeps nothing of
+  // its pixels; asked about a texel, it unpacks them again (and notes them once let go next).
+  void DropPixels() const;
   // False when the pixels could not be unpacked.
   bool EnsurePixels() const;
   // Whether the texel's alpha is 255.
   bool OpaqueAt(int x, int y) const {
+    if (released_ && opaqueBits_.empty() && !EnsurePixels()) return false;
     if (!released_) return (At(x, y) >> 24) == 0xFF;
     const std::size_t i = Index(x, y);
     return ((opaqueBits_[i >> 6] >> (i & 63)) & 1u) != 0;

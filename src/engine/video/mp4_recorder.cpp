@@ -1,13 +1,6 @@
 #include "engine/video/mp4_recorder.hpp"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-
-#include <libswscale/swscale.h>
-}
+#include "engine/video/ffmpeg_library.hpp"
 
 #include <cmath>
 #include <utility>
@@ -15,6 +8,8 @@ extern "C" {
 namespace sprigel::engine {
 
 struct Mp4Recorder::Codec {
+  explicit Codec(const FfmpegLibrary& library) : f(&library) {}
+  const FfmpegLibrary* f;
   AVFormatContext* format = nullptr;
   AVCodecContext* encoder = nullptr;
   AVStream* stream = nullptr;
@@ -25,21 +20,21 @@ struct Mp4Recorder::Codec {
   bool fileOpen = false;
 
   ~Codec() {
-    sws_freeContext(scaler);
-    av_packet_free(&packet);
-    av_frame_free(&frame);
-    avcodec_free_context(&encoder);
+    f->sws_freeContext(scaler);
+    f->av_packet_free(&packet);
+    f->av_frame_free(&frame);
+    f->avcodec_free_context(&encoder);
     if (format != nullptr) {
-      if (fileOpen) avio_closep(&format->pb);
-      avformat_free_context(format);
+      if (fileOpen) f->avio_closep(&format->pb);
+      f->avformat_free_context(format);
     }
   }
 };
 
 namespace {
-std::string AvError(int code) {
+std::string AvError(const FfmpegLibrary* f, int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof(text));
+  f->av_strerror(code, text, sizeof(text));
   return text;
 }
 }  // namespace
@@ -56,19 +51,22 @@ bool Mp4Recorder::Fail(std::string message) {
 }
 
 bool Mp4Recorder::Open(const std::filesystem::path& path) {
+  std::string missing;
+  const FfmpegLibrary* f = FfmpegLibrary::Get(&missing);
+  if (f == nullptr) return Fail("no video encoder: " + missing);
   // The encoder's own chatter stays out of the game's log.
-  av_log_set_level(AV_LOG_ERROR);
-  codec_ = std::make_unique<Codec>();
+  f->av_log_set_level(AV_LOG_ERROR);
+  codec_ = std::make_unique<Codec>(*f);
   Codec& c = *codec_;
   const std::string file = path.string();
-  if (avformat_alloc_output_context2(&c.format, nullptr, "mp4", file.c_str()) < 0 || c.format == nullptr)
+  if (f->avformat_alloc_output_context2(&c.format, nullptr, "mp4", file.c_str()) < 0 || c.format == nullptr)
     return Fail("no MP4 muxer");
-  const AVCodec* h264 = avcodec_find_encoder_by_name("libx264");
+  const AVCodec* h264 = f->avcodec_find_encoder_by_name("libx264");
   if (h264 == nullptr) return Fail("no H.264 encoder");
-  c.stream = avformat_new_stream(c.format, nullptr);
-  c.encoder = avcodec_alloc_context3(h264);
-  c.frame = av_frame_alloc();
-  c.packet = av_packet_alloc();
+  c.stream = f->avformat_new_stream(c.format, nullptr);
+  c.encoder = f->avcodec_alloc_context3(h264);
+  c.frame = f->av_frame_alloc();
+  c.packet = f->av_packet_alloc();
   if (c.stream == nullptr || c.encoder == nullptr || c.frame == nullptr || c.packet == nullptr)
     return Fail("out of memory");
 
@@ -83,15 +81,15 @@ bool Mp4Recorder::Open(const std::filesystem::path& path) {
   e.keyint_min = settings_.keyFrameInterval;
   e.thread_count = settings_.threads;
   // Key frames only at the interval, never at a change of picture.
-  av_opt_set_int(&e, "sc_threshold", 0, AV_OPT_SEARCH_CHILDREN);
-  av_opt_set(e.priv_data, "preset", "veryfast", 0);
-  av_opt_set(e.priv_data, "forced-idr", "1", 0);
-  av_opt_set(e.priv_data, "x264-params", "scenecut=0", 0);
+  f->av_opt_set_int(&e, "sc_threshold", 0, AV_OPT_SEARCH_CHILDREN);
+  f->av_opt_set(e.priv_data, "preset", "veryfast", 0);
+  f->av_opt_set(e.priv_data, "forced-idr", "1", 0);
+  f->av_opt_set(e.priv_data, "x264-params", "scenecut=0", 0);
   if ((c.format->oformat->flags & AVFMT_GLOBALHEADER) != 0) e.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  int rc = avcodec_open2(&e, h264, nullptr);
-  if (rc < 0) return Fail("encoder: " + AvError(rc));
-  rc = avcodec_parameters_from_context(c.stream->codecpar, &e);
-  if (rc < 0) return Fail("stream: " + AvError(rc));
+  int rc = f->avcodec_open2(&e, h264, nullptr);
+  if (rc < 0) return Fail("encoder: " + AvError(f, rc));
+  rc = f->avcodec_parameters_from_context(c.stream->codecpar, &e);
+  if (rc < 0) return Fail("stream: " + AvError(f, rc));
   c.stream->time_base = e.time_base;
   c.stream->avg_frame_rate = e.framerate;
   c.stream->r_frame_rate = e.framerate;
@@ -99,14 +97,14 @@ bool Mp4Recorder::Open(const std::filesystem::path& path) {
   c.frame->format = e.pix_fmt;
   c.frame->width = e.width;
   c.frame->height = e.height;
-  rc = av_frame_get_buffer(c.frame, 0);
-  if (rc < 0) return Fail("frame: " + AvError(rc));
+  rc = f->av_frame_get_buffer(c.frame, 0);
+  if (rc < 0) return Fail("frame: " + AvError(f, rc));
 
-  rc = avio_open(&c.format->pb, file.c_str(), AVIO_FLAG_WRITE);
-  if (rc < 0) return Fail("open " + file + ": " + AvError(rc));
+  rc = f->avio_open(&c.format->pb, file.c_str(), AVIO_FLAG_WRITE);
+  if (rc < 0) return Fail("open " + file + ": " + AvError(f, rc));
   c.fileOpen = true;
-  rc = avformat_write_header(c.format, nullptr);
-  if (rc < 0) return Fail("header: " + AvError(rc));
+  rc = f->avformat_write_header(c.format, nullptr);
+  if (rc < 0) return Fail("header: " + AvError(f, rc));
   c.headerWritten = true;
   nextPts_ = 0;
   heldPts_ = -1;
@@ -117,32 +115,34 @@ bool Mp4Recorder::Open(const std::filesystem::path& path) {
 
 bool Mp4Recorder::Convert(const Image& picture) {
   Codec& c = *codec_;
+  const FfmpegLibrary* f = c.f;
   if (picture.empty()) return Fail("empty picture");
-  const int rc = av_frame_make_writable(c.frame);
-  if (rc < 0) return Fail("frame: " + AvError(rc));
+  const int rc = f->av_frame_make_writable(c.frame);
+  if (rc < 0) return Fail("frame: " + AvError(f, rc));
   // Premultiplied 0xAARRGGBB words are B, G, R, A bytes in memory.
   c.scaler =
-      sws_getCachedContext(c.scaler, picture.width(), picture.height(), AV_PIX_FMT_BGRA, settings_.width,
-                           settings_.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
+      f->sws_getCachedContext(c.scaler, picture.width(), picture.height(), AV_PIX_FMT_BGRA, settings_.width,
+                              settings_.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
   if (c.scaler == nullptr) return Fail("no scaler");
   const auto* source = reinterpret_cast<const std::uint8_t*>(picture.pixels());
   const std::uint8_t* planes[1] = {source};
   const int strides[1] = {picture.stride()};
-  sws_scale(c.scaler, planes, strides, 0, picture.height(), c.frame->data, c.frame->linesize);
+  f->sws_scale(c.scaler, planes, strides, 0, picture.height(), c.frame->data, c.frame->linesize);
   return true;
 }
 
 bool Mp4Recorder::Send(bool flush) {
   Codec& c = *codec_;
-  int rc = avcodec_send_frame(c.encoder, flush ? nullptr : c.frame);
-  if (rc < 0) return Fail("encode: " + AvError(rc));
-  while ((rc = avcodec_receive_packet(c.encoder, c.packet)) >= 0) {
-    av_packet_rescale_ts(c.packet, c.encoder->time_base, c.stream->time_base);
+  const FfmpegLibrary* f = c.f;
+  int rc = f->avcodec_send_frame(c.encoder, flush ? nullptr : c.frame);
+  if (rc < 0) return Fail("encode: " + AvError(f, rc));
+  while ((rc = f->avcodec_receive_packet(c.encoder, c.packet)) >= 0) {
+    f->av_packet_rescale_ts(c.packet, c.encoder->time_base, c.stream->time_base);
     c.packet->stream_index = c.stream->index;
-    rc = av_interleaved_write_frame(c.format, c.packet);
-    if (rc < 0) return Fail("write: " + AvError(rc));
+    rc = f->av_interleaved_write_frame(c.format, c.packet);
+    if (rc < 0) return Fail("write: " + AvError(f, rc));
   }
-  if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) return Fail("encode: " + AvError(rc));
+  if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) return Fail("encode: " + AvError(f, rc));
   return true;
 }
 
@@ -178,8 +178,9 @@ bool Mp4Recorder::Finish() {
   if (codec_ == nullptr) return Fail(error_.empty() ? "not open" : error_);
   if (heldPts_ >= 0 && !EncodeUntil(heldPts_ + 1)) return false;
   if (!Send(true)) return false;
-  const int rc = av_write_trailer(codec_->format);
-  if (rc < 0) return Fail("trailer: " + AvError(rc));
+  const FfmpegLibrary* f = codec_->f;
+  const int rc = f->av_write_trailer(codec_->format);
+  if (rc < 0) return Fail("trailer: " + AvError(f, rc));
   codec_.reset();
   return true;
 }

@@ -36,7 +36,10 @@ TEST(ArtSetTest, MalformedManifestsAreRefusedWhole) {
       R"({"composites": [{"name": "x"}]})",
       R"({"composites": [{"name": "x", "layers": [3]}]})",
       R"({"composites": [{"name": "x_{v}", "vars": {"v": []}, "layers": ["a"]}]})",
-      R"({"composites": [{"name": "ok", "layers": ["a"]}, {"name": "x", "layers": ["a"], "pivot": [1]}]})"};
+      R"({"composites": [{"name": "ok", "layers": ["a"]}, {"name": "x", "layers": ["a"], "pivot": [1]}]})",
+      R"({"pageGroups": "menu_*", "composites": [{"name": "ok", "layers": ["a"]}]})",
+      R"({"pageGroups": [[]], "composites": [{"name": "ok", "layers": ["a"]}]})",
+      R"({"pageGroups": [["menu_*", 3]], "composites": [{"name": "ok", "layers": ["a"]}]})"};
   for (const char* text : bad) {
     ArtSet art;
     std::string error;
@@ -44,6 +47,23 @@ TEST(ArtSetTest, MalformedManifestsAreRefusedWhole) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(art.size(), 0u) << text;
   }
+}
+
+TEST(ArtSetTest, PageGroupsTakeEachSpriteByItsFirstMatchingPattern) {
+  ArtSet art;
+  ASSERT_TRUE(art.AddCompositesText(
+      R"({"pageGroups": [["menu_*", "hud_save"], ["hud_*"], ["*_verano*"]], "composites": []})"));
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"menu_logo", 0},    {"hud_save", 0},    {"hud_banner", 1},     {"nube_1_verano_cara", 2},
+      {"suelo_verano", 2}, {"suelo_otono", 3}, {"cara_1_1_happy", 3}, {"xmenu_logo", 3}};
+  for (const auto& [name, group] : cases) EXPECT_EQ(art.PageGroupOf(name), group) << name;
+
+  // Regrouping changes what the pages hold, so a cache made before must not answer.
+  ArtSet plain, grouped;
+  plain.AddDrawing("x", kSvg);
+  grouped.AddDrawing("x", kSvg);
+  ASSERT_TRUE(grouped.AddCompositesText(R"({"pageGroups": [["x"]], "composites": []})"));
+  EXPECT_NE(plain.ContentHash(1.0), grouped.ContentHash(1.0));
 }
 
 TEST(ArtSetTest, HashFollowsContentAndScale) {

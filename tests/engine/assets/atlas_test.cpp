@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 namespace sprigel::engine {
@@ -70,6 +71,49 @@ TEST(AtlasBuilderTest, GameArtPacksWithoutOverlapsOnSmallPages) {
   }
 }
 
+// The main menu draws only its own art: its pages must hold nothing else, or the menu would make a
+// texture of a whole page of scenery.
+TEST(AtlasBuilderTest, PageGroupsGetSmallPagesOfTheirOwn) {
+  const ArtSet art = ArtSet::LoadFolder(kArt);
+  ASSERT_FALSE(art.pageGroups().empty());
+  const Atlas atlas = AtlasBuilder::Build(art, {});
+  ExpectNoOverlaps(atlas, 1);
+  std::map<int, std::size_t> groupOfPage;
+  for (const auto& entry : atlas.entries) {
+    const std::size_t group = art.PageGroupOf(entry.name);
+    const auto [it, added] = groupOfPage.try_emplace(entry.page, group);
+    EXPECT_EQ(it->second, group) << entry.name << " shares page " << entry.page << " with another group";
+  }
+  std::uint64_t menuPixels = 0, allPixels = 0;
+  for (const auto& [page, group] : groupOfPage) {
+    const Image& image = *atlas.pages[static_cast<std::size_t>(page)];
+    const auto pixels =
+        static_cast<std::uint64_t>(image.width()) * static_cast<std::uint64_t>(image.height());
+    allPixels += pixels;
+    if (group == art.PageGroupOf("menu_logo")) menuPixels += pixels;
+  }
+  EXPECT_GT(menuPixels, 0u);
+  EXPECT_LT(menuPixels * 10, allPixels);  // a tenth of the art at most, tightly packed
+}
+
+TEST(AtlasBuilderTest, TightPackingPicksANarrowerPageWhenItSavesPixels) {
+  // Ten squares and a long strip: 4096 wide they make one shelf of 2500×100; 2048 wide, two shelves of
+  // 1500×120 on one page, which is fewer pixels; 1024 wide the strip would need a page of its own.
+  std::vector<std::pair<int, int>> sizes(10, {100, 100});
+  sizes.emplace_back(1500, 20);
+  std::vector<std::pair<int, int>> wide, tight;
+  AtlasBuilder::Pack(sizes, 4096, wide);
+  const auto places = AtlasBuilder::PackTight(sizes, 4096, tight);
+  ASSERT_EQ(wide.size(), 1u);
+  ASSERT_EQ(tight.size(), 1u);
+  EXPECT_LT(static_cast<long>(tight[0].first) * tight[0].second,
+            static_cast<long>(wide[0].first) * wide[0].second);
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    EXPECT_LE(places[i].x + sizes[i].first, tight[0].first);
+    EXPECT_LE(places[i].y + sizes[i].second, tight[0].second);
+  }
+}
+
 TEST(AtlasCacheTest, HitGivesIdenticalPixelsAndDamageIsRebuilt) {
   const auto folder = FreshFolder("atlas-cache");
   SpriteLibrary::Options options{kArt, folder, 1.0, 3, 1024};
@@ -90,7 +134,7 @@ TEST(AtlasCacheTest, HitGivesIdenticalPixelsAndDamageIsRebuilt) {
     EXPECT_FALSE(cold->atlas().pages[p]->resident());
     ASSERT_EQ(a.width(), b.width());
     ASSERT_EQ(a.height(), b.height());
-    // A page read from the cache stays packed until it is drawn, yet knows its opaque texels.
+    // A page read from the cache stays packed until it is drawn, and unpacks to tell its opaque texels.
     EXPECT_FALSE(b.resident());
     int mismatched = 0;
     for (int y = 0; y < a.height(); ++y) {

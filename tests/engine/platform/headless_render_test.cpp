@@ -131,29 +131,54 @@ class FlatPacked final : public PackedPixels {
   int& unpacks_;
 };
 
-TEST(HeadlessRender, APackedPageLivesAsATextureAndIsUnpackedWhenATextureIsMadeAnew) {
-  Stage s;
-  const std::uint32_t yellow = Image::Pack(Color{1, 1, 0, 1});
-  Image page(16, 8, yellow);
+// A stage drawing a 16 × 8 opaque yellow page, whose pixels are also kept packed, in the middle.
+struct YellowPageStage : Stage {
+  YellowPageStage() {
+    const std::uint32_t yellow = Image::Pack(Color{1, 1, 0, 1});
+    page.Fill(yellow);
+    page.SetPacked(std::make_shared<FlatPacked>(16u * 8u, yellow, unpacks));
+    TestQuad& q = Quad({0, 0, 0}, Color::White());
+    q.rect = {-4, -1, 8, 2};
+    q.texture = &page;
+  }
   int unpacks = 0;
-  page.SetPacked(std::make_shared<FlatPacked>(16u * 8u, yellow, unpacks));
+  Image page{16, 8};
+};
+
+TEST(HeadlessRender, APackedPageLivesAsATextureAndIsUnpackedWhenATextureIsMadeAnew) {
+  YellowPageStage s;
+  Image& page = s.page;
   page.ReleasePixels();
   ASSERT_FALSE(page.resident());
   EXPECT_TRUE(page.OpaqueAt(3, 4));
-  TestQuad& q = s.Quad({0, 0, 0}, Color::White());
-  q.rect = {-4, -1, 8, 2};
-  q.texture = &page;
 
   s.loop.Run(s.platform, 2);
   ExpectColor(s.platform.Capture(), 160, 90, {255, 255, 0, 255}, "drawn from the unpacked page");
-  EXPECT_EQ(unpacks, 1);
+  EXPECT_EQ(s.unpacks, 1);
   EXPECT_FALSE(page.resident()) << "let go again once uploaded";
 
   // A new screen size makes a new renderer, whose texture is made from the page unpacked once more.
   s.platform.ResizeAt(s.platform.frame() + 1, {640, 360});
   s.loop.Run(s.platform, 1);
   ExpectColor(s.platform.Capture(), 320, 180, {255, 255, 0, 255}, "after the renderer was made anew");
-  EXPECT_EQ(unpacks, 2);
+  EXPECT_EQ(s.unpacks, 2);
+}
+
+// A page read from the atlas cache keeps nothing of its pixels until it is drawn or its opacity asked.
+TEST(HeadlessRender, ADroppedPageUnpacksOnceWhenAskedItsOpacityAndKeepsItFromTheUpload) {
+  YellowPageStage s;
+  Image& page = s.page;
+  page.DropPixels();
+  ASSERT_FALSE(page.resident());
+  EXPECT_EQ(s.unpacks, 0);
+  EXPECT_TRUE(page.OpaqueAt(3, 4));
+  EXPECT_EQ(s.unpacks, 1);
+  EXPECT_TRUE(page.resident()) << "about to be drawn, most likely";
+  s.loop.Run(s.platform, 2);
+  ExpectColor(s.platform.Capture(), 160, 90, {255, 255, 0, 255}, "drawn from the page");
+  EXPECT_FALSE(page.resident()) << "let go once uploaded";
+  EXPECT_TRUE(page.OpaqueAt(15, 7));
+  EXPECT_EQ(s.unpacks, 1) << "the upload used the pixels unpacked for the opacity and noted it";
 }
 
 TEST(HeadlessRender, TexturesBlendAsPremultipliedPixels) {
