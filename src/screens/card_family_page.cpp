@@ -121,8 +121,8 @@ void BuildFamilyPage(engine::GameObject& page, const LifeData& life, const Portr
                      card_widgets::PageLines& lines) {
   const FamilyTree tree = FamilyOf(life);
   if (tree.player == nullptr) return;
-  const float top = kFrame / 2 + 30.0f;      // a node's top above its centre
-  const float bottom = -kFrame / 2 + 30.0f;  // its frame's bottom
+  const float top = kFrame / 2 + 30.0f;  // a node's top above its centre
+  const float under = -95.0f;            // below its name and age
 
   // The middle row: brothers, the player, partners.
   std::vector<const CharacterData*> middle = tree.siblings;
@@ -143,7 +143,9 @@ void BuildFamilyPage(engine::GameObject& page, const LifeData& life, const Portr
     const std::vector<float> px = Spread(tree.parents.size(), centre);
     const float parentsMid = (px.front() + px.back()) / 2;
     if (px.size() > 1) Branch(page, {px.front(), kParentsY + 30.0f}, {px.back(), kParentsY + 30.0f}, kBranch);
-    Branch(page, {parentsMid, kParentsY + 30.0f}, {parentsMid, siblingsBar}, kBranch);
+    // Two parents send it down from between them, one from below its name.
+    const float stemTop = px.size() > 1 ? kParentsY + 30.0f : kParentsY + under;
+    Branch(page, {parentsMid, stemTop}, {parentsMid, siblingsBar}, kBranch);
     Branch(page, {std::min(xs.front(), parentsMid), siblingsBar},
            {std::max(playerX, parentsMid), siblingsBar}, kBranch);
     for (std::size_t i = 0; i <= playerAt; ++i)
@@ -158,7 +160,7 @@ void BuildFamilyPage(engine::GameObject& page, const LifeData& life, const Portr
     const float centre = tree.partners.empty() ? playerX : (playerX + xs[playerAt + 1]) / 2;
     const std::vector<float> bx = Spread(below.size(), centre);
     const float bar = kBelowY + top + 22.0f;
-    const float stemTop = tree.partners.empty() ? kMiddleY + bottom : kMiddleY + 30.0f;
+    const float stemTop = tree.partners.empty() ? kMiddleY + under : kMiddleY + 30.0f;
     Branch(page, {centre, stemTop}, {centre, bar}, kBranch);
     Branch(page, {std::min(bx.front(), centre), bar}, {std::max(bx.back(), centre), bar}, kBranch);
     for (std::size_t i = 0; i < below.size(); ++i) {

@@ -33,7 +33,8 @@ constexpr engine::Vec2 kButtonSize{360.0f, 90.0f};
 constexpr engine::Vec2 kPageSize{1000.0f, 730.0f};
 constexpr engine::Vec2 kPageAt{0.0f, 15.0f};
 constexpr float kPageControlY = 460.0f;
-constexpr engine::Vec2 kReplayAt{620.0f, -345.0f};
+// Top left, away from the row: a quick left or right along the row never lands on it.
+constexpr engine::Vec2 kReplayAt{-620.0f, 440.0f};
 
 engine::GameObject& AddKeyedButton(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                                    const std::string& key) {
@@ -138,7 +139,7 @@ void BuildButtons(engine::GameObject& root, OverlayGameOver& overlay) {
   engine::GameObject& replay = AddKeyedButton(row, "btReplay", kReplayAt, "txtReplayLife");
   engine::ui::EnsureRectTransform(replay).SetSizeDelta({340.0f, 80.0f});
   overlay.goBtReplay = &replay;
-  overlay.txtSeed = &AddText(row, "txtSeed", {420.0f, 44.0f}, {kReplayAt.x, kReplayAt.y + 70.0f}, 26, kPaper);
+  overlay.txtSeed = &AddText(row, "txtSeed", {420.0f, 40.0f}, {kReplayAt.x, kReplayAt.y + 70.0f}, 24, kPaper);
   overlay.firstButtonToSelect = &next;
 }
 }  // namespace
