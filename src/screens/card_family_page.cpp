@@ -14,13 +14,14 @@
 namespace sprigel {
 
 namespace {
-constexpr float kParentsY = 215.0f;
-constexpr float kMiddleY = -5.0f;
-constexpr float kBelowY = -225.0f;
 constexpr float kFrame = 112.0f;
 constexpr float kNodeWidth = 160.0f;
 constexpr float kRowWidth = 940.0f;
 constexpr float kLine = 6.0f;
+constexpr float kFrameAt = 30.0f;  // the frame's centre above the node's
+constexpr float kTop = kFrame / 2 + kFrameAt;
+constexpr float kUnder = -95.0f;  // below a node's name and age
+constexpr std::size_t kBelowPerRow = 7;
 constexpr std::uint32_t kBranch = 0x8D6E4F;
 constexpr std::uint32_t kPetBranch = 0xC9A66B;
 constexpr std::uint32_t kFrameColour = 0xFFFDF6;
@@ -28,20 +29,42 @@ constexpr std::uint32_t kPlayerFrame = 0xF2C14E;
 constexpr std::uint32_t kAlive = 0x3F7D3A;
 constexpr std::uint32_t kDead = 0x7B766C;
 
+// Where the generations stand: one row below the player, or, for a large brood, two rows of smaller
+// nodes set in a brick pattern (each hangs from the bar through the gaps of the row above).
+struct Layout {
+  float parentsY = 215.0f;
+  float middleY = -5.0f;
+  float belowY = -225.0f;
+  float secondY = 0.0f;
+  float belowScale = 1.0f;
+};
+
+Layout LayoutFor(std::size_t below) {
+  if (below <= kBelowPerRow) return {};
+  return {245.0f, 40.0f, -150.0f, -285.0f, 0.72f};
+}
+
 bool Arrived(const CharacterData& c, const LifeData& life) {
   return c.timeActivation <= life.timeYears;
 }
 
-// The x of each of `count` nodes, centred on `centre` and kept within the page.
-std::vector<float> Spread(std::size_t count, float centre) {
+float StepFor(std::size_t count) {
+  return count == 0 ? 0.0f : std::min(kNodeWidth + 10.0f, kRowWidth / static_cast<float>(count));
+}
+
+// The x of each of `count` nodes `step` apart, centred on `centre` and kept within the page.
+std::vector<float> Spread(std::size_t count, float centre, float step) {
   std::vector<float> xs;
   if (count == 0) return xs;
-  const float step = std::min(kNodeWidth + 10.0f, kRowWidth / static_cast<float>(count));
   const float width = step * static_cast<float>(count - 1);
   const float first =
       std::clamp(centre - width / 2, -kRowWidth / 2 + step / 2, kRowWidth / 2 - step / 2 - width);
   for (std::size_t i = 0; i < count; ++i) xs.push_back(first + step * static_cast<float>(i));
   return xs;
+}
+
+std::vector<float> Spread(std::size_t count, float centre) {
+  return Spread(count, centre, StepFor(count));
 }
 
 // A line between two points on one row or one column.
@@ -53,13 +76,14 @@ void Branch(engine::GameObject& page, engine::Vec2 from, engine::Vec2 to, std::u
 }
 
 void Node(engine::GameObject& page, const std::string& name, const CharacterData& who, engine::Vec2 at,
-          bool isPlayer, const PortraitPainter& paint, card_widgets::PageLines& lines) {
+          bool isPlayer, float scale, const PortraitPainter& paint, card_widgets::PageLines& lines) {
   using namespace card_widgets;
-  engine::GameObject& node = Child(page, name, {kNodeWidth, 190.0f}, at);
+  engine::GameObject& node = AddRect(page, name, {kNodeWidth, 190.0f}, at);
+  node.transform().SetLocalScale({scale, scale, 1.0f});
   engine::ui::Image& frame =
-      AddPanel(node, "frame", {kFrame, kFrame}, {0.0f, 30.0f}, isPlayer ? kPlayerFrame : kFrameColour);
+      AddPanel(node, "frame", {kFrame, kFrame}, {0.0f, kFrameAt}, isPlayer ? kPlayerFrame : kFrameColour);
   frame.SetRaycastTarget(false);
-  engine::GameObject& portrait = Child(frame.gameObject(), "portrait", {kFrame - 10, kFrame - 10}, {0, 0});
+  engine::GameObject& portrait = AddRect(frame.gameObject(), "portrait", {kFrame - 10, kFrame - 10}, {0, 0});
   if (paint) {
     paint(portrait, who);
   } else {
@@ -73,12 +97,11 @@ void Node(engine::GameObject& page, const std::string& name, const CharacterData
           [&who] { return AgeOrAlive(who); });
 }
 
-void Row(engine::GameObject& page, const std::string& prefix, const std::vector<const CharacterData*>& people,
-         const std::vector<float>& xs, float y, const PortraitPainter& paint,
-         card_widgets::PageLines& lines) {
-  for (std::size_t i = 0; i < people.size(); ++i)
-    Node(page, prefix + std::to_string(i), *people[i], {xs[i], y}, false, paint, lines);
-}
+struct Placed {
+  const CharacterData* who;
+  std::string name;
+  engine::Vec2 at;
+};
 }  // namespace
 
 FamilyTree FamilyOf(const LifeData& life) {
@@ -121,8 +144,11 @@ void BuildFamilyPage(engine::GameObject& page, const LifeData& life, const Portr
                      card_widgets::PageLines& lines) {
   const FamilyTree tree = FamilyOf(life);
   if (tree.player == nullptr) return;
-  const float top = kFrame / 2 + 30.0f;  // a node's top above its centre
-  const float under = -95.0f;            // below its name and age
+  std::vector<const CharacterData*> below = tree.children;
+  below.insert(below.end(), tree.pets.begin(), tree.pets.end());
+  const Layout layout = LayoutFor(below.size());
+  auto named = [](const char* prefix, std::size_t i) { return prefix + std::to_string(i); };
+  std::vector<Placed> placed;
 
   // The middle row: brothers, the player, partners.
   std::vector<const CharacterData*> middle = tree.siblings;
@@ -131,52 +157,68 @@ void BuildFamilyPage(engine::GameObject& page, const LifeData& life, const Portr
   middle.insert(middle.end(), tree.partners.begin(), tree.partners.end());
   const std::vector<float> xs = Spread(middle.size(), 0.0f);
   const float playerX = xs[playerAt];
-
+  const float handsY = layout.middleY + kFrameAt;
+  for (std::size_t i = 0; i < middle.size(); ++i) {
+    const std::string name = i < playerAt    ? named("sibling", i)
+                             : i == playerAt ? std::string("player")
+                                             : named("partner", i - playerAt - 1);
+    placed.push_back({middle[i], name, {xs[i], layout.middleY}});
+  }
   // Partners hold hands with the player along the row.
-  if (!tree.partners.empty())
-    Branch(page, {playerX, kMiddleY + 30.0f}, {xs.back(), kMiddleY + 30.0f}, kBranch);
+  if (!tree.partners.empty()) Branch(page, {playerX, handsY}, {xs.back(), handsY}, kBranch);
 
   // Parents over their children: a bar between them, a stem down to a bar over the brothers.
-  const float siblingsBar = kMiddleY + top + 22.0f;
   if (!tree.parents.empty()) {
-    const float centre = (xs.front() + playerX) / 2;
-    const std::vector<float> px = Spread(tree.parents.size(), centre);
+    const float siblingsBar = layout.middleY + kTop + 22.0f;
+    const std::vector<float> px = Spread(tree.parents.size(), (xs.front() + playerX) / 2);
     const float parentsMid = (px.front() + px.back()) / 2;
-    if (px.size() > 1) Branch(page, {px.front(), kParentsY + 30.0f}, {px.back(), kParentsY + 30.0f}, kBranch);
+    const float parentsHands = layout.parentsY + kFrameAt;
+    if (px.size() > 1) Branch(page, {px.front(), parentsHands}, {px.back(), parentsHands}, kBranch);
     // Two parents send it down from between them, one from below its name.
-    const float stemTop = px.size() > 1 ? kParentsY + 30.0f : kParentsY + under;
+    const float stemTop = px.size() > 1 ? parentsHands : layout.parentsY + kUnder;
     Branch(page, {parentsMid, stemTop}, {parentsMid, siblingsBar}, kBranch);
     Branch(page, {std::min(xs.front(), parentsMid), siblingsBar},
            {std::max(playerX, parentsMid), siblingsBar}, kBranch);
     for (std::size_t i = 0; i <= playerAt; ++i)
-      Branch(page, {xs[i], siblingsBar}, {xs[i], kMiddleY + top}, kBranch);
-    Row(page, "parent", tree.parents, px, kParentsY, paint, lines);
+      Branch(page, {xs[i], siblingsBar}, {xs[i], layout.middleY + kTop}, kBranch);
+    for (std::size_t i = 0; i < px.size(); ++i)
+      placed.push_back({tree.parents[i], named("parent", i), {px[i], layout.parentsY}});
   }
 
-  // Children and pets below the player (and partners).
-  std::vector<const CharacterData*> below = tree.children;
-  below.insert(below.end(), tree.pets.begin(), tree.pets.end());
+  // Children and then pets below the player (between the player and a partner).
   if (!below.empty()) {
     const float centre = tree.partners.empty() ? playerX : (playerX + xs[playerAt + 1]) / 2;
-    const std::vector<float> bx = Spread(below.size(), centre);
-    const float bar = kBelowY + top + 22.0f;
-    const float stemTop = tree.partners.empty() ? kMiddleY + under : kMiddleY + 30.0f;
-    Branch(page, {centre, stemTop}, {centre, bar}, kBranch);
-    Branch(page, {std::min(bx.front(), centre), bar}, {std::max(bx.back(), centre), bar}, kBranch);
-    for (std::size_t i = 0; i < below.size(); ++i) {
-      Branch(page, {bx[i], bar}, {bx[i], kBelowY + top}, i < tree.children.size() ? kBranch : kPetBranch);
+    const bool twoRows = layout.secondY != 0.0f;
+    const std::size_t firstRow = twoRows ? (below.size() + 1) / 2 : below.size();
+    const float step = twoRows ? kRowWidth / (static_cast<float>(firstRow) + 0.5f) : StepFor(firstRow);
+    // The second row sits half a step to the right: the two span one more half step.
+    std::vector<float> bx = Spread(twoRows ? 2 * firstRow : firstRow, centre, twoRows ? step / 2 : step);
+    if (twoRows) {
+      std::vector<float> brick;
+      for (std::size_t i = 0; i < below.size(); ++i)
+        brick.push_back(i < firstRow ? bx[2 * i] : bx[2 * (i - firstRow) + 1]);
+      bx = std::move(brick);
     }
-    const std::vector<float> cx(bx.begin(), bx.begin() + static_cast<std::ptrdiff_t>(tree.children.size()));
-    const std::vector<float> petX(bx.begin() + static_cast<std::ptrdiff_t>(tree.children.size()), bx.end());
-    Row(page, "child", tree.children, cx, kBelowY, paint, lines);
-    Row(page, "pet", tree.pets, petX, kBelowY, paint, lines);
+    const float top = kTop * layout.belowScale;
+    const float bar = layout.belowY + top + 18.0f;
+    const float stemTop = tree.partners.empty() ? layout.middleY + kUnder : handsY;
+    Branch(page, {centre, stemTop}, {centre, bar}, kBranch);
+    const auto [lowest, highest] = std::minmax_element(bx.begin(), bx.end());
+    Branch(page, {std::min(*lowest, centre), bar}, {std::max(*highest, centre), bar}, kBranch);
+    for (std::size_t i = 0; i < below.size(); ++i) {
+      const bool child = i < tree.children.size();
+      const float y = i < firstRow ? layout.belowY : layout.secondY;
+      Branch(page, {bx[i], bar}, {bx[i], y + top}, child ? kBranch : kPetBranch);
+      placed.push_back(
+          {below[i], child ? named("child", i) : named("pet", i - tree.children.size()), {bx[i], y}});
+    }
   }
 
-  const std::vector<float> sx(xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(playerAt));
-  Row(page, "sibling", tree.siblings, sx, kMiddleY, paint, lines);
-  Node(page, "player", *tree.player, {playerX, kMiddleY}, true, paint, lines);
-  const std::vector<float> rx(xs.begin() + static_cast<std::ptrdiff_t>(playerAt) + 1, xs.end());
-  Row(page, "partner", tree.partners, rx, kMiddleY, paint, lines);
+  // The nodes over the lines.
+  for (const Placed& p : placed) {
+    const bool isBelow = p.at.y < layout.middleY;
+    Node(page, p.name, *p.who, p.at, p.who == tree.player, isBelow ? layout.belowScale : 1.0f, paint, lines);
+  }
 }
 
 }  // namespace sprigel

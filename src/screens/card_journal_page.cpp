@@ -98,7 +98,7 @@ void BuildJournalPage(engine::GameObject& page, const LifeData& life, const std:
     const std::size_t column = row / kJournalRowsPerColumn;
     const float x = columns == 1 ? -120.0f : kColumnX[column];
     const float y = kFirstRowY - kRowStep * static_cast<float>(row % kJournalRowsPerColumn);
-    engine::GameObject& holder = Child(page, "row" + std::to_string(row), {470.0f, kRowStep}, {x, y});
+    engine::GameObject& holder = AddRect(page, "row" + std::to_string(row), {470.0f, kRowStep}, {x, y});
     const int index = shown[row];
     if (index == kJournalGap) {
       const std::size_t hidden = journal.size() - (shown.size() - 1);

@@ -10,18 +10,9 @@
 
 namespace sprigel::card_widgets {
 
-engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
-                          engine::Vec2 position) {
-  engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
-  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(go);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return go;
-}
-
 engine::ui::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                           engine::Vec2 position, int fontSize, std::uint32_t rgb) {
-  engine::ui::Text& text = Child(parent, name, size, position).AddComponent<engine::ui::Text>();
+  engine::ui::Text& text = AddRect(parent, name, size, position).AddComponent<engine::ui::Text>();
   text.SetWrap(true);
   text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   text.SetColor(engine::Color::FromRgb(rgb));
@@ -32,7 +23,7 @@ engine::ui::Text& AddText(engine::GameObject& parent, const std::string& name, e
 
 engine::ui::Image& AddPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                             engine::Vec2 position, std::uint32_t rgb) {
-  engine::ui::Image& image = Child(parent, name, size, position).AddComponent<engine::ui::Image>();
+  engine::ui::Image& image = AddRect(parent, name, size, position).AddComponent<engine::ui::Image>();
   image.SetColor(engine::Color::FromRgb(rgb));
   return image;
 }

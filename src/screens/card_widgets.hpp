@@ -1,10 +1,11 @@
 #pragma once
 
-// The pieces the game-over card and its pages are laid out from: a bare rectangle, a text and a
-// plain panel, each a child of `parent` centred at `position`.
+// The pieces the game-over card and its pages are laid out from: a bare rectangle (the menus'), a text
+// and a plain panel, each a child of `parent` centred at `position`.
 
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "screens/menu_widgets.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -25,8 +26,7 @@ namespace sprigel::card_widgets {
 inline constexpr std::uint32_t kInk = 0x2E2A24;
 inline constexpr std::uint32_t kPaper = 0xFFF8E7;
 
-engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
-                          engine::Vec2 position);
+using menu_widgets::AddRect;
 // A wrapping, centred text the pointer goes through.
 engine::ui::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                           engine::Vec2 position, int fontSize, std::uint32_t rgb = kInk);

@@ -24,8 +24,8 @@ namespace sprigel {
 
 namespace {
 using card_widgets::AddPanel;
+using card_widgets::AddRect;
 using card_widgets::AddText;
-using card_widgets::Child;
 using card_widgets::kPaper;
 constexpr float kButtonsY = -450.0f;
 constexpr int kGoalItems = 3;
@@ -46,7 +46,8 @@ engine::GameObject& AddKeyedButton(engine::GameObject& parent, const std::string
 }
 
 void BuildCard(engine::GameObject& root, OverlayGameOver& overlay) {
-  engine::GameObject& content = Child(root, "goContent", {900.0f, 1000.0f}, {0.0f, OverlayGameOver::kCardY});
+  engine::GameObject& content =
+      AddRect(root, "goContent", {900.0f, 1000.0f}, {0.0f, OverlayGameOver::kCardY});
   overlay.goContent = &content;
   overlay.sprLapidaNormal = TombstoneSprite();
   overlay.sprLapidaJP = TombstoneSpriteJp();
@@ -59,7 +60,7 @@ void BuildCard(engine::GameObject& root, OverlayGameOver& overlay) {
 
 void BuildPolaroid(engine::GameObject& root, OverlayGameOver& overlay) {
   // Its window frames the top of the stone, with the name on it.
-  engine::GameObject& polaroid = Child(root, "goPolaroid", {600.0f, 700.0f}, {0.0f, 130.0f});
+  engine::GameObject& polaroid = AddRect(root, "goPolaroid", {600.0f, 700.0f}, {0.0f, 130.0f});
   overlay.goPolaroid = &polaroid;
   overlay.cgPolaroid = &polaroid.AddComponent<engine::ui::CanvasGroup>();
   // A white frame round a window, through which the stage shows.
@@ -68,13 +69,13 @@ void BuildPolaroid(engine::GameObject& root, OverlayGameOver& overlay) {
   AddPanel(polaroid, "frameRight", {40.0f, 520.0f}, {280.0f, 50.0f}, 0xFFFFFF);
   AddPanel(polaroid, "frameBottom", {600.0f, 140.0f}, {0.0f, -280.0f}, 0xFFFFFF);
   overlay.rtPolaroidToCapture = &engine::ui::EnsureRectTransform(
-      Child(polaroid, "rtPolaroidToCapture", {520.0f, 520.0f}, {0.0f, 50.0f}));
+      AddRect(polaroid, "rtPolaroidToCapture", {520.0f, 520.0f}, {0.0f, 50.0f}));
   overlay.txtPolaroidTitle = &AddText(polaroid, "txtPolaroidTitle", {560.0f, 60.0f}, {0.0f, -250.0f}, 40);
   overlay.txtPolaroidNames = &AddText(polaroid, "txtPolaroidNames", {560.0f, 50.0f}, {0.0f, -310.0f}, 30);
 }
 
 void BuildGoals(engine::GameObject& root, OverlayGameOver& overlay) {
-  engine::GameObject& goals = Child(root, "goGoals", {560.0f, 420.0f}, {0.0f, 120.0f});
+  engine::GameObject& goals = AddRect(root, "goGoals", {560.0f, 420.0f}, {0.0f, 120.0f});
   engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(goals);
   rect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
   rect.SetPivot({1.0f, 0.5f});
@@ -104,7 +105,7 @@ void BuildRecap(engine::GameObject& root, OverlayGameOver& overlay) {
   LifeRecap& recap = holder.AddComponent<LifeRecap>();
   recap._canvasGroup = &holder.AddComponent<engine::ui::CanvasGroup>();
   AddPanel(holder, "recapFrame", {800.0f, 800.0f}, {0.0f, 70.0f}, 0xFFFFFF);
-  engine::GameObject& picture = Child(holder, "imgLifeRecap", {760.0f, 760.0f}, {0.0f, 70.0f});
+  engine::GameObject& picture = AddRect(holder, "imgLifeRecap", {760.0f, 760.0f}, {0.0f, 70.0f});
   recap.imgLifeRecap = &picture.AddComponent<engine::ui::RawImage>();
   AddKeyedButton(holder, "btVolver", {-220.0f, kButtonsY}, "txtBack");
   recap.goBtSave = &AddKeyedButton(holder, "btGuardar", {220.0f, kButtonsY}, "txtSaveVideo");
@@ -114,7 +115,7 @@ void BuildRecap(engine::GameObject& root, OverlayGameOver& overlay) {
 // The journal and the family tree, each on a sheet of paper over the card's place.
 void BuildPageSheets(engine::GameObject& root, OverlayGameOver& overlay) {
   auto sheet = [&root](const std::string& name) -> engine::GameObject& {
-    engine::GameObject& page = Child(root, name, kPageSize, kPageAt);
+    engine::GameObject& page = AddRect(root, name, kPageSize, kPageAt);
     page.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(kPaper, 0.97f));
     page.SetActive(false);
     return page;
@@ -137,7 +138,7 @@ void BuildButtons(engine::GameObject& root, OverlayGameOver& overlay) {
   overlay.pageControl =
       &CardPageControl::Build(row, "pageControl", OverlayGameOver::kPages, {0.0f, kPageControlY});
   engine::GameObject& replay = AddKeyedButton(row, "btReplay", kReplayAt, "txtReplayLife");
-  engine::ui::EnsureRectTransform(replay).SetSizeDelta({340.0f, 80.0f});
+  engine::ui::EnsureRectTransform(replay).SetSizeDelta({400.0f, 80.0f});
   overlay.goBtReplay = &replay;
   overlay.txtSeed = &AddText(row, "txtSeed", {420.0f, 40.0f}, {kReplayAt.x, kReplayAt.y + 70.0f}, 24, kPaper);
   overlay.firstButtonToSelect = &next;
