@@ -109,7 +109,6 @@ std::vector<std::string> OverlayGameOver::PageNames() const {
 }
 
 void OverlayGameOver::ShowPage(Page page) {
-  page_ = page;
   if (CardPageControl* control = pageControl.get(); control != nullptr && control->page() != ToInt(page))
     control->Show(static_cast<int>(page));
   SetActive(goContent, page == Page::Card);

@@ -129,7 +129,6 @@ class OverlayGameOver : public HMScreen {
   void EnableButtons() override;
   void DisableButtons() override;
   void ShowPage(Page page);
-  Page page() const { return page_; }
 
   bool goalsAchieved() const { return _goalsAchieved; }
   const std::string& epitaph() const { return epitaph_; }
@@ -163,7 +162,6 @@ class OverlayGameOver : public HMScreen {
   bool recapReady_ = false;
   bool buttonsShown_ = false;
   engine::Handle<OverlayWaiting> waiting_;
-  Page page_ = Page::Card;
   card_widgets::PageLines pageLines_;
 };
 

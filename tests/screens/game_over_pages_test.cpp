@@ -96,7 +96,7 @@ TEST_F(GameOverPages, KeysAndThePointerTurnThePagesAndTheRowKeepsItsOrder) {
   Press(Child(card, "btMenu"));
   EXPECT_FALSE(card->pageControl->IsInteractable());
   Click(&card->gameObject().transform().Find("goButtons/pageControl/dot1")->gameObject());
-  EXPECT_NE(card->page(), Page::Journal);
+  EXPECT_FALSE(card->goPageJournal->activeSelf());
   EXPECT_TRUE(card->goContent->activeSelf()) << "the tombstone is what slides away";
   Run(0.6f);
   EXPECT_EQ(answer, "MENU");
