@@ -66,8 +66,12 @@ void CardPageControl::OnPointerClick(const engine::ui::PointerEventData& eventDa
 }
 
 void CardPageControl::OnMove(const engine::ui::AxisEventData& eventData) {
-  if (eventData.moveDir == engine::ui::MoveDirection::Left) return Turn(-1);
-  if (eventData.moveDir == engine::ui::MoveDirection::Right) return Turn(1);
+  const bool sideways = eventData.moveDir == engine::ui::MoveDirection::Left ||
+                        eventData.moveDir == engine::ui::MoveDirection::Right;
+  if (sideways) {
+    if (IsInteractable()) Turn(eventData.moveDir == engine::ui::MoveDirection::Left ? -1 : 1);
+    return;
+  }
   engine::ui::Selectable::OnMove(eventData);
 }
 

@@ -93,11 +93,17 @@ TEST_F(GameOverPages, KeysAndThePointerTurnThePagesAndTheRowKeepsItsOrder) {
   // Once a button is pressed the strip turns no more.
   Click(Find("goButtons/pageControl/dot2"));
   ASSERT_EQ(Shown(), Page::Family);
+  Click(Find("goButtons/pageControl/btPagePrev"));
+  ASSERT_EQ(Shown(), Page::Journal);
+  Key(SDL_SCANCODE_UP);  // the strip keeps the selection past its top
+  ASSERT_EQ(Selected(), &card->pageControl->gameObject());
   Press(Child(card, "btMenu"));
   EXPECT_FALSE(card->pageControl->IsInteractable());
+  EXPECT_TRUE(card->goContent->activeSelf()) << "the tombstone is what slides away";
   Click(&card->gameObject().transform().Find("goButtons/pageControl/dot1")->gameObject());
   EXPECT_FALSE(card->goPageJournal->activeSelf());
-  EXPECT_TRUE(card->goContent->activeSelf()) << "the tombstone is what slides away";
+  EXPECT_FALSE(card->goPageFamily->activeSelf());
+  EXPECT_TRUE(card->goContent->activeSelf());
   Run(0.6f);
   EXPECT_EQ(answer, "MENU");
 }
