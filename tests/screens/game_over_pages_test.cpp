@@ -5,7 +5,6 @@
 #include "data/pet_data.hpp"
 #include "screens/card_journal_page.hpp"
 #include "screens/card_page_control.hpp"
-#include "simulation/stage/headless_life.hpp"
 
 #include <SDL_scancode.h>
 
@@ -109,13 +108,7 @@ TEST_F(GameOverPages, KeysAndThePointerTurnThePagesAndTheRowKeepsItsOrder) {
 }
 
 TEST_F(GameOverPages, TheJournalOfASeededLifeListsItsMomentsInOrderWithTheirAges) {
-  HeadlessLifeOptions options;
-  options.mode = GameMode::Mission;
-  options.mission = 6;
-  options.seed = 4;
-  options.interactions = true;
-  options.inspect = [this](const LifeData& lived, const GameData&) { life = LifeData(lived.ToJson()); };
-  RunHeadlessLife(options);
+  LiveSeededLife(GameMode::Mission, 6, 4);
   const std::vector<JournalEntry> moments = life.journal;
   ASSERT_GE(moments.size(), 3u);
   Textos::init("en", "Texts/texts-en");

@@ -4,45 +4,22 @@
 
 #include "engine/assets/sprite_library.hpp"
 #include "engine/core/engine_context.hpp"
-#include "engine/platform/headless/headless_platform.hpp"
-#include "engine/render/camera.hpp"
 #include "presentation/portrait_look.hpp"
 #include "screens/card_family_page.hpp"
 #include "screens/game_over_fixture.hpp"
-#include "simulation/stage/headless_life.hpp"
 
-#include <cstdlib>
 #include <string>
 
 namespace sprigel {
 namespace {
 
-class GameOverPagesShot : public testing::GameOverRun {
+class GameOverPagesShot : public testing::GameOverShotRun {
  protected:
-  engine::HeadlessPlatform platform{engine::HeadlessOptions{{1920, 1080}, {1920, 1080}, 1.0 / 60}};
-
   void SetUp() override {
-    GameOverRun::SetUp();
+    GameOverShotRun::SetUp();
     engine::SpriteLibrary::Options art;
     art.artFolder = std::filesystem::path(SPRIGEL_SOURCE_DIR) / "assets" / "art";
     engine::SpriteLibrary::Install(engine, art);
-    engine.SetRenderer(&platform.renderer());
-    engine::GameObject& camera = engine.CreateGameObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color::FromRgb(0x8CC8E8));
-  }
-  void TearDown() override {
-    engine.SetRenderer(nullptr);
-    GameOverRun::TearDown();
-  }
-  engine::Image Shoot(const std::string& name) {
-    loop.Run(platform, 1);
-    engine::Image shot = platform.Capture();
-    if (const char* dir = std::getenv("SPRIGEL_SHOTS_DIR")) {
-      std::filesystem::create_directories(dir);
-      shot.SavePng((std::filesystem::path(dir) / (name + ".png")).string());
-    }
-    return shot;
   }
   // A node's frame on the screen: its centre in image pixels (y down).
   engine::Vec2 FrameOnShot(OverlayGameOver& card, const std::string& node) {
@@ -55,13 +32,7 @@ class GameOverPagesShot : public testing::GameOverRun {
 };
 
 TEST_F(GameOverPagesShot, BothPagesAreDrawnWithTheFamilysOwnLooks) {
-  HeadlessLifeOptions options;
-  options.mode = GameMode::Mission;
-  options.mission = 6;
-  options.seed = 4;
-  options.interactions = true;
-  options.inspect = [this](const LifeData& lived, const GameData&) { life = LifeData(lived.ToJson()); };
-  RunHeadlessLife(options);
+  LiveSeededLife(GameMode::Mission, 6, 4);
   const FamilyTree tree = FamilyOf(life);
   ASSERT_FALSE(tree.parents.empty());
   ASSERT_FALSE(tree.children.empty());
