@@ -147,6 +147,7 @@ void BuildFamilyPage(engine::GameObject& page, const LifeData& life, const Portr
   std::vector<const CharacterData*> below = tree.children;
   below.insert(below.end(), tree.pets.begin(), tree.pets.end());
   const Layout layout = LayoutFor(below.size());
+  float belowScale = layout.belowScale;
   auto named = [](const char* prefix, std::size_t i) { return prefix + std::to_string(i); };
   std::vector<Placed> placed;
 
@@ -191,6 +192,8 @@ void BuildFamilyPage(engine::GameObject& page, const LifeData& life, const Portr
     const bool twoRows = layout.secondY != 0.0f;
     const std::size_t firstRow = twoRows ? (below.size() + 1) / 2 : below.size();
     const float step = twoRows ? kRowWidth / (static_cast<float>(firstRow) + 0.5f) : StepFor(firstRow);
+    // A brood larger still: the nodes shrink to their step.
+    if (twoRows) belowScale = std::min(belowScale, step / (kNodeWidth + 10.0f));
     // The second row sits half a step to the right: the two span one more half step.
     std::vector<float> bx = Spread(twoRows ? 2 * firstRow : firstRow, centre, twoRows ? step / 2 : step);
     if (twoRows) {
@@ -199,7 +202,7 @@ void BuildFamilyPage(engine::GameObject& page, const LifeData& life, const Portr
         brick.push_back(i < firstRow ? bx[2 * i] : bx[2 * (i - firstRow) + 1]);
       bx = std::move(brick);
     }
-    const float top = kTop * layout.belowScale;
+    const float top = kTop * belowScale;
     const float bar = layout.belowY + top + 18.0f;
     const float stemTop = tree.partners.empty() ? layout.middleY + kUnder : handsY;
     Branch(page, {centre, stemTop}, {centre, bar}, kBranch);
@@ -217,7 +220,7 @@ void BuildFamilyPage(engine::GameObject& page, const LifeData& life, const Portr
   // The nodes over the lines.
   for (const Placed& p : placed) {
     const bool isBelow = p.at.y < layout.middleY;
-    Node(page, p.name, *p.who, p.at, p.who == tree.player, isBelow ? layout.belowScale : 1.0f, paint, lines);
+    Node(page, p.name, *p.who, p.at, p.who == tree.player, isBelow ? belowScale : 1.0f, paint, lines);
   }
 }
 

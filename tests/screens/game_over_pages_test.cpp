@@ -9,6 +9,7 @@
 #include <SDL_scancode.h>
 
 #include <cmath>
+#include <map>
 
 namespace sprigel {
 namespace {
@@ -241,6 +242,36 @@ TEST_F(GameOverPages, TheTreePlacesEachRelativeWithItsAgeOrAlive) {
   // The children hang between the player and the partner.
   const float couple = (at("player").x + at("partner0").x) / 2;
   EXPECT_NEAR((at("child0").x + at("pet0").x) / 2, couple, 1.0f);
+}
+
+TEST_F(GameOverPages, ALargeBroodStandsInTwoRowsWithinThePageWithoutOverlapping) {
+  for (const int brood : {7, 12, 20}) {
+    life.zevovaList.clear();
+    for (int i = 0; i < brood; ++i) AddTurnip("Kid" + std::to_string(i), RelationshipType::Son, 5, false);
+    OverlayGameOver* card = Open(Request());
+    ASSERT_NE(card, nullptr);
+    card->ShowPage(Page::Family);
+    std::map<float, std::vector<engine::GameObject*>> rows;
+    const auto page = engine::ui::EnsureRectTransform(*card->goPageFamily).GetWorldCorners();
+    for (int i = 0; i < brood; ++i) {
+      engine::GameObject* frame = Find("goPageFamily/child" + std::to_string(i) + "/frame");
+      ASSERT_NE(frame, nullptr) << brood << " " << i;
+      rows[CentreOf(*frame).y].push_back(frame);
+    }
+    EXPECT_EQ(rows.size(), brood > 7 ? 2u : 1u) << brood;
+    for (const auto& [y, nodes] : rows) {
+      float lastRight = -1e9f;
+      for (engine::GameObject* node : nodes) {
+        const auto frame = engine::ui::EnsureRectTransform(*node).GetWorldCorners();
+        EXPECT_GE(frame[0].x, page[0].x) << brood;
+        EXPECT_LE(frame[2].x, page[2].x) << brood;
+        EXPECT_GT(frame[0].x, lastRight) << brood << " frames overlap at y " << y;
+        lastRight = frame[2].x;
+      }
+    }
+    Click(card, "btMenu");
+    Run(0.8f);
+  }
 }
 
 TEST_F(GameOverPages, TheCardShowsTheSeedAndItsReplayAnswers) {
