@@ -2,7 +2,8 @@
 
 // The game-over card over a booked life, headless: the interface of ScreensRun on a 1920 × 1080
 // screen, a port layer on a fresh save folder stepped each frame, polaroid files of plain colours,
-// a capture that saves the death polaroid as a file, and a videos folder of its own.
+// a capture that saves the death polaroid as a file, and a videos folder of its own; a seeded life
+// lived headless to read on the card; and a drawn screen for shots of it.
 
 #include "screens_fixture.hpp"
 
