@@ -11,8 +11,6 @@
 
 namespace sprigel::menu_widgets {
 
-namespace {
-
 engine::GameObject& AddRect(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                             engine::Vec2 position) {
   engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
@@ -21,8 +19,6 @@ engine::GameObject& AddRect(engine::GameObject& parent, const std::string& name,
   rect.SetAnchoredPosition(position);
   return go;
 }
-
-}  // namespace
 
 engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, std::string_view key,
                            engine::Vec2 size, engine::Vec2 position, int fontSize, std::uint32_t color,

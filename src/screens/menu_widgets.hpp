@@ -28,6 +28,10 @@ inline constexpr std::uint32_t kCard = 0xFFFDF6;
 inline constexpr std::uint32_t kCardSelected = 0xFFD897;
 inline constexpr std::uint32_t kMeadow = 0x8FC98A;
 
+// A bare rectangle `name` under `parent`, `size` large, centred at `position`.
+engine::GameObject& AddRect(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
+                            engine::Vec2 position);
+
 // A text field under `parent`; with a key it shows that key's text and follows the language.
 engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, std::string_view key,
                            engine::Vec2 size, engine::Vec2 position, int fontSize, std::uint32_t color = kInk,

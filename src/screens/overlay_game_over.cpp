@@ -15,7 +15,10 @@
 #include "input/hm_button.hpp"
 #include "lib/random_source.hpp"
 #include "lib/textos.hpp"
+#include "screens/card_journal_page.hpp"
+#include "screens/card_page_control.hpp"
 #include "screens/epitaph.hpp"
+#include "screens/journal_icons.hpp"
 #include "screens/life_recap.hpp"
 #include "screens/main_screens.hpp"
 #include "screens/overlay_slide.hpp"
@@ -44,12 +47,6 @@ void SetText(const engine::Handle<engine::ui::Text>& text, std::string value) {
 std::string NameAndYears(const LifeData* life) {
   if (life == nullptr || life->zevovaData == nullptr) return {};
   return life->zevovaData->name + " " + std::to_string(static_cast<int>(life->zevovaData->ageYears));
-}
-
-std::string GoalText(const ObjectiveData& goal) {
-  std::string key = "txtGoal_" + std::string(ToString(goal.type));
-  if (goal.achievementValue >= 2) key += "_p";
-  return Textos::getText(key, {{"value", std::to_string(goal.achievementValue)}});
 }
 }  // namespace
 
@@ -85,7 +82,50 @@ void OverlayGameOver::Init(std::span<const std::any> parameters) {
     epitaph_ = ComposeEpitaph(EpitaphFactsOf(*request_->life, _goalsAchieved), RandomSource::Engine());
   }
   SetText(txtRecap, epitaph_);
+  BuildPages();
   HMScreen::Init(parameters);
+}
+
+void OverlayGameOver::BuildPages() {
+  pageLines_.clear();
+  if (request_->life != nullptr) {
+    if (engine::GameObject* journal = goPageJournal.get())
+      BuildJournalPage(*journal, *request_->life, request_->card.goals, JournalIcons(), pageLines_);
+    if (engine::GameObject* family = goPageFamily.get())
+      BuildFamilyPage(*family, *request_->life, request_->portrait, pageLines_);
+  }
+  engine::Handle<OverlayGameOver> self(this);
+  if (CardPageControl* control = pageControl.get()) {
+    control->Init(PageNames(), [self](int shown) {
+      if (OverlayGameOver* me = self.get()) me->ShowPage(static_cast<Page>(shown));
+    });
+  }
+  ShowPage(Page::Card);
+}
+
+std::vector<std::string> OverlayGameOver::PageNames() const {
+  return {Textos::getText("txtPageCard"), Textos::getText("txtPageJournal"),
+          Textos::getText("txtPageFamily")};
+}
+
+void OverlayGameOver::ShowPage(Page page) {
+  if (CardPageControl* control = pageControl.get(); control != nullptr && control->page() != ToInt(page))
+    control->Show(static_cast<int>(page));
+  SetActive(goContent, page == Page::Card);
+  SetActive(goPageJournal, page == Page::Journal);
+  SetActive(goPageFamily, page == Page::Family);
+  // The goals stand beside the tombstone, once the buttons are out.
+  if (Mission() && buttonsShown_) SetActive(goGoals, page == Page::Card);
+}
+
+void OverlayGameOver::EnableButtons() {
+  HMScreen::EnableButtons();
+  if (CardPageControl* control = pageControl.get()) control->SetInteractable(true);
+}
+
+void OverlayGameOver::DisableButtons() {
+  HMScreen::DisableButtons();
+  if (CardPageControl* control = pageControl.get()) control->SetInteractable(false);
 }
 
 void OverlayGameOver::ResetTexts() {
@@ -99,6 +139,11 @@ void OverlayGameOver::WriteTexts() {
                                           : _goalsAchieved ? "txtNext"
                                                            : "txtResetMission"));
   SetText(txtButtonMenu, Textos::getText(_lastMissionCompleted ? "txtCredits" : "txtMenu"));
+  const std::uint64_t seed = request_->life != nullptr ? request_->life->seed : 0;
+  SetText(txtSeed, seed != 0 ? Textos::getText("txtSeed", {{"seed", std::to_string(seed)}}) : std::string());
+  SetActive(goBtReplay, request_->life != nullptr);
+  if (CardPageControl* control = pageControl.get()) control->SetPageNames(PageNames());
+  card_widgets::WriteLines(pageLines_);
   const std::vector<ObjectiveData>& goals = request_->card.goals;
   for (std::size_t i = 0; i < _itemGoals.size(); ++i) {
     const bool bound = i < goals.size();
@@ -232,6 +277,7 @@ void OverlayGameOver::OnButtonPressed(HMButton& button) {
     return Close(_lastMissionCompleted ? "CREDITS" : _goalsAchieved ? "NEXT" : "RESET");
   }
   if (name == "btMenu") return Close(_lastMissionCompleted ? "CREDITS" : "MENU");
+  if (name == "btReplay") return Close("REPLAY");
   LifeRecap* recap = _lifeRecap.get();
   if (recap == nullptr) return EnableButtons();
   if (name == "btResumen") {
@@ -268,6 +314,7 @@ void OverlayGameOver::ShowRecap() {
   LifeRecap* recap = _lifeRecap.get();
   if (recap == nullptr) return;
   SetActive(goButtons, false);
+  ShowPage(Page::Card);
   engine::Handle<OverlayGameOver> self(this);
   recap->Show([self] {
     if (OverlayGameOver* me = self.get()) me->EnableButtons();
@@ -379,6 +426,8 @@ void OverlayGameOver::Close(const std::string& result) {
 }
 
 void OverlayGameOver::EndAnim(std::function<void()> onComplete) {
+  // The tombstone is what slides away.
+  ShowPage(Page::Card);
   SlideOverlay(*this, goBackground.get(), 0.0f, goContent.get(), BelowCanvasY(gameObject()), false,
                kFadeSeconds, std::move(onComplete));
 }

@@ -3,11 +3,14 @@
 // The card after the player's death: the tombstone with the turnip's name, years and epitaph, the
 // death polaroid, the mission's goals, and the way on (next mission or another try, the menu, the
 // life recap and its video). It shows a life already booked and answers "RESET", "NEXT", "MENU" or
-// "CREDITS".
+// "CREDITS", or "REPLAY" to live the same life again. Beside the tombstone it has two more pages: the
+// life's journal and its family tree.
 
 #include "data/enums.hpp"
 #include "data/objective_data.hpp"
 #include "engine/core/handle.hpp"
+#include "screens/card_family_page.hpp"
+#include "screens/card_widgets.hpp"
 #include "screens/hm_screen.hpp"
 
 #include <cstdint>
@@ -31,6 +34,7 @@ class Text;
 
 namespace sprigel {
 
+class CardPageControl;
 class LifeData;
 class LifeRecap;
 class OverlayWaiting;
@@ -67,6 +71,8 @@ struct GameOverRequest {
   std::filesystem::path videosFolder;
   // Opens a folder's address for the player; SDL's when unset.
   std::function<void(const std::string& url)> openUrl;
+  // Draws the family page's heads; plain badges when unset.
+  PortraitPainter portrait;
 };
 
 class OverlayGameOver : public HMScreen {
@@ -101,6 +107,15 @@ class OverlayGameOver : public HMScreen {
   std::vector<engine::Handle<engine::ui::Text>> _itemGoals;
   std::vector<engine::Handle<engine::GameObject>> _itemGoalChecks;
   engine::Handle<LifeRecap> _lifeRecap;
+  // The pages beside the tombstone, the strip that turns them, and the way to live the life again.
+  engine::Handle<CardPageControl> pageControl;
+  engine::Handle<engine::GameObject> goPageJournal;
+  engine::Handle<engine::GameObject> goPageFamily;
+  engine::Handle<engine::ui::Text> txtSeed;
+  engine::Handle<engine::GameObject> goBtReplay;
+
+  enum class Page { Card = 0, Journal = 1, Family = 2 };
+  static constexpr int kPages = 3;
 
   // Parameters: a std::shared_ptr<GameOverRequest>.
   void Init(std::span<const std::any> parameters) override;
@@ -111,6 +126,9 @@ class OverlayGameOver : public HMScreen {
   void ResetTexts() override;
   void Update() override;
   void ShowPolaroid();
+  void EnableButtons() override;
+  void DisableButtons() override;
+  void ShowPage(Page page);
 
   bool goalsAchieved() const { return _goalsAchieved; }
   const std::string& epitaph() const { return epitaph_; }
@@ -132,6 +150,8 @@ class OverlayGameOver : public HMScreen {
   void Close(const std::string& result);
   void WriteTexts();
   bool Mission() const;
+  void BuildPages();
+  std::vector<std::string> PageNames() const;
 
   std::shared_ptr<GameOverRequest> request_;
   bool _goalsAchieved = true;
@@ -142,10 +162,11 @@ class OverlayGameOver : public HMScreen {
   bool recapReady_ = false;
   bool buttonsShown_ = false;
   engine::Handle<OverlayWaiting> waiting_;
+  card_widgets::PageLines pageLines_;
 };
 
-// Opens the card over a life already booked; `onResult` gets its answer ("RESET", "NEXT", "MENU" or
-// "CREDITS") once it has closed.
+// Opens the card over a life already booked; `onResult` gets its answer ("RESET", "NEXT", "MENU",
+// "CREDITS" or "REPLAY") once it has closed.
 void ShowGameOver(Main& main, GameOverRequest request, std::function<void(const std::string&)> onResult);
 
 }  // namespace sprigel

@@ -1,5 +1,6 @@
-// The game-over card's layout on a 1920 × 1080 canvas: the tombstone card, the polaroid frame with
-// a window onto the stage, the goals panel at the right, the recap and the button row.
+// The game-over card's layout on a 1920 × 1080 canvas: the tombstone card and its two other pages,
+// the polaroid frame with a window onto the stage, the goals panel at the right, the recap, the
+// button row with the page strip and the replay above it.
 
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
@@ -9,6 +10,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "screens/card_page_control.hpp"
+#include "screens/card_widgets.hpp"
 #include "screens/life_recap.hpp"
 #include "screens/localizable_text.hpp"
 #include "screens/overlay_game_over.hpp"
@@ -20,38 +23,18 @@
 namespace sprigel {
 
 namespace {
-constexpr std::uint32_t kInk = 0x2E2A24;
-constexpr std::uint32_t kPaper = 0xFFF8E7;
+using card_widgets::AddPanel;
+using card_widgets::AddRect;
+using card_widgets::AddText;
+using card_widgets::kPaper;
 constexpr float kButtonsY = -450.0f;
 constexpr int kGoalItems = 3;
 constexpr engine::Vec2 kButtonSize{360.0f, 90.0f};
-
-engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
-                          engine::Vec2 position) {
-  engine::GameObject& go = parent.engine().CreateGameObject(name, &parent.transform());
-  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(go);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return go;
-}
-
-engine::ui::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
-                          engine::Vec2 position, int fontSize, std::uint32_t rgb = kInk) {
-  engine::ui::Text& text = Child(parent, name, size, position).AddComponent<engine::ui::Text>();
-  text.SetWrap(true);
-  text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  text.SetColor(engine::Color::FromRgb(rgb));
-  text.SetFontSize(fontSize);
-  text.SetRaycastTarget(false);
-  return text;
-}
-
-engine::ui::Image& AddPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
-                            engine::Vec2 position, std::uint32_t rgb) {
-  engine::ui::Image& image = Child(parent, name, size, position).AddComponent<engine::ui::Image>();
-  image.SetColor(engine::Color::FromRgb(rgb));
-  return image;
-}
+constexpr engine::Vec2 kPageSize{1000.0f, 730.0f};
+constexpr engine::Vec2 kPageAt{0.0f, 15.0f};
+constexpr float kPageControlY = 460.0f;
+// Top left, away from the row: a quick left or right along the row never lands on it.
+constexpr engine::Vec2 kReplayAt{-620.0f, 440.0f};
 
 engine::GameObject& AddKeyedButton(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                                    const std::string& key) {
@@ -63,7 +46,8 @@ engine::GameObject& AddKeyedButton(engine::GameObject& parent, const std::string
 }
 
 void BuildCard(engine::GameObject& root, OverlayGameOver& overlay) {
-  engine::GameObject& content = Child(root, "goContent", {900.0f, 1000.0f}, {0.0f, OverlayGameOver::kCardY});
+  engine::GameObject& content =
+      AddRect(root, "goContent", {900.0f, 1000.0f}, {0.0f, OverlayGameOver::kCardY});
   overlay.goContent = &content;
   overlay.sprLapidaNormal = TombstoneSprite();
   overlay.sprLapidaJP = TombstoneSpriteJp();
@@ -76,7 +60,7 @@ void BuildCard(engine::GameObject& root, OverlayGameOver& overlay) {
 
 void BuildPolaroid(engine::GameObject& root, OverlayGameOver& overlay) {
   // Its window frames the top of the stone, with the name on it.
-  engine::GameObject& polaroid = Child(root, "goPolaroid", {600.0f, 700.0f}, {0.0f, 130.0f});
+  engine::GameObject& polaroid = AddRect(root, "goPolaroid", {600.0f, 700.0f}, {0.0f, 130.0f});
   overlay.goPolaroid = &polaroid;
   overlay.cgPolaroid = &polaroid.AddComponent<engine::ui::CanvasGroup>();
   // A white frame round a window, through which the stage shows.
@@ -85,13 +69,13 @@ void BuildPolaroid(engine::GameObject& root, OverlayGameOver& overlay) {
   AddPanel(polaroid, "frameRight", {40.0f, 520.0f}, {280.0f, 50.0f}, 0xFFFFFF);
   AddPanel(polaroid, "frameBottom", {600.0f, 140.0f}, {0.0f, -280.0f}, 0xFFFFFF);
   overlay.rtPolaroidToCapture = &engine::ui::EnsureRectTransform(
-      Child(polaroid, "rtPolaroidToCapture", {520.0f, 520.0f}, {0.0f, 50.0f}));
+      AddRect(polaroid, "rtPolaroidToCapture", {520.0f, 520.0f}, {0.0f, 50.0f}));
   overlay.txtPolaroidTitle = &AddText(polaroid, "txtPolaroidTitle", {560.0f, 60.0f}, {0.0f, -250.0f}, 40);
   overlay.txtPolaroidNames = &AddText(polaroid, "txtPolaroidNames", {560.0f, 50.0f}, {0.0f, -310.0f}, 30);
 }
 
 void BuildGoals(engine::GameObject& root, OverlayGameOver& overlay) {
-  engine::GameObject& goals = Child(root, "goGoals", {560.0f, 420.0f}, {0.0f, 120.0f});
+  engine::GameObject& goals = AddRect(root, "goGoals", {560.0f, 420.0f}, {0.0f, 120.0f});
   engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(goals);
   rect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
   rect.SetPivot({1.0f, 0.5f});
@@ -121,11 +105,23 @@ void BuildRecap(engine::GameObject& root, OverlayGameOver& overlay) {
   LifeRecap& recap = holder.AddComponent<LifeRecap>();
   recap._canvasGroup = &holder.AddComponent<engine::ui::CanvasGroup>();
   AddPanel(holder, "recapFrame", {800.0f, 800.0f}, {0.0f, 70.0f}, 0xFFFFFF);
-  engine::GameObject& picture = Child(holder, "imgLifeRecap", {760.0f, 760.0f}, {0.0f, 70.0f});
+  engine::GameObject& picture = AddRect(holder, "imgLifeRecap", {760.0f, 760.0f}, {0.0f, 70.0f});
   recap.imgLifeRecap = &picture.AddComponent<engine::ui::RawImage>();
   AddKeyedButton(holder, "btVolver", {-220.0f, kButtonsY}, "txtBack");
   recap.goBtSave = &AddKeyedButton(holder, "btGuardar", {220.0f, kButtonsY}, "txtSaveVideo");
   overlay._lifeRecap = &recap;
+}
+
+// The journal and the family tree, each on a sheet of paper over the card's place.
+void BuildPageSheets(engine::GameObject& root, OverlayGameOver& overlay) {
+  auto sheet = [&root](const std::string& name) -> engine::GameObject& {
+    engine::GameObject& page = AddRect(root, name, kPageSize, kPageAt);
+    page.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgb(kPaper, 0.97f));
+    page.SetActive(false);
+    return page;
+  };
+  overlay.goPageJournal = &sheet("goPageJournal");
+  overlay.goPageFamily = &sheet("goPageFamily");
 }
 
 void BuildButtons(engine::GameObject& root, OverlayGameOver& overlay) {
@@ -138,6 +134,13 @@ void BuildButtons(engine::GameObject& root, OverlayGameOver& overlay) {
   engine::GameObject& menu = AddOverlayButton(row, "btMenu", {-620.0f, kButtonsY}, overlay.txtButtonMenu);
   engine::ui::EnsureRectTransform(menu).SetSizeDelta(kButtonSize);
   overlay.goBtResumen = &AddKeyedButton(row, "btResumen", {0.0f, kButtonsY}, "txtWatchLife");
+  // Above the row: the strip that turns the pages, and the seed with the way to live it again.
+  overlay.pageControl =
+      &CardPageControl::Build(row, "pageControl", OverlayGameOver::kPages, {0.0f, kPageControlY});
+  engine::GameObject& replay = AddKeyedButton(row, "btReplay", kReplayAt, "txtReplayLife");
+  engine::ui::EnsureRectTransform(replay).SetSizeDelta({400.0f, 80.0f});
+  overlay.goBtReplay = &replay;
+  overlay.txtSeed = &AddText(row, "txtSeed", {420.0f, 40.0f}, {kReplayAt.x, kReplayAt.y + 70.0f}, 24, kPaper);
   overlay.firstButtonToSelect = &next;
 }
 }  // namespace
@@ -150,6 +153,7 @@ void OverlayGameOver::RegisterTemplate(engine::Resources& resources) {
     overlay.goBackground = &bg;
     BuildCard(root, overlay);
     BuildGoals(root, overlay);
+    BuildPageSheets(root, overlay);
     BuildPolaroid(root, overlay);
     BuildRecap(root, overlay);
     BuildButtons(root, overlay);

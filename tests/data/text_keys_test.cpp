@@ -3,6 +3,7 @@
 // game composes from its enumerations.
 
 #include "data/enums.hpp"
+#include "data/journal_entry.hpp"
 #include "lib/text_languages.hpp"
 #include "lib/text_table_check.hpp"
 
@@ -83,6 +84,19 @@ std::vector<std::string> ComposedKeys() {
   for (Controls c : EnumTraits<Controls>::values) add("txtControl" + std::string(ToString(c)));
   for (int mission = 1; mission <= 25; ++mission) add("txtMissionDescription_" + std::to_string(mission));
   for (std::string_view code : kTextLanguages) add("txt_" + std::string(code));
+  // The game-over card's journal: one line a kind, a death by its cause, a hazard by its warning.
+  for (JournalKind k : EnumTraits<JournalKind>::values) {
+    const std::string name(ToString(k));
+    if (k == JournalKind::LovedOneDied || k == JournalKind::Died) {
+      for (DeathCause c : EnumTraits<DeathCause>::values)
+        add("txtJournal" + name + "_" + std::string(ToString(c)));
+    } else if (k == JournalKind::HazardSurvived) {
+      for (WarningType w : EnumTraits<WarningType>::values)
+        add("txtJournal" + name + "_" + std::string(ToString(w)));
+    } else {
+      add("txtJournal" + name);
+    }
+  }
   return keys;
 }
 
@@ -152,6 +166,16 @@ const std::vector<std::string> kFixedKeys = {
     "txtQ_High",
     "txtScreenshotSaved",
     "txtScreenshotFailed",
+    "txtPageCard",
+    "txtPageJournal",
+    "txtPageFamily",
+    "txtSeed",
+    "txtReplayLife",
+    "txtAlive",
+    "txtDiedAt",
+    "txtJournalEmpty",
+    "txtJournalMore",
+    "txtJournalObjectiveMetPlain",
 };
 
 // The placeholders each caller fills; every other text has none.
@@ -166,6 +190,12 @@ std::set<std::string> AllowedPlaceholders(const std::string& key) {
   if (key == "txtVideoSaved") return {"path"};
   if (key == "txtScreenshotSaved") return {"file"};
   if (key == "txtMissionResultBest") return {"value", "total"};
+  if (key == "txtSeed") return {"seed"};
+  if (key == "txtDiedAt") return {"age"};
+  if (key == "txtJournalMore") return {"count"};
+  if (key == "txtJournalHatWon") return {"name", "hat"};
+  if (key == "txtJournalObjectiveMet") return {"goal"};
+  if (key.starts_with("txtJournal")) return {"name"};
   return {};
 }
 

@@ -2,12 +2,15 @@
 
 // The game-over card over a booked life, headless: the interface of ScreensRun on a 1920 × 1080
 // screen, a port layer on a fresh save folder stepped each frame, polaroid files of plain colours,
-// a capture that saves the death polaroid as a file, and a videos folder of its own.
+// a capture that saves the death polaroid as a file, and a videos folder of its own; a seeded life
+// lived headless to read on the card; and a drawn screen for shots of it.
 
 #include "screens_fixture.hpp"
 
 #include "data/life_data.hpp"
 #include "data/zevova_data.hpp"
+#include "engine/platform/headless/headless_platform.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -18,8 +21,10 @@
 #include "screens/overlay_game_over.hpp"
 #include "screens/overlay_waiting.hpp"
 #include "screens/videos_folder.hpp"
+#include "simulation/stage/headless_life.hpp"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -163,6 +168,43 @@ struct GameOverRun : ScreensRun {
   }
   static std::string TextOf(const engine::Handle<engine::ui::Text>& text) {
     return text.get() == nullptr ? std::string("<none>") : text->text();
+  }
+  // `life` becomes the record of a whole seeded life, lived headless with interactions.
+  void LiveSeededLife(GameMode mode, int mission, std::uint64_t seed) {
+    HeadlessLifeOptions options;
+    options.mode = mode;
+    options.mission = mission;
+    options.seed = seed;
+    options.interactions = true;
+    options.inspect = [this](const LifeData& lived, const GameData&) { life = LifeData(lived.ToJson()); };
+    RunHeadlessLife(options);
+  }
+};
+
+// The card drawn on a headless 1920 × 1080 screen over a sky-blue stage; each shot also goes to
+// $SPRIGEL_SHOTS_DIR when that is set.
+struct GameOverShotRun : GameOverRun {
+  engine::HeadlessPlatform platform{engine::HeadlessOptions{{1920, 1080}, {1920, 1080}, 1.0 / 60}};
+
+  void SetUp() override {
+    GameOverRun::SetUp();
+    engine.SetRenderer(&platform.renderer());
+    engine::GameObject& camera = engine.CreateGameObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color::FromRgb(0x8CC8E8));
+  }
+  void TearDown() override {
+    engine.SetRenderer(nullptr);
+    GameOverRun::TearDown();
+  }
+  engine::Image Shoot(const std::string& name) {
+    loop.Run(platform, 1);
+    engine::Image shot = platform.Capture();
+    if (const char* dir = std::getenv("SPRIGEL_SHOTS_DIR")) {
+      std::filesystem::create_directories(dir);
+      shot.SavePng((std::filesystem::path(dir) / (name + ".png")).string());
+    }
+    return shot;
   }
 };
 

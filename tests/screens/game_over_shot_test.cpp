@@ -3,16 +3,10 @@
 
 #include "game_over_fixture.hpp"
 
-#include "engine/platform/headless/headless_platform.hpp"
-#include "engine/render/camera.hpp"
-
-#include <cstdlib>
 #include <string>
 
 namespace sprigel {
 namespace {
-
-using testing::GameOverRun;
 
 struct ShotCase {
   const char* lang;
@@ -20,31 +14,7 @@ struct ShotCase {
   const char* name;
 };
 
-class GameOverShot : public GameOverRun, public ::testing::WithParamInterface<ShotCase> {
- protected:
-  engine::HeadlessPlatform platform{engine::HeadlessOptions{{1920, 1080}, {1920, 1080}, 1.0 / 60}};
-
-  void SetUp() override {
-    GameOverRun::SetUp();
-    engine.SetRenderer(&platform.renderer());
-    engine::GameObject& camera = engine.CreateGameObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color::FromRgb(0x8CC8E8));
-  }
-  void TearDown() override {
-    engine.SetRenderer(nullptr);
-    GameOverRun::TearDown();
-  }
-  engine::Image Shoot(const std::string& name) {
-    loop.Run(platform, 1);
-    engine::Image shot = platform.Capture();
-    if (const char* dir = std::getenv("SPRIGEL_SHOTS_DIR")) {
-      std::filesystem::create_directories(dir);
-      shot.SavePng((std::filesystem::path(dir) / (name + ".png")).string());
-    }
-    return shot;
-  }
-};
+class GameOverShot : public testing::GameOverShotRun, public ::testing::WithParamInterface<ShotCase> {};
 
 void PrintTo(const ShotCase& c, std::ostream* out) {
   *out << c.name;

@@ -11,6 +11,7 @@
 #include "input/sprigel_input_manager.hpp"
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
+#include "presentation/portrait_look.hpp"
 #include "presentation/sound/sound_manager.hpp"
 #include "presentation/stage_look.hpp"
 #include "screens/game_menu/polaroid_capture.hpp"
@@ -126,6 +127,10 @@ GameMenu::Actions GameMenuActions(LifeStageOptions options) {
   actions.restoreLife = [] {
     if (Global::LifeData && Global::GameData) Global::LifeData->ResetBackup(*Global::GameData);
   };
+  actions.replayLife = [] { ReplayLife(); };
+  actions.paintPortrait = [](engine::GameObject& frame, const CharacterData& who) {
+    presentation::PaintPortrait(frame, who);
+  };
   return actions;
 }
 
@@ -144,6 +149,26 @@ void CreateNewLife(GameMode mode, int mission, std::optional<std::uint64_t> seed
   Global::currentObjectives.reset();
   if (life->missionData) Global::currentObjectives = WorkingObjectives(life->missionData.get());
   Global::LifeData = std::move(life);
+}
+
+void ReplayLife() {
+  LifeData* ended = Global::LifeData.get();
+  if (ended == nullptr || !Global::GameData) return;
+  // The life as it began; a new one from the same seed draws as the first did.
+  std::unique_ptr<LifeData> setUp = std::move(ended->backUpLifeData);
+  const GameMode mode = ended->gameMode;
+  const int mission = ended->missionData ? ended->missionData->id : 1;
+  const std::uint64_t seed = ended->seed;
+  CreateNewLife(mode, mission, seed != 0 ? std::optional<std::uint64_t>(seed) : std::nullopt);
+  LifeData* life = Global::LifeData.get();
+  if (life == nullptr) return;
+  // Hats won since may change what a new set-up hands out; the one the life began with stands.
+  if (setUp) {
+    life->backUpLifeData = std::move(setUp);
+    life->ResetBackup(*Global::GameData);
+  }
+  life->sprout = false;
+  if (life->zevovaData) life->zevovaData->name.clear();
 }
 
 void OpenFreeLife(Main& main, std::optional<std::uint64_t> seed) {

@@ -27,6 +27,10 @@ GameMenu::Actions GameMenuActions(LifeStageOptions options);
 // the record.
 void CreateNewLife(GameMode mode, int mission, std::optional<std::uint64_t> seed);
 
+// The ended life in Global::LifeData set up again as it began (same seed, cast and landscape),
+// unnamed, for the sprout menu.
+void ReplayLife();
+
 // The stored free life when there is one still alive, else a new one; then the HUD over it.
 void OpenFreeLife(Main& main, std::optional<std::uint64_t> seed);
 // The main menu's sweep: the stored life is loaded and the polaroids it does not list are deleted.

@@ -63,6 +63,10 @@ class GameMenu : public HMScreen, public GameMenuEvents {
     // Drops the life record (the way back to the menu) or restores its backup (a restart).
     std::function<void()> dropLife;
     std::function<void()> restoreLife;
+    // Sets the ended life up again as it began, to be named anew in the sprout menu.
+    std::function<void()> replayLife;
+    // Draws a character's head and hat on the game-over card's family page.
+    PortraitPainter paintPortrait;
     // Opens the hats panel over the HUD; none: the button does nothing.
     std::function<void()> openHats;
     // Seconds since 1970 by the wall clock (the polaroids' and the video's names); none: 0.

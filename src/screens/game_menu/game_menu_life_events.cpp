@@ -449,6 +449,7 @@ void GameMenu::OpenGameOver() {
   }
   request.life = &controller->Life();
   request.capture = &_deathCapture;
+  request.portrait = actions.paintPortrait;
   const std::int64_t now = actions.wallClock ? actions.wallClock() : 0;
   request.date = CalendarDate(now);
   engine::Handle<GameMenu> self(this);
@@ -460,6 +461,8 @@ void GameMenu::OpenGameOver() {
 void GameMenu::OnGameOverAnswer(const std::string& result) {
   if (result == "RESET") {
     LeaveLife(actions.restoreLife, UIMenus::GameMenu, {});
+  } else if (result == "REPLAY") {
+    LeaveLife(actions.replayLife, UIMenus::SproutMenu, {});
   } else if (result == "CREDITS") {
     // The last mission done: every ghost comes out for the credits, then the menu.
     DisableButtons();
