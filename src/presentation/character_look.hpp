@@ -16,6 +16,7 @@
 #include "engine/core/math.hpp"
 #include "presentation/zevova_line.hpp"
 #include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/clickable_character.hpp"
 
 #include <memory>
 #include <optional>
@@ -59,9 +60,11 @@ class CharacterLook : public engine::Component, public CharacterLookQueries {
   engine::Vec3 GetHatPosition() const override;
   std::shared_ptr<const engine::Sprite> GetSpriteHat() const override;
 
-  // A newborn pet is a little over half its grown size and reaches it at two.
-  static constexpr float kNewbornPetSize = 0.55f, kPetGrownAt = 2;
-  static float PetSizeAtAge(float ageYears);
+  // A newborn pet is a little over half its grown size and reaches it at two (the size its touchable
+  // area has too).
+  static constexpr float kNewbornPetSize = ClickableCharacter::kNewbornPetSize;
+  static constexpr float kPetGrownAt = ClickableCharacter::kPetGrownAt;
+  static float PetSizeAtAge(float ageYears) { return ClickableCharacter::PetSizeAtAge(ageYears); }
 
   engine::Animator& Animator() const { return *_animator; }
   int BodyOrder() const;

@@ -78,6 +78,8 @@ class Component : public Tracked {
   // Engine parts (renderers, colliders) register here; called right after
   // OnEnable and right before OnDisable. Not for game code.
   virtual void EngineLiveChanged(bool /*live*/) {}
+  // Called when the object's layer changes (colliders keep the physics world's layer index true).
+  virtual void EngineLayerChanged() {}
 
  private:
   friend class GameObject;

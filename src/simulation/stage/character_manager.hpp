@@ -8,6 +8,7 @@
 #include "data/character_data.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "simulation/relationship_outcome.hpp"
 
 #include <functional>
@@ -20,6 +21,7 @@ struct Sprite;
 
 namespace sprigel {
 
+class ClickableCharacter;
 class GameController;
 
 // What a character's look plays. Presenters follow it and report the ends of the birth and the death;
@@ -64,6 +66,8 @@ class CharacterManager : public engine::Component {
   CharacterAnim Anim() const { return _anim; }
   // The character's own sound source (voices, reactions).
   engine::AudioSource* Voice() const { return _audioSource; }
+  // The touchable area by which the HUD picks the character and a moth lands on it.
+  ClickableCharacter& Clickable() const { return *_clickableCharacter; }
 
   // --- What the controller calls ---------------------------------------------------------------
   // Advances the record by `deltaTime` years (a scroll step).
@@ -125,7 +129,8 @@ class CharacterManager : public engine::Component {
   void OnOffendEnded();
 
  protected:
-  void Bind(GameController& controller, CharacterData& data);
+  // Binds the record and makes the touchable area, tagged `tag` as the character is.
+  void Bind(GameController& controller, CharacterData& data, const char* tag);
   void Play(CharacterAnim anim);
   // The approach's speed and move steps; true while approaching (the frame's move is done).
   bool StepApproach(float dt, bool asPlayer);
@@ -141,6 +146,9 @@ class CharacterManager : public engine::Component {
   GameController* _controller = nullptr;
   CharacterData* _data = nullptr;
   engine::AudioSource* _audioSource = nullptr;
+  ClickableCharacter* _clickableCharacter = nullptr;
+  // The layers a character's floor probe meets: what its touchable area's layer meets.
+  engine::LayerMask _maskFloor = 0;
   float _speed = 0;
   float _maxSpeed = 5;
   float _acceleration = 2;
