@@ -224,6 +224,7 @@ void CharacterLook::LateUpdate() {
     if (_leash != nullptr) _leash->SetSortingOrder(order + kHair);
     if (_dust != nullptr) _dust->SetSortingOrder(order + kLimbs);
     if (_enemyCircle != nullptr) _enemyCircle->SetSortingOrder(order + kLimbs);
+    if (_points != nullptr) _points->SetSortingOrder(order + kLimbs);
     _tint = TintForOrder(order);
     _painted = false;
   }

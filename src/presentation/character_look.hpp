@@ -59,6 +59,10 @@ class CharacterLook : public engine::Component, public CharacterLookQueries {
   engine::Vec2 PositionHead() const override;
   engine::Vec3 GetHatPosition() const override;
   std::shared_ptr<const engine::Sprite> GetSpriteHat() const override;
+  // The ring of selection points at the feet: hidden when the look is made, shown while chosen.
+  void EnablePoints() override;
+  void DisablePoints() override;
+  bool PointsShown() const;
 
   // A newborn pet is a little over half its grown size and reaches it at two (the size its touchable
   // area has too).
@@ -172,6 +176,7 @@ class CharacterLook : public engine::Component, public CharacterLookQueries {
   engine::LineRenderer* _leash = nullptr;
   engine::ParticleSystem* _dust = nullptr;
   engine::SpriteRenderer* _enemyCircle = nullptr;
+  engine::SpriteRenderer* _points = nullptr;
   // Each part's own colour: a drawing's white, or a stand-in's tint.
   static constexpr int kBodyPart = 0, kFacePart = 1, kParts = 5;
   engine::SpriteRenderer* _parts[kParts] = {};

@@ -11,6 +11,7 @@
 #include "presentation/look_shape.hpp"
 #include "simulation/death_rules.hpp"
 #include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/clickable_character.hpp"
 #include "simulation/stage/grave_controller.hpp"
 #include "simulation/stage/headless_life.hpp"
 #include "simulation/stage/stage_fixture.hpp"
@@ -98,6 +99,39 @@ TEST(StageLook, ATurnipsBuildFollowsItsAgeWhateverTheClipsDo) {
   f.Frames(1);
   EXPECT_NEAR(player.transform().Find("body/grown/bone/bulb")->lossyScale().x, 1, 0.005f);
   EXPECT_NEAR(player.transform().Find("body/grown/bone")->localPosition().y, 0.3f, 1e-4f);
+}
+
+TEST(StageLook, TheTouchableAreaRidesOnTheDrawnBodyCoversTheHeadAndTheMarkersShowOnlyWhenAsked) {
+  StageFixture f;
+  f.life.zevovaData->born = true;
+  f.life.zevovaData->ageYears = 1;
+  GameController& c = DressedStage(f);
+  ZevovaManager& player = *c.Player();
+  auto* look = player.gameObject().GetComponent<CharacterLook>();
+  ASSERT_NE(look, nullptr);
+  const ClickableCharacter& area = player.Clickable();
+  EXPECT_EQ(area.transform().parent(), player.transform().Find("body/grown"));
+  const auto covers = [&](const engine::Transform* part) {
+    const engine::Vec3 at = part->position();
+    return area.Contains({at.x, at.y});
+  };
+  const float babyHeight = area.Bounds().height;
+  f.life.zevovaData->ageYears = 41;
+  f.Frames(1);
+  EXPECT_GT(area.Bounds().height, babyHeight * 1.3f);
+  for (int frame = 0; frame < 40; ++frame) {  // through the idle clip's squash
+    f.Frames(1);
+    const engine::Vec2 head = player.PositionHead();
+    ASSERT_TRUE(area.Contains(head)) << frame;
+    ASSERT_TRUE(covers(player.transform().Find("body/grown/bone/bulb/face"))) << frame;
+  }
+  EXPECT_FALSE(area.Contains({player.PositionX() + 1.2f, player.transform().position().y + 0.5f}));
+
+  EXPECT_FALSE(look->PointsShown());  // hidden when the look is made
+  player.EnablePoints();
+  EXPECT_TRUE(look->PointsShown());
+  player.DisablePoints();
+  EXPECT_FALSE(look->PointsShown());
 }
 
 TEST(StageLook, PetsGrowUpInTheirFirstTwoYears) {

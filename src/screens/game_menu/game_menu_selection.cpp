@@ -119,6 +119,15 @@ CharacterManager* GameMenu::PointerPick(bool includePlayer) const {
   return front != nullptr && Eligible(*front, includePlayer) ? front : nullptr;
 }
 
+void GameMenu::FollowSelectionPoints() {
+  CharacterManager* selected = Selected();
+  CharacterManager* shown = _pointsShownOn.get();
+  if (selected == shown) return;
+  if (shown != nullptr) shown->DisablePoints();
+  if (selected != nullptr) selected->EnablePoints();
+  _pointsShownOn = engine::Handle<CharacterManager>(selected);
+}
+
 void GameMenu::ShowInteractionPanel() {
   CharacterManager* selected = Selected();
   GameController* controller = _controller.get();

@@ -28,13 +28,16 @@ class GameController;
 // without a presenter the character ends them itself after the clips' lengths.
 enum class CharacterAnim { PreBorn, Birth, Idle, Walk, Run, Waiting, Offend, Death, Sinking };
 
-// What a character's look tells the HUD: where the head and the hat are now, and the hat's drawing.
+// What a character's look tells the HUD: where the head and the hat are now, and the hat's drawing;
+// and the selection points it shows under the character while the HUD has it chosen.
 class CharacterLookQueries {
  public:
   virtual ~CharacterLookQueries() = default;
   virtual engine::Vec2 PositionHead() const = 0;
   virtual engine::Vec3 GetHatPosition() const = 0;
   virtual std::shared_ptr<const engine::Sprite> GetSpriteHat() const = 0;
+  virtual void EnablePoints() = 0;
+  virtual void DisablePoints() = 0;
 };
 
 // Lengths of the clips whose ends drive the rules, in seconds of game time.
@@ -119,10 +122,17 @@ class CharacterManager : public engine::Component {
   // A presenter drives the clips from now on: the ends of birth and death come from its events.
   void SetLookDriven(bool driven) { _lookDriven = driven; }
   // The look answering the HUD's questions, while it exists.
-  void SetLook(const CharacterLookQueries* look) { _look = look; }
+  void SetLook(CharacterLookQueries* look) { _look = look; }
   const CharacterLookQueries* Look() const { return _look; }
   // Where the head is, to place speech bubbles and bars; (0, 0) without a look.
   engine::Vec2 PositionHead() const { return _look != nullptr ? _look->PositionHead() : engine::Vec2{}; }
+  // Shows or hides the look's selection points (nothing without a look).
+  void EnablePoints() {
+    if (_look != nullptr) _look->EnablePoints();
+  }
+  void DisablePoints() {
+    if (_look != nullptr) _look->DisablePoints();
+  }
   bool LookDriven() const { return _lookDriven; }
   void OnBirthEnded();
   void OnDeathEnded();
@@ -156,7 +166,7 @@ class CharacterManager : public engine::Component {
   int _spriteOrder = 0;
   CharacterAnim _anim = CharacterAnim::Idle;
   bool _lookDriven = false;
-  const CharacterLookQueries* _look = nullptr;
+  CharacterLookQueries* _look = nullptr;
   bool _onFloor = false;
   engine::Vec2 _floorNormal{0, 1};
   bool _onReactionOrInteraction = false;

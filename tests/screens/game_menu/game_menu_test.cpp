@@ -85,6 +85,47 @@ TEST_F(GameMenuRun, ThePointerPicksByTheTouchableAreaTheFrontOneAndNeverTheDeadT
   EXPECT_EQ(hud->Selected(), &back);
 }
 
+// A look that only keeps whether its selection points show.
+class PointsLook : public CharacterLookQueries {
+ public:
+  explicit PointsLook(const CharacterManager& m) : _m(&m) {}
+  engine::Vec2 PositionHead() const override {
+    const engine::Vec3 at = _m->transform().position();
+    return {at.x, at.y + 1.5f};
+  }
+  engine::Vec3 GetHatPosition() const override { return _m->transform().position(); }
+  std::shared_ptr<const engine::Sprite> GetSpriteHat() const override { return nullptr; }
+  void EnablePoints() override { shown = true; }
+  void DisablePoints() override { shown = false; }
+  bool shown = false;
+
+ private:
+  const CharacterManager* _m;
+};
+
+TEST_F(GameMenuRun, TheChosenCharacterAloneShowsItsSelectionPoints) {
+  ZevovaManager& near = AddTurnip(RelationshipType::Strangers, 3);
+  ZevovaManager& far = AddTurnip(RelationshipType::Strangers, 6);
+  PointsLook nearLook(near), farLook(far);
+  near.SetLook(&nearLook);
+  far.SetLook(&farLook);
+  Key(SDL_SCANCODE_RIGHT);
+  ASSERT_EQ(hud->Selected(), &near);
+  Step();
+  EXPECT_TRUE(nearLook.shown);
+  EXPECT_FALSE(farLook.shown);
+  Click(far);
+  ASSERT_EQ(hud->Selected(), &far);
+  Step();
+  EXPECT_FALSE(nearLook.shown);
+  EXPECT_TRUE(farLook.shown);
+  Seconds(GameMenu::kPanelTimeout + 0.3f);
+  ASSERT_EQ(hud->Selected(), nullptr);
+  EXPECT_FALSE(farLook.shown);
+  near.SetLook(nullptr);
+  far.SetLook(nullptr);
+}
+
 TEST_F(GameMenuRun, ThePanelShowsTheRulesChancesAndHidesThemUnderTheKamikazeHat) {
   ZevovaManager& other = AddTurnip(RelationshipType::Known, 3);
   Key(SDL_SCANCODE_RIGHT);
