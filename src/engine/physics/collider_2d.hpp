@@ -29,6 +29,7 @@ struct RaycastHit2D {
 
 class Collider2D : public Component {
  public:
+  Collider2D() { SkipFrameCalls(); }
   Vec2 offset() const { return offset_; }
   void SetOffset(Vec2 offset) {
     offset_ = offset;

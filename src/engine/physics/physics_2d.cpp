@@ -4,6 +4,7 @@
 #include "engine/core/game_object.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -39,11 +40,14 @@ void PhysicsWorld2D::File(Collider2D& collider) {
                                    [](std::uint64_t seq, const Collider2D* c) { return seq < c->liveSeq_; });
   shelf.insert(at, &collider);
   collider.filedLayer_ = layer;
+  filled_ |= LayerBit(layer);
 }
 
 void PhysicsWorld2D::Unfile(Collider2D& collider) {
   if (collider.filedLayer_ < 0) return;
-  std::erase(byLayer_[static_cast<std::size_t>(collider.filedLayer_)], &collider);
+  auto& shelf = byLayer_[static_cast<std::size_t>(collider.filedLayer_)];
+  std::erase(shelf, &collider);
+  if (shelf.empty()) filled_ &= ~LayerBit(collider.filedLayer_);
   collider.filedLayer_ = -1;
 }
 
@@ -62,22 +66,14 @@ bool PhysicsWorld2D::Live(const Collider2D& c) {
 
 template <typename Visit>
 void PhysicsWorld2D::ForEach(LayerMask mask, Visit&& visit) const {
-  const std::vector<Collider2D*>* only = nullptr;
-  int shelves = 0;
-  for (int layer = 0; layer < kLayers; ++layer) {
-    const auto& shelf = byLayer_[static_cast<std::size_t>(layer)];
-    if ((mask & LayerBit(layer)) == 0 || shelf.empty()) continue;
-    only = &shelf;
-    ++shelves;
-  }
-  if (shelves == 0) return;
-  const std::vector<Collider2D*>* list = only;
-  if (shelves > 1) {
+  mask &= filled_;
+  if (mask == 0) return;
+  const std::vector<Collider2D*>* list = &byLayer_[static_cast<std::size_t>(std::countr_zero(mask))];
+  if (std::popcount(mask) > 1) {
     // Several layers: merged back into the order they became live.
     scratch_.clear();
-    for (int layer = 0; layer < kLayers; ++layer) {
-      if ((mask & LayerBit(layer)) == 0) continue;
-      const auto& shelf = byLayer_[static_cast<std::size_t>(layer)];
+    for (LayerMask left = mask; left != 0; left &= left - 1) {
+      const auto& shelf = byLayer_[static_cast<std::size_t>(std::countr_zero(left))];
       scratch_.insert(scratch_.end(), shelf.begin(), shelf.end());
     }
     std::sort(scratch_.begin(), scratch_.end(),

@@ -72,6 +72,7 @@ class PhysicsWorld2D {
 
   std::vector<Collider2D*> colliders_;  // every live one, in the order they became live
   std::array<std::vector<Collider2D*>, kLayers> byLayer_;
+  LayerMask filled_ = 0;  // the layers with a collider filed
   std::uint64_t nextSeq_ = 0;
   mutable std::vector<Collider2D*> scratch_;
   std::array<LayerMask, kLayers> meets_ = [] {

@@ -1,6 +1,5 @@
 #include "simulation/stage/clickable_character.hpp"
 
-#include "data/character_data.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/shape_colliders_2d.hpp"
@@ -16,8 +15,6 @@ namespace sprigel {
 namespace {
 // Without a look, a turnip's build grows from a baby's to its full size at 17.
 constexpr float kBabyBuild = 0.65f, kFullBuildAt = 17, kGrownHip = 0.3f;
-// The shape is redone when the age has moved this much.
-constexpr float kAgeStep = 0.05f;
 
 engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
   const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
@@ -60,27 +57,18 @@ ClickShape ClickableCharacter::ShapeAtAge(bool pet, float ageYears) {
 void ClickableCharacter::Awake() {
   _body = &gameObject().AddComponent<engine::BoxCollider2D>();
   _head = &gameObject().AddComponent<engine::CircleCollider2D>();
-  const CharacterData& data = characterManager->Data();
-  _shapedAge = data.ageYears;
-  SetShape(ShapeAtAge(characterManager->IsPet(), data.ageYears));
-  if (Wanted()) {
+  _data = &characterManager->Data();
+  _shapedAge = _data->ageYears;
+  SetShape(ShapeAtAge(characterManager->IsPet(), _shapedAge));
+  if (_data->born && !_data->died) {
     EnableCollider();
   } else {
     DisableCollider();
   }
 }
 
-bool ClickableCharacter::Wanted() const {
-  const CharacterData& data = characterManager->Data();
-  return data.born && !data.died;
-}
-
-bool ClickableCharacter::SameAge() const {
-  return std::abs(characterManager->Data().ageYears - _shapedAge) < kAgeStep;
-}
-
 void ClickableCharacter::FollowAge() {
-  _shapedAge = characterManager->Data().ageYears;
+  _shapedAge = _data->ageYears;
   SetShape(ShapeAtAge(characterManager->IsPet(), _shapedAge));
 }
 

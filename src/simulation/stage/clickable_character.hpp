@@ -8,8 +8,11 @@
 // Its shape follows the character's build: a look gives it from the drawn parts (and carries the
 // area on its animated body, so it squashes and leans with it); without a look it follows the age.
 
+#include "data/character_data.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+
+#include <cmath>
 
 namespace sprigel::engine {
 class BoxCollider2D;
@@ -32,7 +35,10 @@ struct ClickShape {
 
 class ClickableCharacter : public engine::Component {
  public:
-  explicit ClickableCharacter(CharacterManager& character) : characterManager(&character) {}
+  // The cast's step calls Follow; the frame has nothing else for it.
+  explicit ClickableCharacter(CharacterManager& character) : characterManager(&character) {
+    SkipFrameCalls();
+  }
 
   // Makes the area on a child of `character`, tagged `tag`.
   static ClickableCharacter& Create(CharacterManager& character, const char* tag);
@@ -50,9 +56,9 @@ class ClickableCharacter : public engine::Component {
   // Each step of the cast: off while the character is unborn or dead; without a look, the shape
   // follows the age.
   void Follow() {
-    const bool on = Wanted();
+    const bool on = _data->born && !_data->died;
     if (on != _on) on ? EnableCollider() : DisableCollider();
-    if (!_byLook && !SameAge()) FollowAge();
+    if (!_byLook && std::abs(_data->ageYears - _shapedAge) >= kAgeStep) FollowAge();
   }
 
   CharacterManager& Character() const { return *characterManager; }
@@ -74,10 +80,11 @@ class ClickableCharacter : public engine::Component {
   CharacterManager* characterManager;
 
  private:
-  bool Wanted() const;
-  bool SameAge() const;
+  // The shape is redone when the age has moved this much.
+  static constexpr float kAgeStep = 0.05f;
   void FollowAge();
 
+  const CharacterData* _data = nullptr;
   engine::CircleCollider2D* _head = nullptr;
   engine::BoxCollider2D* _body = nullptr;
   ClickShape _shape;

@@ -170,6 +170,14 @@ TEST(Physics2D, LayersMeetBothWaysAndQueriesForALayerSeeOnlyWhatItMeets) {
   EXPECT_EQ(picks.size(), 2u);
   EXPECT_EQ(Physics2D::OverlapPoint(w.engine, {0.1f, -0.2f}, LayerBit(kPick)), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint(w.engine, {0.1f, -0.2f}, LayerBit(kGround)), &ground);
+
+  // A live collider moved to another layer is found on that one only; over several layers the first
+  // to become live comes first.
+  front.gameObject().SetLayer(kOther);
+  EXPECT_EQ(Physics2D::OverlapPoint(w.engine, {0.1f, 1}, LayerBit(kPick)), &back);
+  EXPECT_EQ(Physics2D::OverlapPoint(w.engine, {0.1f, 1}, LayerBit(kOther)), &front);
+  EXPECT_EQ(Physics2D::OverlapPoint(w.engine, {0.1f, 1}, LayerBit(kOther) | LayerBit(kPick)), &front);
+  EXPECT_EQ(Physics2D::OverlapPointAll(w.engine, {0.1f, 1}).front(), &front);
 }
 
 }  // namespace sprigel::engine
