@@ -62,7 +62,6 @@ class CharacterLook : public engine::Component, public CharacterLookQueries {
   // The ring of selection points at the feet: hidden when the look is made, shown while chosen.
   void EnablePoints() override;
   void DisablePoints() override;
-  bool PointsShown() const;
 
   // A newborn pet is a little over half its grown size and reaches it at two (the size its touchable
   // area has too).

@@ -97,10 +97,6 @@ void CharacterLook::DisablePoints() {
   if (_points != nullptr) _points->gameObject().SetActive(false);
 }
 
-bool CharacterLook::PointsShown() const {
-  return _points != nullptr && _points->gameObject().activeSelf();
-}
-
 void CharacterLook::Paint() {
   _painted = true;
   _shownDarkness = _darkness;

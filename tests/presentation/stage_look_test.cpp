@@ -113,7 +113,7 @@ TEST(StageLook, TheTouchableAreaRidesOnTheDrawnBodyCoversTheHeadAndTheMarkersSho
   EXPECT_EQ(area.transform().parent(), player.transform().Find("body/grown"));
   const auto covers = [&](const engine::Transform* part) {
     const engine::Vec3 at = part->position();
-    return area.Contains({at.x, at.y});
+    return sprigel::testing::AreaHolds(f.engine, area, {at.x, at.y});
   };
   const float babyHeight = area.Bounds().height;
   f.life.zevovaData->ageYears = 41;
@@ -122,16 +122,18 @@ TEST(StageLook, TheTouchableAreaRidesOnTheDrawnBodyCoversTheHeadAndTheMarkersSho
   for (int frame = 0; frame < 40; ++frame) {  // through the idle clip's squash
     f.Frames(1);
     const engine::Vec2 head = player.PositionHead();
-    ASSERT_TRUE(area.Contains(head)) << frame;
+    ASSERT_TRUE(sprigel::testing::AreaHolds(f.engine, area, head)) << frame;
     ASSERT_TRUE(covers(player.transform().Find("body/grown/bone/bulb/face"))) << frame;
   }
-  EXPECT_FALSE(area.Contains({player.PositionX() + 1.2f, player.transform().position().y + 0.5f}));
+  EXPECT_FALSE(sprigel::testing::AreaHolds(
+      f.engine, area, {player.PositionX() + 1.2f, player.transform().position().y + 0.5f}));
 
-  EXPECT_FALSE(look->PointsShown());  // hidden when the look is made
+  const engine::GameObject& points = player.transform().Find("points")->gameObject();
+  EXPECT_FALSE(points.activeSelf());  // hidden when the look is made
   player.EnablePoints();
-  EXPECT_TRUE(look->PointsShown());
+  EXPECT_TRUE(points.activeSelf());
   player.DisablePoints();
-  EXPECT_FALSE(look->PointsShown());
+  EXPECT_FALSE(points.activeSelf());
 }
 
 TEST(StageLook, PetsGrowUpInTheirFirstTwoYears) {

@@ -42,7 +42,6 @@ class PhysicsWorld2D {
 
   // Whether layers `a` and `b` meet; both ways at once. Layers out of 0..31 are ignored.
   void SetLayersMeet(int a, int b, bool meet);
-  bool LayersMeet(int a, int b) const { return (LayersMetBy(a) & LayerBit(b)) != 0; }
   // The mask of the layers `layer` meets (none for a layer out of range).
   LayerMask LayersMetBy(int layer) const {
     return layer >= 0 && layer < kLayers ? meets_[static_cast<std::size_t>(layer)] : 0;

@@ -84,10 +84,6 @@ void ClickableCharacter::DisableCollider() {
   _head->SetEnabled(false);
 }
 
-bool ClickableCharacter::ColliderEnabled() const {
-  return _on;
-}
-
 void ClickableCharacter::ShapeByLook(const ClickShape& shape, engine::Transform& carrier) {
   if (transform().parent() != &carrier) {
     transform().SetParent(&carrier, false);
@@ -115,10 +111,6 @@ engine::Vec2 ClickableCharacter::GetRandomPointInsideCollider(RandomSource& rand
   const float x = random.Range(box.x + box.width / 4, box.xMax() - box.width / 4);
   const float y = random.Range(box.y + box.height / 4, box.yMax() - box.height / 4);
   return {x, y};
-}
-
-bool ClickableCharacter::Contains(engine::Vec2 p) const {
-  return _body->OverlapPoint(p) || _head->OverlapPoint(p);
 }
 
 }  // namespace sprigel

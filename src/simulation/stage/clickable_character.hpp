@@ -64,18 +64,14 @@ class ClickableCharacter : public engine::Component {
   CharacterManager& Character() const { return *characterManager; }
   void EnableCollider();
   void DisableCollider();
-  bool ColliderEnabled() const;
   // A look's shape from now on, in the units of `carrier` (the look's animated body), which the area
   // then rides on.
   void ShapeByLook(const ClickShape& shape, engine::Transform& carrier);
   void SetShape(const ClickShape& shape);
-  const ClickShape& Shape() const { return _shape; }
   // The world box around the head and the body.
   engine::Rect Bounds() const;
   // A point drawn uniformly from the middle half of the area's box in each axis.
   engine::Vec2 GetRandomPointInsideCollider(RandomSource& random) const;
-  // Whether the area takes in the world point `p`.
-  bool Contains(engine::Vec2 p) const;
 
   CharacterManager* characterManager;
 

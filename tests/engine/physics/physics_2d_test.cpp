@@ -153,9 +153,10 @@ TEST(Physics2D, LayersMeetBothWaysAndQueriesForALayerSeeOnlyWhatItMeets) {
   EXPECT_EQ(world.LayersMetBy(kPick), kAllLayers);  // everything meets until told otherwise
   for (int layer = 0; layer < 32; ++layer) world.SetLayersMeet(kPick, layer, layer == kGround);
   EXPECT_EQ(world.LayersMetBy(kPick), LayerBit(kGround));
-  EXPECT_TRUE(world.LayersMeet(kGround, kPick));  // both ways
-  EXPECT_FALSE(world.LayersMeet(kPick, kPick));
-  EXPECT_TRUE(world.LayersMeet(kGround, kOther));
+  EXPECT_EQ(world.LayersMetBy(kGround), kAllLayers);  // the pick layer too: both ways
+  world.SetLayersMeet(kOther, kGround, false);
+  EXPECT_EQ(world.LayersMetBy(kGround), kAllLayers & ~LayerBit(kOther));
+  EXPECT_EQ(world.LayersMetBy(kOther) & LayerBit(kGround), 0u);
   EXPECT_EQ(world.LayersMetBy(-1), 0u);
   world.SetLayersMeet(kPick, 40, true);  // out of range: nothing changes
   EXPECT_EQ(world.LayersMetBy(kPick), LayerBit(kGround));

@@ -65,7 +65,7 @@ TEST(ClickableCharacter, TheAreaGrowsWithTheAgeAndItsRandomPointsKeepToTheMiddle
     for (int i = 0; i < 300; ++i) {
       const engine::Vec2 p = area.GetRandomPointInsideCollider(f.random);
       ASSERT_TRUE(InMiddleHalf(p, box)) << k.who << " at " << p.x << ", " << p.y;
-      ASSERT_TRUE(area.Contains(p)) << k.who << " at " << p.x << ", " << p.y;
+      ASSERT_TRUE(AreaHolds(f.engine, area, p)) << k.who << " at " << p.x << ", " << p.y;
     }
   }
 }
@@ -81,7 +81,6 @@ TEST(ClickableCharacter, TheAreaIsOffWhileUnbornAndOnceDeadAndTaggedAsItsCharact
     return engine::Physics2D::OverlapPoint(f.engine, centre,
                                            engine::LayerBit(GameController::kCharacterLayer));
   };
-  EXPECT_FALSE(unborn.Clickable().ColliderEnabled());
   EXPECT_EQ(areaAt(unborn), nullptr);
   ASSERT_NE(areaAt(npc), nullptr);
   EXPECT_TRUE(areaAt(npc)->gameObject().CompareTag(CharacterManager::TAG_OTHER_ZEVOVA));
@@ -93,7 +92,6 @@ TEST(ClickableCharacter, TheAreaIsOffWhileUnbornAndOnceDeadAndTaggedAsItsCharact
   EXPECT_NE(areaAt(unborn), nullptr);
   npc.DoDie(false);
   f.Frames(1);
-  EXPECT_FALSE(npc.Clickable().ColliderEnabled());
   EXPECT_EQ(areaAt(npc), nullptr);
 }
 
@@ -101,7 +99,6 @@ TEST(ClickableCharacter, CharactersNeverMeetOneAnotherAndWalkOnTheFloorThroughEa
   StageFixture f;
   GameController& c = f.PrepareEmptyStage(30);
   const engine::PhysicsWorld2D& world = engine::PhysicsWorld2D::Of(f.engine);
-  EXPECT_FALSE(world.LayersMeet(GameController::kCharacterLayer, GameController::kCharacterLayer));
   EXPECT_EQ(world.LayersMetBy(GameController::kCharacterLayer),
             engine::LayerBit(GameController::kFloorLayer));
   // A turnip, a pet and the player on one spot, all walking: each probe passes through every area.
@@ -143,7 +140,7 @@ TEST(ClickableCharacter, MothsLandInsideTheirTargetsArea) {
     ASSERT_EQ(moth->CurrentStatus(), MothController::Status::AttachedToTarget) << target->Data().name;
     const engine::Vec3 at = moth->transform().position();
     EXPECT_TRUE(InMiddleHalf({at.x, at.y}, target->Clickable().Bounds())) << target->Data().name;
-    EXPECT_TRUE(target->Clickable().Contains({at.x, at.y})) << target->Data().name;
+    EXPECT_TRUE(AreaHolds(f.engine, target->Clickable(), {at.x, at.y})) << target->Data().name;
   }
 }
 
