@@ -13,6 +13,8 @@
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/clickable_character.hpp"
 #include "simulation/stage/grave_controller.hpp"
+#include "simulation/stage/hazards/moth_controller.hpp"
+#include "simulation/stage/hazards/moths_controller.hpp"
 #include "simulation/stage/headless_life.hpp"
 #include "simulation/stage/stage_fixture.hpp"
 #include "simulation/stage/zevova_manager.hpp"
@@ -134,6 +136,28 @@ TEST(StageLook, TheTouchableAreaRidesOnTheDrawnBodyCoversTheHeadAndTheMarkersSho
   EXPECT_TRUE(points.activeSelf());
   player.DisablePoints();
   EXPECT_FALSE(points.activeSelf());
+}
+
+TEST(StageLook, AMothLandsInsideItsDressedTargetsAreaAndRidesWithIt) {
+  StageFixture f;
+  f.life.moths = true;
+  f.life.zevovaData->born = true;
+  f.life.zevovaData->ageYears = 30;
+  sprigel::testing::HoldBackTheCast(f.life);
+  GameController& c = DressedStage(f);
+  c.InitGame(nullptr);
+  f.Seconds(GameController::kStartDelay + 0.1);
+  ZevovaManager& player = *c.Player();
+  MothController* moth = MothsController::Instance()->BorrowMoth();
+  ASSERT_NE(moth, nullptr);
+  moth->Init(player);
+  f.Seconds(4.2);
+  ASSERT_EQ(moth->CurrentStatus(), MothController::Status::AttachedToTarget);
+  for (int frame = 0; frame < 30; ++frame) {  // through the idle clip's squash
+    f.Frames(1);
+    const engine::Vec3 at = moth->transform().position();
+    ASSERT_TRUE(sprigel::testing::AreaHolds(f.engine, player.Clickable(), {at.x, at.y})) << frame;
+  }
 }
 
 TEST(StageLook, PetsGrowUpInTheirFirstTwoYears) {
