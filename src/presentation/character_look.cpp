@@ -128,6 +128,10 @@ void CharacterLook::Build() {
   _tint = TintForOrder(order);
   Grow();
   Shape();
+  // The touchable area rides on `grown`: a pet's at its grown size, which the age scales; a turnip's
+  // from its legs and bulb, redone as its build changes.
+  _character->Clickable().ShapeByLook(
+      pet ? ClickableCharacter::PetShape(1) : ClickableCharacter::TurnipShape(_hip, _build), *_grown);
   Wear();
   PlaceLimbs();
   Paint();
@@ -220,6 +224,7 @@ void CharacterLook::LateUpdate() {
     if (_leash != nullptr) _leash->SetSortingOrder(order + kHair);
     if (_dust != nullptr) _dust->SetSortingOrder(order + kLimbs);
     if (_enemyCircle != nullptr) _enemyCircle->SetSortingOrder(order + kLimbs);
+    if (_points != nullptr) _points->SetSortingOrder(order + kLimbs);
     _tint = TintForOrder(order);
     _painted = false;
   }

@@ -16,6 +16,7 @@
 #include "engine/core/math.hpp"
 #include "presentation/zevova_line.hpp"
 #include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/clickable_character.hpp"
 
 #include <memory>
 #include <optional>
@@ -58,10 +59,15 @@ class CharacterLook : public engine::Component, public CharacterLookQueries {
   engine::Vec2 PositionHead() const override;
   engine::Vec3 GetHatPosition() const override;
   std::shared_ptr<const engine::Sprite> GetSpriteHat() const override;
+  // The ring of selection points at the feet: hidden when the look is made, shown while chosen.
+  void EnablePoints() override;
+  void DisablePoints() override;
 
-  // A newborn pet is a little over half its grown size and reaches it at two.
-  static constexpr float kNewbornPetSize = 0.55f, kPetGrownAt = 2;
-  static float PetSizeAtAge(float ageYears);
+  // A newborn pet is a little over half its grown size and reaches it at two (the size its touchable
+  // area has too).
+  static constexpr float kNewbornPetSize = ClickableCharacter::kNewbornPetSize;
+  static constexpr float kPetGrownAt = ClickableCharacter::kPetGrownAt;
+  static float PetSizeAtAge(float ageYears) { return ClickableCharacter::PetSizeAtAge(ageYears); }
 
   engine::Animator& Animator() const { return *_animator; }
   int BodyOrder() const;
@@ -169,6 +175,7 @@ class CharacterLook : public engine::Component, public CharacterLookQueries {
   engine::LineRenderer* _leash = nullptr;
   engine::ParticleSystem* _dust = nullptr;
   engine::SpriteRenderer* _enemyCircle = nullptr;
+  engine::SpriteRenderer* _points = nullptr;
   // Each part's own colour: a drawing's white, or a stand-in's tint.
   static constexpr int kBodyPart = 0, kFacePart = 1, kParts = 5;
   engine::SpriteRenderer* _parts[kParts] = {};

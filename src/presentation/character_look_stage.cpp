@@ -83,6 +83,18 @@ void CharacterLook::BuildStageEffects() {
     Dress(*_enemyCircle, {0, 0.02f, 0});
     _enemyCircle->gameObject().SetActive(false);
   }
+  _points = &AddPart(e, transform(), "points", "puntos_seleccion", {1.5f, 0.45f}, {1, 0.95f, 0.6f, 0.9f},
+                     {0, 0.02f, 0}, _character->SpriteOrder() + kLimbs);
+  Dress(*_points, {0, 0.02f, 0});
+  DisablePoints();
+}
+
+void CharacterLook::EnablePoints() {
+  if (_points != nullptr) _points->gameObject().SetActive(true);
+}
+
+void CharacterLook::DisablePoints() {
+  if (_points != nullptr) _points->gameObject().SetActive(false);
 }
 
 void CharacterLook::Paint() {

@@ -110,10 +110,6 @@ void CharacterLook::PutBlend(SpriteBlend& blend, const std::string& from, const 
   blend.SpriteRendererTop().transform().SetLocalPosition(at);
 }
 
-float CharacterLook::PetSizeAtAge(float ageYears) {
-  return kNewbornPetSize + (1 - kNewbornPetSize) * std::clamp(ageYears / kPetGrownAt, 0.0f, 1.0f);
-}
-
 void CharacterLook::Grow() {
   if (!_character->IsPet()) return;
   const float size = PetSizeAtAge(_character->Data().ageYears);
@@ -133,6 +129,7 @@ void CharacterLook::Shape() {
   _bone->SetLocalPosition({0, _hip, 0});
   _bulb->SetLocalScale({shape->bodyX, shape->bodyY, 1});
   _build = {shape->bodyX, shape->bodyY};
+  _character->Clickable().ShapeByLook(ClickableCharacter::TurnipShape(_hip, _build), *_grown);
   _shoulder = {rig::kTurnipShoulder.x * shape->bodyX, _hip + rig::kTurnipShoulder.y * shape->bodyY};
   _hand = {rig::kTurnipHand.x * shape->bodyX, rig::kTurnipHand.y * shape->bodyY};
   _hair->transform().SetLocalPosition({0, rig::kHairOnBulb * shape->bodyY, 0});

@@ -11,7 +11,10 @@
 #include "presentation/look_shape.hpp"
 #include "simulation/death_rules.hpp"
 #include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/clickable_character.hpp"
 #include "simulation/stage/grave_controller.hpp"
+#include "simulation/stage/hazards/moth_controller.hpp"
+#include "simulation/stage/hazards/moths_controller.hpp"
 #include "simulation/stage/headless_life.hpp"
 #include "simulation/stage/stage_fixture.hpp"
 #include "simulation/stage/zevova_manager.hpp"
@@ -98,6 +101,63 @@ TEST(StageLook, ATurnipsBuildFollowsItsAgeWhateverTheClipsDo) {
   f.Frames(1);
   EXPECT_NEAR(player.transform().Find("body/grown/bone/bulb")->lossyScale().x, 1, 0.005f);
   EXPECT_NEAR(player.transform().Find("body/grown/bone")->localPosition().y, 0.3f, 1e-4f);
+}
+
+TEST(StageLook, TheTouchableAreaRidesOnTheDrawnBodyCoversTheHeadAndTheMarkersShowOnlyWhenAsked) {
+  StageFixture f;
+  f.life.zevovaData->born = true;
+  f.life.zevovaData->ageYears = 1;
+  GameController& c = DressedStage(f);
+  ZevovaManager& player = *c.Player();
+  auto* look = player.gameObject().GetComponent<CharacterLook>();
+  ASSERT_NE(look, nullptr);
+  const ClickableCharacter& area = player.Clickable();
+  EXPECT_EQ(area.transform().parent(), player.transform().Find("body/grown"));
+  const auto covers = [&](const engine::Transform* part) {
+    const engine::Vec3 at = part->position();
+    return sprigel::testing::AreaHolds(f.engine, area, {at.x, at.y});
+  };
+  const float babyHeight = area.Bounds().height;
+  f.life.zevovaData->ageYears = 41;
+  f.Frames(1);
+  EXPECT_GT(area.Bounds().height, babyHeight * 1.3f);
+  for (int frame = 0; frame < 40; ++frame) {  // through the idle clip's squash
+    f.Frames(1);
+    const engine::Vec2 head = player.PositionHead();
+    ASSERT_TRUE(sprigel::testing::AreaHolds(f.engine, area, head)) << frame;
+    ASSERT_TRUE(covers(player.transform().Find("body/grown/bone/bulb/face"))) << frame;
+  }
+  EXPECT_FALSE(sprigel::testing::AreaHolds(
+      f.engine, area, {player.PositionX() + 1.2f, player.transform().position().y + 0.5f}));
+
+  const engine::GameObject& points = player.transform().Find("points")->gameObject();
+  EXPECT_FALSE(points.activeSelf());  // hidden when the look is made
+  player.EnablePoints();
+  EXPECT_TRUE(points.activeSelf());
+  player.DisablePoints();
+  EXPECT_FALSE(points.activeSelf());
+}
+
+TEST(StageLook, AMothLandsInsideItsDressedTargetsAreaAndRidesWithIt) {
+  StageFixture f;
+  f.life.moths = true;
+  f.life.zevovaData->born = true;
+  f.life.zevovaData->ageYears = 30;
+  sprigel::testing::HoldBackTheCast(f.life);
+  GameController& c = DressedStage(f);
+  c.InitGame(nullptr);
+  f.Seconds(GameController::kStartDelay + 0.1);
+  ZevovaManager& player = *c.Player();
+  MothController* moth = MothsController::Instance()->BorrowMoth();
+  ASSERT_NE(moth, nullptr);
+  moth->Init(player);
+  f.Seconds(4.2);
+  ASSERT_EQ(moth->CurrentStatus(), MothController::Status::AttachedToTarget);
+  for (int frame = 0; frame < 30; ++frame) {  // through the idle clip's squash
+    f.Frames(1);
+    const engine::Vec3 at = moth->transform().position();
+    ASSERT_TRUE(sprigel::testing::AreaHolds(f.engine, player.Clickable(), {at.x, at.y})) << frame;
+  }
 }
 
 TEST(StageLook, PetsGrowUpInTheirFirstTwoYears) {

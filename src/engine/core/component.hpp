@@ -78,6 +78,11 @@ class Component : public Tracked {
   // Engine parts (renderers, colliders) register here; called right after
   // OnEnable and right before OnDisable. Not for game code.
   virtual void EngineLiveChanged(bool /*live*/) {}
+  // Called when the object's layer changes (colliders keep the physics world's layer index true).
+  virtual void EngineLayerChanged() {}
+  // For a component with no Start, Update, LateUpdate or FixedUpdate (a collider), called in its
+  // constructor: the frame passes it over, and so do the pause and focus calls.
+  void SkipFrameCalls() { frameCalls_ = false; }
 
  private:
   friend class GameObject;
@@ -85,6 +90,7 @@ class Component : public Tracked {
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
+  bool frameCalls_ = true;
   bool live_ = false;
   bool pendingDestroy_ = false;
   ComponentStage stage_ = ComponentStage::Created;

@@ -5,15 +5,15 @@
 // SceneManager (EngineContext::CreateGameObject, Instantiate) and destroyed
 // with Destroy, which takes effect at the end of the frame.
 
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/transform.hpp"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "engine/core/component.hpp"
-#include "engine/core/handle.hpp"
-#include "engine/core/transform.hpp"
 
 namespace sprigel::engine {
 
@@ -30,7 +30,7 @@ class GameObject final : public Tracked {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
   // Active itself and every ancestor active.
@@ -107,7 +107,8 @@ class GameObject final : public Tracked {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (T* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
+    for (Transform* child : transform_.children())
+      child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
 
   void Attach(std::unique_ptr<Component> component);

@@ -1,10 +1,10 @@
 #include "engine/core/scene_manager.hpp"
 
-#include <algorithm>
+#include "engine/core/engine_context.hpp"
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/engine_context.hpp"
+#include <algorithm>
 
 namespace sprigel::engine {
 
@@ -17,13 +17,17 @@ SceneManager::SceneManager(EngineContext& engine) : engine_(&engine) {
   active_->activated_ = true;
 }
 
-SceneManager::~SceneManager() { DestroyAll(); }
+SceneManager::~SceneManager() {
+  DestroyAll();
+}
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder build, ScenePrepare prepare) {
   registered_[std::move(name)] = SceneEntry{std::move(build), std::move(prepare)};
 }
 
-bool SceneManager::HasScene(std::string_view name) const { return registered_.count(std::string(name)) != 0; }
+bool SceneManager::HasScene(std::string_view name) const {
+  return registered_.count(std::string(name)) != 0;
+}
 
 void SceneManager::LoadScene(std::string_view name) {
   auto it = registered_.find(std::string(name));
@@ -51,7 +55,8 @@ void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) 
 }
 
 GameObject& SceneManager::CreateGameObject(std::string name, Transform* parent) {
-  Scene* scene = parent != nullptr ? &parent->gameObject().scene() : (building_ != nullptr ? building_ : active_);
+  Scene* scene =
+      parent != nullptr ? &parent->gameObject().scene() : (building_ != nullptr ? building_ : active_);
   objects_.push_back(std::make_unique<GameObject>(*this, *scene, std::move(name)));
   GameObject& object = *objects_.back();
   if (parent != nullptr) object.transform().SetParent(parent, false);
@@ -72,14 +77,16 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
 std::vector<GameObject*> SceneManager::RootsOf(const Scene& scene) const {
   std::vector<GameObject*> roots;
   for (const auto& o : objects_) {
-    if (o->scene_ == &scene && o->transform().parent() == nullptr && !o->pendingDestroy_) roots.push_back(o.get());
+    if (o->scene_ == &scene && o->transform().parent() == nullptr && !o->pendingDestroy_)
+      roots.push_back(o.get());
   }
   return roots;
 }
 
 GameObject* SceneManager::Find(std::string_view name) const {
   for (const auto& o : objects_) {
-    if (o->name_ == name && !o->pendingDestroy_ && o->scene_->activated_ && o->activeInHierarchy()) return o.get();
+    if (o->name_ == name && !o->pendingDestroy_ && o->scene_->activated_ && o->activeInHierarchy())
+      return o.get();
   }
   return nullptr;
 }
@@ -101,6 +108,7 @@ void SceneManager::Attach(GameObject& object, std::unique_ptr<Component> compone
   c.gameObject_ = &object;
   object.components_.push_back(std::move(component));
   components_.push_back(&c);
+  if (c.frameCalls_) framed_.push_back(&c);
   RefreshComponent(c);
 }
 
@@ -118,8 +126,9 @@ void SceneManager::RefreshComponent(Component& c) {
     c.Awake();
   }
   // Awake may have changed the flags.
-  const bool shouldBeLive = object.scene_->activated_ && object.activeInHierarchy() && !object.pendingDestroy_ &&
-                            !c.pendingDestroy_ && c.enabled_ && c.stage_ != ComponentStage::Created;
+  const bool shouldBeLive = object.scene_->activated_ && object.activeInHierarchy() &&
+                            !object.pendingDestroy_ && !c.pendingDestroy_ && c.enabled_ &&
+                            c.stage_ != ComponentStage::Created;
   if (shouldBeLive && !c.live_) {
     c.live_ = true;
     c.OnEnable();
@@ -140,9 +149,9 @@ void SceneManager::RefreshTree(GameObject& object) {
 }
 
 void SceneManager::StartPending() {
-  const std::size_t n = components_.size();
+  const std::size_t n = framed_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = framed_[i];
     if (c->live_ && c->stage_ == ComponentStage::Awoken) {
       c->stage_ = ComponentStage::Started;
       c->Start();
@@ -161,14 +170,24 @@ void ForEachStarted(const std::vector<Component*>& list, F&& f) {
 }
 }  // namespace
 
+template <typename F>
+void SceneManager::ForEachFrameCalled(F&& f) {
+  // Components made during the pass wait for the next one.
+  const std::size_t n = framed_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = framed_[i];
+    if (c->live_ && c->stage_ == ComponentStage::Started) f(*c);
+  }
+}
+
 void SceneManager::FixedUpdateAll() {
-  ForEachStarted(components_, [](Component& c) { c.FixedUpdate(); });
+  ForEachFrameCalled([](Component& c) { c.FixedUpdate(); });
 }
 void SceneManager::UpdateAll() {
-  ForEachStarted(components_, [](Component& c) { c.Update(); });
+  ForEachFrameCalled([](Component& c) { c.Update(); });
 }
 void SceneManager::LateUpdateAll() {
-  ForEachStarted(components_, [](Component& c) { c.LateUpdate(); });
+  ForEachFrameCalled([](Component& c) { c.LateUpdate(); });
 }
 void SceneManager::BroadcastPause(bool paused) {
   ForEachStarted(components_, [paused](Component& c) { c.OnApplicationPause(paused); });
@@ -186,7 +205,9 @@ void SceneManager::MarkDestroy(GameObject& object) {
   for (Transform* child : object.transform().children()) MarkDestroy(child->gameObject());
 }
 
-void SceneManager::Destroy(GameObject& object) { MarkDestroy(object); }
+void SceneManager::Destroy(GameObject& object) {
+  MarkDestroy(object);
+}
 
 void SceneManager::Destroy(Component& component) {
   if (component.pendingDestroy_ || component.stage_ == ComponentStage::Destroyed) return;
@@ -206,7 +227,8 @@ void SceneManager::DestroyNow(std::vector<GameObject*>& objects) {
   std::vector<std::pair<int, GameObject*>> byDepth;
   byDepth.reserve(objects.size());
   for (GameObject* o : objects) byDepth.emplace_back(depth(o), o);
-  std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
   for (auto& [d, o] : byDepth) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
@@ -251,6 +273,7 @@ void SceneManager::DestroyPending() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
   std::erase_if(components_, [](Component* c) { return c->stage_ == ComponentStage::Destroyed; });
+  std::erase_if(framed_, [](Component* c) { return c->stage_ == ComponentStage::Destroyed; });
   for (auto& o : objects_) {
     if (o->pendingDestroy_) continue;
     std::erase_if(o->components_, [](const auto& c) { return c->stage_ == ComponentStage::Destroyed; });

@@ -8,6 +8,10 @@
 // of the frame; objects marked DontDestroyOnLoad survive in a scene of their
 // own.
 
+#include "engine/core/async_operation.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -16,10 +20,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/async_operation.hpp"
-#include "engine/core/game_object.hpp"
-#include "engine/core/scene.hpp"
 
 namespace sprigel::engine {
 
@@ -98,6 +98,9 @@ class SceneManager {
   void DestroyAll();
 
  private:
+  // The started live components that take frame calls, in creation order.
+  template <typename F>
+  void ForEachFrameCalled(F&& f);
   friend class GameObject;
   friend class Component;
 
@@ -134,6 +137,7 @@ class SceneManager {
   Scene* building_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order
+  std::vector<Component*> framed_;      // those of them that take Start and the frame calls
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   std::deque<PendingLoad> loads_;

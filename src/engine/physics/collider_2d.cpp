@@ -23,6 +23,10 @@ void Collider2D::EngineLiveChanged(bool live) {
   }
 }
 
+void Collider2D::EngineLayerChanged() {
+  if (world_ != nullptr) world_->Refile(*this);
+}
+
 void PathCollider2D::Refresh() const {
   const Affine2& m = transform().localToWorldMatrix();
   if (!localValid_) {

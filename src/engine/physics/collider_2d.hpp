@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace sprigel::engine {
@@ -28,6 +29,7 @@ struct RaycastHit2D {
 
 class Collider2D : public Component {
  public:
+  Collider2D() { SkipFrameCalls(); }
   Vec2 offset() const { return offset_; }
   void SetOffset(Vec2 offset) {
     offset_ = offset;
@@ -44,10 +46,15 @@ class Collider2D : public Component {
   // Called when a shape parameter changes, so cached world shapes rebuild.
   virtual void ShapeChanged() {}
   void EngineLiveChanged(bool live) override;
+  void EngineLayerChanged() override;
 
  private:
+  friend class PhysicsWorld2D;
   Vec2 offset_;
   PhysicsWorld2D* world_ = nullptr;
+  // Where the world keeps it: the layer it is filed under and when it became live.
+  int filedLayer_ = -1;
+  std::uint64_t liveSeq_ = 0;
 };
 
 // Colliders made of a path of local points: boxes, polygons (closed) and

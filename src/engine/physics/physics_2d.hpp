@@ -2,12 +2,19 @@
 
 // Ray and point queries against the live 2D colliders. One PhysicsWorld2D per
 // engine (a service, made on first use); Physics2D is the front game code
-// calls with its engine. The colliders sit in a flat list: queries test each
-// one's bounds first, which is plenty for a scene's hundred colliders.
+// calls with its engine. The live colliders are filed by layer, so a query
+// looks only at the layers of its mask (a floor probe never walks the
+// characters); within those it tests each one's bounds first.
+//
+// A collider's layer is its object's. The world keeps which layers meet
+// which (every pair meets until told otherwise); a query made for a layer,
+// such as a character's floor probe, passes LayersMetBy(layer) as its mask
+// and so never finds what that layer does not meet.
 
 #include "engine/core/math.hpp"
 #include "engine/physics/collider_2d.hpp"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -27,9 +34,18 @@ class PhysicsWorld2D {
  public:
   static PhysicsWorld2D& Of(EngineContext& engine);
 
-  void Add(Collider2D& collider) { colliders_.push_back(&collider); }
+  void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
+  // Files a live collider again under its object's new layer.
+  void Refile(Collider2D& collider);
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
+
+  // Whether layers `a` and `b` meet; both ways at once. Layers out of 0..31 are ignored.
+  void SetLayersMeet(int a, int b, bool meet);
+  // The mask of the layers `layer` meets (none for a layer out of range).
+  LayerMask LayersMetBy(int layer) const {
+    return layer >= 0 && layer < kLayers ? meets_[static_cast<std::size_t>(layer)] : 0;
+  }
 
   // The nearest hit within `distance` along `direction` (normalised here); an
   // empty hit when none, or when the direction is zero.
@@ -44,8 +60,25 @@ class PhysicsWorld2D {
   std::vector<Collider2D*> OverlapPointAll(Vec2 point, LayerMask layerMask = kAllLayers) const;
 
  private:
-  bool Accepts(const Collider2D& c, LayerMask mask) const;
-  std::vector<Collider2D*> colliders_;
+  static constexpr int kLayers = 32;
+  static bool Live(const Collider2D& c);
+  // Calls `visit` on each collider of the layers in `mask`, in the order they became live, until it
+  // returns false.
+  template <typename Visit>
+  void ForEach(LayerMask mask, Visit&& visit) const;
+  void File(Collider2D& collider);
+  void Unfile(Collider2D& collider);
+
+  std::vector<Collider2D*> colliders_;  // every live one, in the order they became live
+  std::array<std::vector<Collider2D*>, kLayers> byLayer_;
+  LayerMask filled_ = 0;  // the layers with a collider filed
+  std::uint64_t nextSeq_ = 0;
+  mutable std::vector<Collider2D*> scratch_;
+  std::array<LayerMask, kLayers> meets_ = [] {
+    std::array<LayerMask, kLayers> all{};
+    all.fill(kAllLayers);
+    return all;
+  }();
 };
 
 struct Physics2D {

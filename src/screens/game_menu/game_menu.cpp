@@ -376,6 +376,7 @@ void GameMenu::ResetTexts() {
 // ---- The frame ----
 
 void GameMenu::Update() {
+  FollowSelectionPoints();
   engine::EngineContext& e = engine();
   if (e.time().timeScale() == 0.0f) return;
   GameController* controller = _controller.get();

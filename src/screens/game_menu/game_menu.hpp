@@ -253,6 +253,8 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   void Select(CharacterManager* next);
   bool Eligible(const CharacterManager& c, bool includePlayer) const;
   CharacterManager* NextInRange(bool right);
+  // Shows the selection points under the chosen character only.
+  void FollowSelectionPoints();
   CharacterManager* PointerPick(bool includePlayer) const;
   void ChooseInteraction(InteractionType type);
   void ChooseRockPaperScissors(Interactions choice);
@@ -288,6 +290,8 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   static inline GameMenu* instance_ = nullptr;
   engine::Handle<GameController> _controller;
   engine::Handle<CharacterManager> _zevovaSelectedForInteraction;
+  // Whose selection points are shown: the chosen character's, moved each frame as the choice changes.
+  engine::Handle<CharacterManager> _pointsShownOn;
   engine::Handle<CharacterManager> _zevovaForOtherBars;
   engine::Handle<CharacterManager> _zevovaReaction;
   engine::Handle<BarRelationPoints> _barRelationWalkInHandToRomance;

@@ -7,6 +7,7 @@
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -20,6 +21,7 @@
 #include "screens/game_menu/vital_bar.hpp"
 #include "screens/main_screens.hpp"
 #include "simulation/interaction_chance.hpp"
+#include "simulation/stage/clickable_character.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/pet_manager.hpp"
 #include "simulation/stage/zevova_manager.hpp"
@@ -32,9 +34,6 @@ namespace sprigel {
 namespace {
 constexpr float kLabelUp = 0.0f;
 constexpr float kLabelDown = -46.0f;
-// Half the width and the height of a character for the pointer, in world units.
-constexpr float kPickHalfWidth = 0.6f;
-constexpr float kPickHeight = 2.0f;
 
 }  // namespace
 
@@ -104,16 +103,29 @@ CharacterManager* GameMenu::PointerPick(bool includePlayer) const {
   const engine::Vec2 mouse = engine().input().mousePosition();
   const engine::Vec3 world = camera->ScreenToWorldPoint({mouse.x, mouse.y, 0.0f});
   if (world.x < c->LeftLimitSelection() || world.x > c->RightLimitSelection()) return nullptr;
-  auto hit = [&](CharacterManager& m) {
-    const engine::Vec3 at = m.transform().position();
-    return std::abs(world.x - at.x) <= kPickHalfWidth && world.y >= at.y - 0.2f &&
-           world.y <= at.y + kPickHeight && Eligible(m, includePlayer);
-  };
-  for (CharacterManager* m : c->ListZevovas()) {
-    if (!m->IsPlayer() && hit(*m)) return m;
+  // The touchable areas under the pointer; of those with the right tag, the one drawn in front.
+  CharacterManager* front = nullptr;
+  for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(
+           engine(), {world.x, world.y}, engine::LayerBit(GameController::kCharacterLayer))) {
+    const engine::GameObject& area = hit->gameObject();
+    const auto* clickable = area.GetComponent<ClickableCharacter>();
+    if (clickable == nullptr) continue;
+    if (!area.CompareTag(CharacterManager::TAG_OTHER_ZEVOVA) &&
+        !(includePlayer && area.CompareTag(CharacterManager::TAG_CHARACTER)))
+      continue;
+    CharacterManager& m = clickable->Character();
+    if (front == nullptr || m.SpriteOrder() > front->SpriteOrder()) front = &m;
   }
-  if (includePlayer && c->Player() != nullptr && hit(*c->Player())) return c->Player();
-  return nullptr;
+  return front != nullptr && Eligible(*front, includePlayer) ? front : nullptr;
+}
+
+void GameMenu::FollowSelectionPoints() {
+  CharacterManager* selected = Selected();
+  CharacterManager* shown = _pointsShownOn.get();
+  if (selected == shown) return;
+  if (shown != nullptr) shown->DisablePoints();
+  if (selected != nullptr) selected->EnablePoints();
+  _pointsShownOn = engine::Handle<CharacterManager>(selected);
 }
 
 void GameMenu::ShowInteractionPanel() {

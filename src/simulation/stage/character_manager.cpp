@@ -8,6 +8,7 @@
 #include "engine/physics/physics_2d.hpp"
 #include "simulation/death_rules.hpp"
 #include "simulation/movement_rules.hpp"
+#include "simulation/stage/clickable_character.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/stage_voices.hpp"
 
@@ -21,10 +22,10 @@ float CharacterManager::PositionX() const {
 
 void CharacterManager::FixedUpdate() {
   if (_data == nullptr || _data->died || _speed <= 0) return;
-  // From a unit above the feet, ten down, against the floor's layer.
+  // From a unit above the feet, ten down, against what the characters' layer meets: the floor.
   const engine::Vec3 p = transform().position();
-  const engine::RaycastHit2D hit = engine::Physics2D::Raycast(engine(), {p.x, p.y + 1}, {0, -1}, 10,
-                                                              engine::LayerBit(GameController::kFloorLayer));
+  const engine::RaycastHit2D hit =
+      engine::Physics2D::Raycast(engine(), {p.x, p.y + 1}, {0, -1}, 10, _maskFloor);
   _onFloor = hit && hit.collider->gameObject().CompareTag(GameController::kFloorTag);
   if (!_onFloor) return;
   _floorNormal = hit.normal;
@@ -34,10 +35,13 @@ void CharacterManager::FixedUpdate() {
   if (y != p.y) transform().SetPosition({p.x, y, p.z});
 }
 
-void CharacterManager::Bind(GameController& controller, CharacterData& data) {
+void CharacterManager::Bind(GameController& controller, CharacterData& data, const char* tag) {
   _controller = &controller;
   _data = &data;
   gameObject().SetName(data.name);
+  gameObject().SetTag(tag);
+  _clickableCharacter = &ClickableCharacter::Create(*this, tag);
+  _maskFloor = engine::PhysicsWorld2D::Of(engine()).LayersMetBy(GameController::kCharacterLayer);
   _audioSource = gameObject().GetComponent<engine::AudioSource>();
   if (_audioSource == nullptr) _audioSource = &gameObject().AddComponent<engine::AudioSource>();
 }

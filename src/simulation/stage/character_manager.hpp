@@ -8,6 +8,7 @@
 #include "data/character_data.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "simulation/relationship_outcome.hpp"
 
 #include <functional>
@@ -20,19 +21,23 @@ struct Sprite;
 
 namespace sprigel {
 
+class ClickableCharacter;
 class GameController;
 
 // What a character's look plays. Presenters follow it and report the ends of the birth and the death;
 // without a presenter the character ends them itself after the clips' lengths.
 enum class CharacterAnim { PreBorn, Birth, Idle, Walk, Run, Waiting, Offend, Death, Sinking };
 
-// What a character's look tells the HUD: where the head and the hat are now, and the hat's drawing.
+// What a character's look tells the HUD: where the head and the hat are now, and the hat's drawing;
+// and the selection points it shows under the character while the HUD has it chosen.
 class CharacterLookQueries {
  public:
   virtual ~CharacterLookQueries() = default;
   virtual engine::Vec2 PositionHead() const = 0;
   virtual engine::Vec3 GetHatPosition() const = 0;
   virtual std::shared_ptr<const engine::Sprite> GetSpriteHat() const = 0;
+  virtual void EnablePoints() = 0;
+  virtual void DisablePoints() = 0;
 };
 
 // Lengths of the clips whose ends drive the rules, in seconds of game time.
@@ -64,6 +69,8 @@ class CharacterManager : public engine::Component {
   CharacterAnim Anim() const { return _anim; }
   // The character's own sound source (voices, reactions).
   engine::AudioSource* Voice() const { return _audioSource; }
+  // The touchable area by which the HUD picks the character and a moth lands on it.
+  ClickableCharacter& Clickable() const { return *_clickableCharacter; }
 
   // --- What the controller calls ---------------------------------------------------------------
   // Advances the record by `deltaTime` years (a scroll step).
@@ -115,17 +122,25 @@ class CharacterManager : public engine::Component {
   // A presenter drives the clips from now on: the ends of birth and death come from its events.
   void SetLookDriven(bool driven) { _lookDriven = driven; }
   // The look answering the HUD's questions, while it exists.
-  void SetLook(const CharacterLookQueries* look) { _look = look; }
+  void SetLook(CharacterLookQueries* look) { _look = look; }
   const CharacterLookQueries* Look() const { return _look; }
   // Where the head is, to place speech bubbles and bars; (0, 0) without a look.
   engine::Vec2 PositionHead() const { return _look != nullptr ? _look->PositionHead() : engine::Vec2{}; }
+  // Shows or hides the look's selection points (nothing without a look).
+  void EnablePoints() {
+    if (_look != nullptr) _look->EnablePoints();
+  }
+  void DisablePoints() {
+    if (_look != nullptr) _look->DisablePoints();
+  }
   bool LookDriven() const { return _lookDriven; }
   void OnBirthEnded();
   void OnDeathEnded();
   void OnOffendEnded();
 
  protected:
-  void Bind(GameController& controller, CharacterData& data);
+  // Binds the record and makes the touchable area, tagged `tag` as the character is.
+  void Bind(GameController& controller, CharacterData& data, const char* tag);
   void Play(CharacterAnim anim);
   // The approach's speed and move steps; true while approaching (the frame's move is done).
   bool StepApproach(float dt, bool asPlayer);
@@ -141,6 +156,9 @@ class CharacterManager : public engine::Component {
   GameController* _controller = nullptr;
   CharacterData* _data = nullptr;
   engine::AudioSource* _audioSource = nullptr;
+  ClickableCharacter* _clickableCharacter = nullptr;
+  // The layers a character's floor probe meets: what its touchable area's layer meets.
+  engine::LayerMask _maskFloor = 0;
   float _speed = 0;
   float _maxSpeed = 5;
   float _acceleration = 2;
@@ -148,7 +166,7 @@ class CharacterManager : public engine::Component {
   int _spriteOrder = 0;
   CharacterAnim _anim = CharacterAnim::Idle;
   bool _lookDriven = false;
-  const CharacterLookQueries* _look = nullptr;
+  CharacterLookQueries* _look = nullptr;
   bool _onFloor = false;
   engine::Vec2 _floorNormal{0, 1};
   bool _onReactionOrInteraction = false;

@@ -70,6 +70,8 @@ struct StageListeners {
 class GameController : public engine::Component {
  public:
   static constexpr int kFloorLayer = 11;
+  // The characters' touchable areas: they meet the floor's layer only, never one another.
+  static constexpr int kCharacterLayer = 8;
   static constexpr const char* kFloorTag = "FLOOR";
   static constexpr float kPrepareDelay = 0.4f;  // real time from PrepareGame to the cast on stage
   static constexpr float kStartDelay = 1;       // real time before a life starts or the birth plays

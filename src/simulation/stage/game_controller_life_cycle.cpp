@@ -4,6 +4,7 @@
 #include "data/constants.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "engine/physics/shape_colliders_2d.hpp"
 #include "lib/textos.hpp"
 #include "simulation/death_rules.hpp"
@@ -57,6 +58,9 @@ void GameController::Awake() {
   _parentCollectableObjects =
       &engine().CreateGameObject("CollectableObjects", _scenariosContainer).transform();
   CalculateCorners();
+  engine::PhysicsWorld2D& physics = engine::PhysicsWorld2D::Of(engine());
+  for (int layer = 0; layer < 32; ++layer)
+    physics.SetLayersMeet(kCharacterLayer, layer, layer == kFloorLayer);
 }
 
 void GameController::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "simulation/objectives.hpp"
 #include "simulation/relationship_rivals.hpp"
 #include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/clickable_character.hpp"
 #include "simulation/stage/collectable_item_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/grave_controller.hpp"
@@ -56,12 +57,16 @@ void GameController::StepCast(float dt) {
     CharacterManager* c = _listZevovas[i];
     _crowd[i] = {c->PositionX(), c->TargetSpeed(), c->Data().died};
   }
-  if (_zevovaManager != nullptr) _zevovaManager->FrameStep(dt, 0);
+  if (_zevovaManager != nullptr) {
+    _zevovaManager->FrameStep(dt, 0);
+    _zevovaManager->Clickable().Follow();
+  }
   // A character may leave the list during the step (a grave): step over a copy.
   const std::vector<CharacterManager*> cast = _listZevovas;
   for (std::size_t i = 0; i < cast.size(); ++i) {
     CharacterManager* c = cast[i];
     c->FrameStep(dt, i);
+    c->Clickable().Follow();
     const engine::Vec3 local = c->transform().localPosition();
     c->Data().posX = local.x;
     c->Data().posY = local.y;

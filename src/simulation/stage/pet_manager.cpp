@@ -9,9 +9,8 @@
 namespace sprigel {
 
 void PetManager::Init(GameController& controller, PetData& data) {
-  Bind(controller, data);
+  Bind(controller, data, TAG_OTHER_ZEVOVA);
   _life = std::make_unique<PetLife>(data);
-  gameObject().SetTag(TAG_OTHER_ZEVOVA);
   // One order as the pet is made, a second with its record.
   _spriteOrder = controller.TakeSpriteOrder();
   _spriteOrder = controller.TakeSpriteOrder();

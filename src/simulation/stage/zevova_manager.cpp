@@ -12,10 +12,9 @@
 namespace sprigel {
 
 void ZevovaManager::Init(GameController& controller, ZevovaData& data) {
-  Bind(controller, data);
   const bool isPlayer = data.characterType == CharacterType::Player;
+  Bind(controller, data, isPlayer ? TAG_CHARACTER : TAG_OTHER_ZEVOVA);
   _life = std::make_unique<TurnipLife>(data, isPlayer);
-  gameObject().SetTag(isPlayer ? TAG_CHARACTER : TAG_OTHER_ZEVOVA);
   // Every turnip takes an order as it is made; an NPC takes a second one with its record and keeps it.
   _spriteOrder = controller.TakeSpriteOrder();
   _spriteOrder = isPlayer ? SpriteOrderCounter::kPlayerOrder : controller.TakeSpriteOrder();

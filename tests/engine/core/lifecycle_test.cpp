@@ -35,6 +35,26 @@ TEST(Lifecycle, CallsComeInTheDocumentedOrder) {
   EXPECT_EQ(log, expected);
 }
 
+TEST(Lifecycle, AComponentThatSkipsFrameCallsStillWakesEnablesAndIsDestroyed) {
+  struct Quiet : Recorder {
+    Quiet(Log& log, std::string label) : Recorder(log, std::move(label)) { SkipFrameCalls(); }
+  };
+  Log log;
+  Engine e;
+  GameObject& object = e.context.CreateGameObject("a");
+  object.AddComponent<Quiet>(log, "q");
+  object.AddComponent<Recorder>(log, "r");
+  e.Frame(0.02);
+  object.SetActive(false);
+  object.SetActive(true);
+  e.Frame(0.02);
+  e.context.Destroy(object);
+  e.Frame(0.02);
+  EXPECT_EQ(Only(log, "q."),
+            (Log{"q.Awake", "q.OnEnable", "q.OnDisable", "q.OnEnable", "q.OnDisable", "q.OnDestroy"}));
+  EXPECT_EQ(Only(log, "r.").size(), 16u);  // its neighbour is called as ever
+}
+
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
   struct Spawner : Component {
     Log* log = nullptr;

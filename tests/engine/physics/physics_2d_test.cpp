@@ -139,4 +139,46 @@ TEST(Physics2D, OverlapPointFollowsTheTransform) {
 }
 
 }  // namespace
+TEST(Physics2D, LayersMeetBothWaysAndQueriesForALayerSeeOnlyWhatItMeets) {
+  constexpr int kGround = 11, kPick = 8, kOther = 3;
+  World w;
+  auto& ground = w.Make<BoxCollider2D>("ground", {0, -0.5f}, Vec2{20, 1});
+  ground.gameObject().SetLayer(kGround);
+  auto& front = w.Make<CircleCollider2D>("front", {0, 1}, 0.5f);
+  auto& back = w.Make<BoxCollider2D>("back", {0.2f, 1}, Vec2{1, 1});
+  front.gameObject().SetLayer(kPick);
+  back.gameObject().SetLayer(kPick);
+  PhysicsWorld2D& world = PhysicsWorld2D::Of(w.engine);
+
+  EXPECT_EQ(world.LayersMetBy(kPick), kAllLayers);  // everything meets until told otherwise
+  for (int layer = 0; layer < 32; ++layer) world.SetLayersMeet(kPick, layer, layer == kGround);
+  EXPECT_EQ(world.LayersMetBy(kPick), LayerBit(kGround));
+  EXPECT_EQ(world.LayersMetBy(kGround), kAllLayers);  // the pick layer too: both ways
+  world.SetLayersMeet(kOther, kGround, false);
+  EXPECT_EQ(world.LayersMetBy(kGround), kAllLayers & ~LayerBit(kOther));
+  EXPECT_EQ(world.LayersMetBy(kOther) & LayerBit(kGround), 0u);
+  EXPECT_EQ(world.LayersMetBy(-1), 0u);
+  world.SetLayersMeet(kPick, 40, true);  // out of range: nothing changes
+  EXPECT_EQ(world.LayersMetBy(kPick), LayerBit(kGround));
+
+  // A probe cast for the pick layer goes through both pick shapes to the ground.
+  const RaycastHit2D probe = w.Ray({0, 2}, {0, -1}, 10, world.LayersMetBy(kPick));
+  ASSERT_TRUE(probe);
+  EXPECT_EQ(probe.collider, &ground);
+  EXPECT_EQ(w.Ray({0, 2}, {0, -1}).collider, &front);  // an unmasked ray meets the nearest
+  // The point query by layer finds both pick shapes under the point, and the ground only on its own.
+  const auto picks = Physics2D::OverlapPointAll(w.engine, {0.1f, 1}, LayerBit(kPick));
+  EXPECT_EQ(picks.size(), 2u);
+  EXPECT_EQ(Physics2D::OverlapPoint(w.engine, {0.1f, -0.2f}, LayerBit(kPick)), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint(w.engine, {0.1f, -0.2f}, LayerBit(kGround)), &ground);
+
+  // A live collider moved to another layer is found on that one only; over several layers the first
+  // to become live comes first.
+  front.gameObject().SetLayer(kOther);
+  EXPECT_EQ(Physics2D::OverlapPoint(w.engine, {0.1f, 1}, LayerBit(kPick)), &back);
+  EXPECT_EQ(Physics2D::OverlapPoint(w.engine, {0.1f, 1}, LayerBit(kOther)), &front);
+  EXPECT_EQ(Physics2D::OverlapPoint(w.engine, {0.1f, 1}, LayerBit(kOther) | LayerBit(kPick)), &front);
+  EXPECT_EQ(Physics2D::OverlapPointAll(w.engine, {0.1f, 1}).front(), &front);
+}
+
 }  // namespace sprigel::engine

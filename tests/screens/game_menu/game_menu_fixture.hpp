@@ -115,6 +115,10 @@ class GameMenuRun : public ScreensRun {
   void Click(const CharacterManager& character) {
     engine::Vec3 at = character.transform().position();
     at.y += 0.8f;
+    ClickAt(at);
+  }
+  // A click at a point of the world.
+  void ClickAt(engine::Vec3 at) {
     const engine::Vec3 screen = camera->WorldToScreenPoint(at);
     const engine::Vec2 point{screen.x, screen.y};
     Step({engine::MouseMoveEvent{point}, engine::MouseButtonEvent{1, true, point}});

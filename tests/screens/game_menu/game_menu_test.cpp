@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "input/sprigel_input_manager.hpp"
 #include "simulation/interaction_chance.hpp"
+#include "simulation/stage/clickable_character.hpp"
 #include "simulation/stage/collectable_item_manager.hpp"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,87 @@ TEST_F(GameMenuRun, SelectsByKeysPadAndPointerWithinTheLimitsAndWraps) {
   Seconds(GameMenu::kPanelTimeout + 0.3f);
   EXPECT_EQ(hud->Selected(), nullptr);
   EXPECT_EQ(hud->OtherBarsOf(), nullptr);
+}
+
+TEST_F(GameMenuRun, ThePointerPicksByTheTouchableAreaTheFrontOneAndNeverTheDeadTheUnbornOrTheGround) {
+  ZevovaManager& alone = AddTurnip(RelationshipType::Strangers, 2);
+  ZevovaManager& front = AddTurnip(RelationshipType::Strangers, 5);
+  ZevovaManager& back = AddTurnip(RelationshipType::Strangers, 5.3f);
+  ZevovaManager& dying = AddTurnip(RelationshipType::Strangers, 7);
+  life.AddZevova(0, RelationshipType::Strangers, 0, 0, true, 8.5f, Hats::NO_HAT);
+  life.zevovaList.back()->born = false;
+  CharacterManager& unborn = *controller->AddZevovaFromData(*life.zevovaList.back());
+  Step();
+  const auto above = [](const CharacterManager& m, float dx, float dy) {
+    engine::Vec3 at = m.transform().position();
+    return engine::Vec3{at.x + dx, at.y + dy, 0};
+  };
+  // Empty ground between two of them, and the air above a head, pick nobody.
+  ClickAt(above(alone, 1.4f, 0.3f));
+  EXPECT_EQ(hud->Selected(), nullptr);
+  ClickAt(above(alone, 0, 2.4f));
+  EXPECT_EQ(hud->Selected(), nullptr);
+  // The top of the head picks its turnip.
+  const engine::Rect head = alone.Clickable().Bounds();
+  ClickAt({head.center().x + 0.25f, head.yMax() - 0.35f, 0});
+  EXPECT_EQ(hud->Selected(), &alone);
+  // Where two overlap, the one drawn in front (the higher sprite order) is picked, whichever it is.
+  ASSERT_GT(front.SpriteOrder(), back.SpriteOrder());
+  ClickAt(above(front, 0.15f, 0.5f));
+  EXPECT_EQ(hud->Selected(), &front);
+  const int frontOrder = front.SpriteOrder();
+  front.SetSpriteOrder(back.SpriteOrder());
+  back.SetSpriteOrder(frontOrder);
+  ClickAt(above(front, 0.15f, 0.5f));
+  EXPECT_EQ(hud->Selected(), &back);
+  // The dead and the unborn are never picked.
+  dying.DoDie(false);
+  Step();
+  ClickAt(above(dying, 0, 0.5f));
+  EXPECT_EQ(hud->Selected(), &back);
+  ClickAt(above(unborn, 0, 0.3f));
+  EXPECT_EQ(hud->Selected(), &back);
+}
+
+// A look that only keeps whether its selection points show.
+class PointsLook : public CharacterLookQueries {
+ public:
+  explicit PointsLook(const CharacterManager& m) : _m(&m) {}
+  engine::Vec2 PositionHead() const override {
+    const engine::Vec3 at = _m->transform().position();
+    return {at.x, at.y + 1.5f};
+  }
+  engine::Vec3 GetHatPosition() const override { return _m->transform().position(); }
+  std::shared_ptr<const engine::Sprite> GetSpriteHat() const override { return nullptr; }
+  void EnablePoints() override { shown = true; }
+  void DisablePoints() override { shown = false; }
+  bool shown = false;
+
+ private:
+  const CharacterManager* _m;
+};
+
+TEST_F(GameMenuRun, TheChosenCharacterAloneShowsItsSelectionPoints) {
+  ZevovaManager& near = AddTurnip(RelationshipType::Strangers, 3);
+  ZevovaManager& far = AddTurnip(RelationshipType::Strangers, 6);
+  PointsLook nearLook(near), farLook(far);
+  near.SetLook(&nearLook);
+  far.SetLook(&farLook);
+  Key(SDL_SCANCODE_RIGHT);
+  ASSERT_EQ(hud->Selected(), &near);
+  Step();
+  EXPECT_TRUE(nearLook.shown);
+  EXPECT_FALSE(farLook.shown);
+  Click(far);
+  ASSERT_EQ(hud->Selected(), &far);
+  Step();
+  EXPECT_FALSE(nearLook.shown);
+  EXPECT_TRUE(farLook.shown);
+  Seconds(GameMenu::kPanelTimeout + 0.3f);
+  ASSERT_EQ(hud->Selected(), nullptr);
+  EXPECT_FALSE(farLook.shown);
+  near.SetLook(nullptr);
+  far.SetLook(nullptr);
 }
 
 TEST_F(GameMenuRun, ThePanelShowsTheRulesChancesAndHidesThemUnderTheKamikazeHat) {

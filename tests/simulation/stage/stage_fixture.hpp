@@ -10,9 +10,11 @@
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "lib/random.hpp"
 #include "lib/random_source.hpp"
 #include "simulation/recording_game_menu.hpp"
+#include "simulation/stage/clickable_character.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/player_controls.hpp"
 
@@ -43,6 +45,15 @@ inline void HoldBackTheCast(LifeData& life) {
     item.active = false;
     item.timeActivation = 1000;
   }
+}
+
+// Whether the world point `p` lies in `area`, as the pointer's point query on the characters' layer finds.
+inline bool AreaHolds(engine::EngineContext& engine, const ClickableCharacter& area, engine::Vec2 p) {
+  for (const engine::Collider2D* hit :
+       engine::Physics2D::OverlapPointAll(engine, p, engine::LayerBit(GameController::kCharacterLayer))) {
+    if (&hit->gameObject() == &area.gameObject()) return true;
+  }
+  return false;
 }
 
 class StageFixture {

@@ -5,6 +5,7 @@
 #include "engine/core/time.hpp"
 #include "simulation/hazard_rules.hpp"
 #include "simulation/stage/character_manager.hpp"
+#include "simulation/stage/clickable_character.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/hazards/moths_controller.hpp"
 
@@ -12,17 +13,6 @@
 #include <numbers>
 
 namespace sprigel {
-
-namespace {
-// A character's click box, half-width and half-height around its centre above the feet.
-struct Box {
-  float halfWidth;
-  float halfHeight;
-  float centreY;
-};
-constexpr Box kTurnipBox{0.45f, 0.55f, 0.55f};
-constexpr Box kPetBox{0.45f, 0.3f, 0.3f};
-}  // namespace
 
 ScreenEdges MothController::Screen() const {
   const GameController& c = *_controller;
@@ -32,10 +22,12 @@ ScreenEdges MothController::Screen() const {
 void MothController::Init(CharacterManager& targetCharacter) {
   RandomSource& random = _controller->Rng();
   _targetCharacter = engine::Handle<CharacterManager>(&targetCharacter);
-  // Somewhere in the central half of the target's box.
-  const Box box = targetCharacter.IsPet() ? kPetBox : kTurnipBox;
-  _targetOffset = {random.Range(-box.halfWidth / 2, box.halfWidth / 2),
-                   box.centreY + random.Range(-box.halfHeight / 2, box.halfHeight / 2)};
+  // Somewhere in the central half of the target's touchable area, kept in the area's own frame so
+  // the moth rides along with it.
+  const ClickableCharacter& area = targetCharacter.Clickable();
+  const engine::Vec2 landing = area.GetRandomPointInsideCollider(random);
+  const engine::Vec3 local = area.transform().InverseTransformPoint({landing.x, landing.y, 0});
+  _targetOffset = {local.x, local.y};
   const Point2 start = MothEdgePoint(Screen(), random);
   _cling.Attach(random);
   _status = Status::FlyingToTarget;
@@ -49,8 +41,9 @@ void MothController::Init(CharacterManager& targetCharacter) {
 Point2 MothController::TargetPoint() const {
   const CharacterManager* target = _targetCharacter.get();
   if (target == nullptr) return {transform().position().x, transform().position().y};
-  const engine::Vec3 at = target->transform().position();
-  return {at.x + _targetOffset.x, at.y + _targetOffset.y};
+  const engine::Vec3 at =
+      target->Clickable().transform().TransformPoint({_targetOffset.x, _targetOffset.y, 0});
+  return {at.x, at.y};
 }
 
 void MothController::Place(Point2 p, bool turn) {

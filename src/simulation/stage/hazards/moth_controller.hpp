@@ -59,7 +59,7 @@ class MothController : public engine::Component {
   MothFlight _flight;
   Status _status = Status::FlyingToTarget;
   engine::Handle<CharacterManager> _targetCharacter;
-  Point2 _targetOffset;
+  Point2 _targetOffset;  // in the frame of the target's touchable area
   int _spriteOrder = kOrderFlying;
   bool _active = false;
   bool _fly = false;
