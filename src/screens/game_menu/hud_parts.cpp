@@ -15,6 +15,7 @@
 #include "engine/ui/ui_tweens.hpp"
 #include "simulation/stage/character_manager.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace sprigel::hud {
@@ -98,6 +99,17 @@ engine::Vec2 WorldToLocal(const engine::ui::RectTransform& rect, engine::Vec3 wo
   const engine::Camera* camera = rect.engine().renderWorld().mainCamera();
   const engine::Vec2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(camera, world);
   return engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen);
+}
+
+TopColumn FreeTopColumn(float canvasWidth, float rightReserve, float minWidth, float maxWidth) {
+  // The other's needs panel ends 800 units from the left edge.
+  constexpr float kLeftPanelsEnd = 820.0f;
+  const float right = canvasWidth - rightReserve;
+  TopColumn column;
+  column.width = std::min(maxWidth, right - kLeftPanelsEnd);
+  column.fits = column.width >= minWidth;
+  column.centerX = (kLeftPanelsEnd + right) / 2 - canvasWidth / 2;
+  return column;
 }
 
 void Fade(engine::ui::CanvasGroup& group, float to, float seconds, std::function<void()> then) {

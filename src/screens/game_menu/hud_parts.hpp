@@ -55,6 +55,19 @@ engine::Vec3 HeadOf(const CharacterManager& character);
 // Where a world point is in the local space of `rect` (origin at its pivot), through the main camera.
 engine::Vec2 WorldToLocal(const engine::ui::RectTransform& rect, engine::Vec3 world);
 
+// The room across the top of a canvas `canvasWidth` wide between the needs panels on the left (the
+// player's and the other's) and what the right edge keeps (`rightReserve`: the relation counters, the
+// buttons), as the x of its centre from the canvas's centre and its width; a width under `minWidth`
+// means there is no such room.
+struct TopColumn {
+  float centerX = 0.0f;
+  float width = 0.0f;
+  bool fits = false;
+};
+TopColumn FreeTopColumn(float canvasWidth, float rightReserve, float minWidth, float maxWidth);
+// The bottom of the needs panels, from the canvas's top.
+inline constexpr float kNeedsPanelsBottom = 380.0f;
+
 // Fades the group to `to` over `seconds` (real time); `then` runs at the end. Without a tween
 // manager the alpha is set at once.
 void Fade(engine::ui::CanvasGroup& group, float to, float seconds, std::function<void()> then = {});
