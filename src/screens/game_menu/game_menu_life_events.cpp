@@ -24,6 +24,7 @@
 #include "screens/game_menu/line_relations_counter.hpp"
 #include "screens/game_menu/polaroid_capture.hpp"
 #include "screens/game_menu/text_overlay.hpp"
+#include "screens/game_menu/tutorial.hpp"
 #include "screens/main_screens.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/zevova_manager.hpp"
@@ -342,7 +343,10 @@ float GameMenu::PlaceBanner() {
     engine::ui::RectTransform& t = engine::ui::EnsureRectTransform(text->gameObject());
     t.SetSizeDelta({width - 2 * kBannerGap - 40.0f, t.sizeDelta().y});
   }
-  return column.fits ? kBannerY : -(hud::kNeedsPanelsBottom + kBannerGap + kBannerHeight / 2);
+  // Under the needs panels, and under the tutorial's banner that comes down there too.
+  return column.fits ? kBannerY
+                     : -(hud::kNeedsPanelsBottom + Tutorial::kBannerGap + Tutorial::kBannerHeight + kBannerGap +
+                         kBannerHeight / 2);
 }
 
 void GameMenu::HideBanner(float delay, std::function<void()> onComplete) {

@@ -280,9 +280,13 @@ void GameMenu::CheckHatsTutorial() {
         GameController* c = me != nullptr ? me->_controller.get() : nullptr;
         if (c == nullptr) return;
         c->CancelInteraction();
-        if (ZevovaManager* player = me->Player()) player->WalkOutHand();
         me->HideCounterReactionPanel(true);
         me->HideInteractionPanel(true);
+        // Letting go of a hand or a leash, and still until the hats panel opens.
+        if (ZevovaManager* player = me->Player()) {
+          player->WalkOutHand();
+          player->DisableControl();
+        }
         me->StartTutorial(TutorialType::TUTORIAL_5_NEW_HAT);
       },
       engine::TimeMode::Unscaled, self);

@@ -18,13 +18,13 @@
 #include "simulation/stage/character_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 namespace sprigel {
 
 namespace {
 constexpr std::uint32_t kInk = 0x3B2A1E;
-constexpr float kBannerHeight = 190.0f;
 constexpr float kBannerMaxWidth = 900.0f;
 constexpr float kBannerMinWidth = 420.0f;
 // Beside the pause button where the relation counters push it.
@@ -170,17 +170,17 @@ void Tutorial::Show(TutorialType tutorial, ControlType control) {
   }
   LateUpdate();
 
-  PlaceBanner(!_pictures.empty());
+  const float shownY = PlaceBanner(!_pictures.empty());
   banner->gameObject().SetActive(true);
   banner->SetAnchoredPositionY(banner->sizeDelta().y);
   layer->SetAlpha(0.0f);
   if (tweens == nullptr) {
     layer->SetAlpha(1.0f);
-    banner->SetAnchoredPositionY(0.0f);
+    banner->SetAnchoredPositionY(shownY);
     return;
   }
   engine::ui::DoFade(*tweens, *layer, 1.0f, kSlide).SetUnscaled();
-  engine::ui::DoAnchorPosY(*tweens, *banner, 0.0f, kSlide).SetEase(engine::Ease::OutExpo).SetUnscaled();
+  engine::ui::DoAnchorPosY(*tweens, *banner, shownY, kSlide).SetEase(engine::Ease::OutExpo).SetUnscaled();
 }
 
 void Tutorial::Hide(std::function<void()> onComplete) {
@@ -257,14 +257,14 @@ void Tutorial::SetPictures(TutorialType tutorial, ControlType control) {
 }
 
 // The banner keeps to the room between the needs panels and the right edge's buttons and counters;
-// on a screen too narrow for that it spans the top centre.
-void Tutorial::PlaceBanner(bool withPicture) {
+// on a screen too narrow for that it comes down under the panels.
+float Tutorial::PlaceBanner(bool withPicture) {
   engine::ui::RectTransform* banner = rtBanner.get();
   engine::ui::RectTransform* layer = banner != nullptr ? banner->parentRect() : nullptr;
-  if (banner == nullptr || layer == nullptr) return;
-  const hud::TopColumn column =
-      hud::FreeTopColumn(layer->rect().width, kRightReserve, kBannerMinWidth, kBannerMaxWidth);
-  const float width = column.fits ? column.width : kBannerMaxWidth;
+  if (banner == nullptr || layer == nullptr) return 0.0f;
+  const float canvasWidth = layer->rect().width;
+  const hud::TopColumn column = hud::FreeTopColumn(canvasWidth, kRightReserve, kBannerMinWidth, kBannerMaxWidth);
+  const float width = column.fits ? column.width : std::min(kBannerMaxWidth, canvasWidth - 2 * kBannerGap);
   banner->SetSizeDelta({width, kBannerHeight});
   banner->SetAnchoredPositionX(column.fits ? column.centerX : 0.0f);
   if (engine::ui::Image* back = imgBack.get())
@@ -276,6 +276,7 @@ void Tutorial::PlaceBanner(bool withPicture) {
     rect.SetSizeDelta({textWidth, kBannerHeight - 40.0f});
     rect.SetAnchoredPosition({well / 2, -4.0f});
   }
+  return column.fits ? 0.0f : -(hud::kNeedsPanelsBottom + kBannerGap);
 }
 
 engine::ui::RectTransform& Tutorial::MakeArrow(std::string_view art, const std::string& name) {

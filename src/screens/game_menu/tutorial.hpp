@@ -40,6 +40,8 @@ class Tutorial : public engine::Component {
   static constexpr float kAboveHead = 60.0f;
   static constexpr float kPulseArrow = 1.2f;
   static constexpr float kPulseButtonArrow = 0.6f;
+  static constexpr float kBannerHeight = 190.0f;
+  static constexpr float kBannerGap = 20.0f;
 
   // What the arrows point at, given by the HUD once.
   struct Targets {
@@ -94,7 +96,8 @@ class Tutorial : public engine::Component {
   };
 
   void SetPictures(TutorialType tutorial, ControlType control);
-  void PlaceBanner(bool withPicture);
+  // Sizes and places the banner across; its top's height when shown.
+  float PlaceBanner(bool withPicture);
   engine::ui::RectTransform& MakeArrow(std::string_view art, const std::string& name);
   void Pulse(engine::ui::RectTransform& arrow, float factor);
   void StopPulse(engine::ui::RectTransform& arrow);
