@@ -29,10 +29,12 @@ constexpr float kBannerMaxWidth = 900.0f;
 constexpr float kBannerMinWidth = 420.0f;
 // Beside the pause button where the relation counters push it.
 constexpr float kRightReserve = 560.0f;
-constexpr float kPictureWell = 190.0f;
+constexpr float kPictureWell = 120.0f;
 constexpr float kPictureHeight = 64.0f;
 constexpr float kPictureGap = 8.0f;
-constexpr float kTextMargin = 28.0f;
+constexpr float kWellPadding = 14.0f;
+constexpr float kWellHeight = 124.0f;
+constexpr float kTextMargin = 22.0f;
 constexpr engine::Vec2 kArrowSize{64.0f, 64.0f};
 constexpr engine::Vec2 kWalkArrowOffset{-60.0f, 100.0f};
 constexpr float kUnderButton = 6.0f;
@@ -81,7 +83,11 @@ Tutorial& Tutorial::Build(engine::GameObject& parent) {
   engine::ui::Image& back = hud::AddImage(banner, "imgBack", {0.0f, 0.0f}, {0.0f, 0.0f}, "hud_tutorial_banner");
   engine::ui::EnsureRectTransform(back.gameObject()).Stretch();
   tutorial.imgBack = &back;
-  tutorial.imgIcon = &hud::AddRect(banner, "imgIcon", {kPictureWell, kBannerHeight}, {0.0f, 0.0f}, {0.0f, 0.5f});
+  engine::GameObject& row = hud::AddRect(banner, "imgIcon", {kPictureWell, kWellHeight}, {0.0f, 0.0f}, {0.0f, 0.5f});
+  engine::ui::EnsureRectTransform(hud::AddImage(row, "imgWell", {0.0f, 0.0f}, {0.0f, 0.0f}, "hud_tutorial_well", 0xE6F1D8)
+                                      .gameObject())
+      .Stretch();
+  tutorial.imgIcon = &row;
   engine::ui::Text& title = hud::AddText(banner, "txtTitle", {kBannerMaxWidth, kBannerHeight - 30.0f},
                                          {0.0f, 0.0f}, 30, kInk);
   title.SetWrap(true);
@@ -249,10 +255,10 @@ void Tutorial::SetPictures(TutorialType tutorial, ControlType control) {
     rect.SetAnchoredPosition({x + rect.sizeDelta().x / 2, 0.0f});
     x += rect.sizeDelta().x + kPictureGap;
   }
-  const float well = std::max(kPictureWell, total + 2 * kPictureGap);
+  const float well = std::max(kPictureWell, total + 2 * kWellPadding);
   engine::ui::RectTransform& rowRect = engine::ui::EnsureRectTransform(*row);
-  rowRect.SetSizeDelta({well, kBannerHeight});
-  rowRect.SetAnchoredPosition({well / 2 + kPictureGap, 0.0f});
+  rowRect.SetSizeDelta({well, kWellHeight});
+  rowRect.SetAnchoredPosition({well / 2 + kTextMargin, -4.0f});
   row->SetActive(!_pictures.empty());
 }
 
@@ -272,9 +278,10 @@ float Tutorial::PlaceBanner(bool withPicture) {
   const float well = withPicture && imgIcon ? engine::ui::EnsureRectTransform(*imgIcon).sizeDelta().x : 0.0f;
   if (engine::ui::Text* title = txtTitle.get()) {
     engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(title->gameObject());
-    const float textWidth = width - well - 2 * kTextMargin;
+    const float used = well > 0.0f ? well + kTextMargin : 0.0f;
+    const float textWidth = width - used - 2 * kTextMargin;
     rect.SetSizeDelta({textWidth, kBannerHeight - 40.0f});
-    rect.SetAnchoredPosition({well / 2, -4.0f});
+    rect.SetAnchoredPosition({used / 2, -4.0f});
   }
   return column.fits ? 0.0f : -(hud::kNeedsPanelsBottom + kBannerGap);
 }
