@@ -88,12 +88,13 @@ void GameMenu::SetZevovaTutoFirstHatSeen(const CharacterData& character) {
 }
 
 // One tutorial shows at a time. One that keeps the game waiting is never pushed aside by one that
-// does not: that one waits for it, as a waiting one does for any other.
+// does not: that one waits for it. Otherwise the newer shows, and one that does not keep the game
+// waiting comes back after it.
 void GameMenu::StartTutorial(TutorialType type) {
   if (_tutorialShowing == type || type == TutorialType::NONE) return;
   GameController* controller = _controller.get();
   if (_tutorialShowing != TutorialType::NONE) {
-    if (!HoldsTheGame(type)) {
+    if (HoldsTheGame(_tutorialShowing) && !HoldsTheGame(type)) {
       _tutorialQueued = type;
       if (controller != nullptr) controller->SetTutorialShowing(type, false);
       return;

@@ -211,7 +211,8 @@ TEST_F(GameMenuRun, ShowingTheSelectionWithNobodyAroundShowsTheBannerAloneAndHid
 }
 
 // A tutorial that waits for the player is not pushed aside by one that does not; that one shows after.
-TEST_F(GameMenuRun, TheFirstHatSeenWaitsForTheSelectionToBeLearnt) {
+// One that does not wait (the run's, which may stay all life) gives way, and comes back after.
+TEST_F(GameMenuRun, TheFirstHatSeenWaitsForTheSelectionButNotForTheRun) {
   Tutorial* tutorial = hud->TutorialPresenter();
   ZevovaManager& wearer = AddTurnip(RelationshipType::Strangers, 3.0f, Hats::HAT_26_Cyberpunk);
   hud->StartTutorial(TutorialType::TUTORIAL_2_SELECT);
@@ -223,6 +224,15 @@ TEST_F(GameMenuRun, TheFirstHatSeenWaitsForTheSelectionToBeLearnt) {
   EXPECT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_8_FIRST_HAT_SEEN));
   Step();
   EXPECT_TRUE(tutorial->FixedArrowShown(1));
+  controller->Hud().EndTutorial(TutorialType::TUTORIAL_8_FIRST_HAT_SEEN);
+
+  hud->StartTutorial(TutorialType::TUTORIAL_4_RUN);
+  controller->Hud().StartTutorial(TutorialType::TUTORIAL_8_FIRST_HAT_SEEN);
+  EXPECT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_8_FIRST_HAT_SEEN));
+  EXPECT_FALSE(controller->TutorialShowing(TutorialType::TUTORIAL_4_RUN));
+  controller->Hud().EndTutorial(TutorialType::TUTORIAL_8_FIRST_HAT_SEEN);
+  EXPECT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_4_RUN));
+  EXPECT_TRUE(controller->TutorialShowing(TutorialType::TUTORIAL_4_RUN));
 }
 
 engine::Rect CanvasRect(const engine::ui::RectTransform& rect) {
