@@ -296,6 +296,7 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   void OpenHatsFromTutorial();
   void FlyWonHat(const CharacterData& character);
   void CelebrateHatsButton();
+  void ShowHatsButton();
   void AnswerCounterReaction(CounterReaction normal, CounterReaction grave);
   void StartWalkBar(const CharacterData& character, BarRelationPointsType type);
   void RemoveFloatingBar(CharacterManager& character);

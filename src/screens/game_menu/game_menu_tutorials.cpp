@@ -34,6 +34,7 @@ constexpr float kHatShrink = 0.5f;
 constexpr float kHatLeaveDelay = 1.0f;
 constexpr float kHatToButton = 2.0f;
 constexpr float kButtonCheer = 0.2f;
+constexpr float kButtonShow = 0.5f;
 constexpr float kButtonCheerScale = 1.3f;
 
 engine::ui::RectTransform* RectOf(const engine::Handle<engine::GameObject>& object) {
@@ -173,6 +174,7 @@ void GameMenu::GiveUpTutorial() {
 // ---- Hats ----
 
 void GameMenu::OnHatWin(const CharacterData& character) {
+  Main::Log("[GameMenu] OnHatWin " + character.name);
   PlayFx(SoundFx::Hat);
   FlyWonHat(character);
 }
@@ -222,6 +224,7 @@ void GameMenu::FlyWonHat(const CharacterData& character) {
         engine::ui::RectTransform* to = me != nullptr ? RectOf(me->goBtHats) : nullptr;
         if (me == nullptr || r == nullptr || to == nullptr) return;
         me->PlayFx(SoundFx::Hat);
+        me->ShowHatsButton();
         scaleTo(kHatRestScale, kHatShrink).SetDelay(kHatShrinkDelay);
         const engine::Vec2 corner = CentreIn(*r->parentRect(), *to);
         engine::ui::DoAnchorPos(*tweens, *r, corner, kHatToButton)
@@ -238,11 +241,20 @@ void GameMenu::FlyWonHat(const CharacterData& character) {
       });
 }
 
+void GameMenu::ShowHatsButton() {
+  engine::GameObject* button = goBtHats.get();
+  if (button == nullptr || button->activeSelf()) return;
+  button->SetActive(true);
+  if (auto* group = button->GetComponent<engine::ui::CanvasGroup>()) {
+    group->SetAlpha(0.0f);
+    hud::Fade(*group, 1.0f, kButtonShow);
+  }
+}
+
 void GameMenu::CelebrateHatsButton() {
   engine::GameObject* button = goBtHats.get();
   if (button == nullptr) return;
-  button->SetActive(true);
-  if (auto* group = button->GetComponent<engine::ui::CanvasGroup>()) hud::Fade(*group, 1.0f, kButtonCheer);
+  ShowHatsButton();
   engine::TweenManager* tweens = engine::Tweens(engine());
   if (tweens == nullptr) return;
   engine::Handle<engine::GameObject> target(button);
