@@ -337,7 +337,8 @@ float GameMenu::PlaceBanner() {
   const float width = column.fits ? column.width : kBannerMaxWidth;
   rect.SetSizeDelta({width, kBannerHeight});
   rect.SetAnchoredPositionX(column.fits ? column.centerX : 0.0f);
-  if (imgBanner) engine::ui::EnsureRectTransform(imgBanner->gameObject()).SetSizeDelta({width, kBannerHeight});
+  if (imgBanner)
+    engine::ui::EnsureRectTransform(imgBanner->gameObject()).SetSizeDelta({width, kBannerHeight});
   for (engine::ui::Text* text : {txtBannerTitle.get(), txtBannerSubTitle.get()}) {
     if (text == nullptr) continue;
     engine::ui::RectTransform& t = engine::ui::EnsureRectTransform(text->gameObject());
@@ -345,8 +346,8 @@ float GameMenu::PlaceBanner() {
   }
   // Under the needs panels, and under the tutorial's banner that comes down there too.
   return column.fits ? kBannerY
-                     : -(hud::kNeedsPanelsBottom + Tutorial::kBannerGap + Tutorial::kBannerHeight + kBannerGap +
-                         kBannerHeight / 2);
+                     : -(hud::kNeedsPanelsBottom + Tutorial::kBannerGap + Tutorial::kBannerHeight +
+                         kBannerGap + kBannerHeight / 2);
 }
 
 void GameMenu::HideBanner(float delay, std::function<void()> onComplete) {

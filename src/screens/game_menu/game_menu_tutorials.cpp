@@ -203,29 +203,19 @@ void GameMenu::FlyWonHat(const CharacterData& character) {
   rect.SetAnchoredPosition(hud::WorldToLocal(space, look->GetHatPosition()));
   _hatFlight = &hat.gameObject();
   engine::Handle<engine::ui::RectTransform> target(&rect);
-  auto scaleTo = [tweens, target](float to, float seconds) {
-    auto get = [target] {
-      engine::ui::RectTransform* r = target.get();
-      return r != nullptr ? r->transform().localScale() : engine::Vec3{1.0f, 1.0f, 1.0f};
-    };
-    auto set = [target](engine::Vec3 v) {
-      if (engine::ui::RectTransform* r = target.get()) r->transform().SetLocalScale(v);
-    };
-    return tweens->To(get, set, {to, to, 1.0f}, seconds).SetLink(*target.get());
-  };
-  scaleTo(kHatShownScale, kHatGrow);
+  hud::ScaleTo(hat.gameObject(), kHatShownScale, kHatGrow);
   engine::Handle<GameMenu> self(this);
   engine::ui::DoAnchorPos(*tweens, rect, {0.0f, kHatCentreY}, kHatToCentre)
       .SetEase(engine::Ease::InOutQuad)
       .SetLink(rect)
-      .OnComplete([self, target, tweens, scaleTo] {
+      .OnComplete([self, target, tweens] {
         GameMenu* me = self.get();
         engine::ui::RectTransform* r = target.get();
         engine::ui::RectTransform* to = me != nullptr ? RectOf(me->goBtHats) : nullptr;
         if (me == nullptr || r == nullptr || to == nullptr) return;
         me->PlayFx(SoundFx::Hat);
         me->ShowHatsButton();
-        scaleTo(kHatRestScale, kHatShrink).SetDelay(kHatShrinkDelay);
+        hud::ScaleTo(r->gameObject(), kHatRestScale, kHatShrink).SetDelay(kHatShrinkDelay);
         const engine::Vec2 corner = CentreIn(*r->parentRect(), *to);
         engine::ui::DoAnchorPos(*tweens, *r, corner, kHatToButton)
             .SetDelay(kHatLeaveDelay)
@@ -255,22 +245,11 @@ void GameMenu::CelebrateHatsButton() {
   engine::GameObject* button = goBtHats.get();
   if (button == nullptr) return;
   ShowHatsButton();
-  engine::TweenManager* tweens = engine::Tweens(engine());
-  if (tweens == nullptr) return;
-  engine::Handle<engine::GameObject> target(button);
-  auto get = [target] {
-    engine::GameObject* b = target.get();
-    return b != nullptr ? b->transform().localScale() : engine::Vec3{1.0f, 1.0f, 1.0f};
-  };
-  auto set = [target](engine::Vec3 v) {
-    if (engine::GameObject* b = target.get()) b->transform().SetLocalScale(v);
-  };
   button->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-  tweens->To(get, set, {kButtonCheerScale, kButtonCheerScale, 1.0f}, kButtonCheer)
+  hud::ScaleTo(*button, kButtonCheerScale, kButtonCheer)
       .SetEase(engine::Ease::OutQuad)
       .SetLoops(2, engine::LoopType::Yoyo)
-      .SetUnscaled()
-      .SetLink(*button);
+      .SetUnscaled();
 }
 
 // The first hat ever won: time stops and the new-hat tutorial points at the hats button.

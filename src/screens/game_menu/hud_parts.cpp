@@ -124,6 +124,23 @@ void Fade(engine::ui::CanvasGroup& group, float to, float seconds, std::function
   engine::ui::DoFade(*tweens, group, to, seconds).SetUnscaled().OnComplete(std::move(then));
 }
 
+engine::TweenHandle ScaleTo(engine::GameObject& object, float to, float seconds) {
+  engine::TweenManager* tweens = engine::Tweens(object.engine());
+  if (tweens == nullptr) {
+    object.transform().SetLocalScale({to, to, 1.0f});
+    return {};
+  }
+  engine::Handle<engine::GameObject> target(&object);
+  auto get = [target] {
+    engine::GameObject* o = target.get();
+    return o != nullptr ? o->transform().localScale() : engine::Vec3{1.0f, 1.0f, 1.0f};
+  };
+  auto set = [target](engine::Vec3 v) {
+    if (engine::GameObject* o = target.get()) o->transform().SetLocalScale(v);
+  };
+  return tweens->To(get, set, {to, to, 1.0f}, seconds).SetLink(object);
+}
+
 void FadeIn(engine::ui::CanvasGroup& group, float seconds) {
   if (!group.gameObject().activeSelf()) {
     group.gameObject().SetActive(true);

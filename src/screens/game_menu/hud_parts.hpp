@@ -5,6 +5,7 @@
 // HUD's canvas.
 
 #include "engine/core/math.hpp"
+#include "engine/tween/tween_handle.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -71,6 +72,9 @@ inline constexpr float kNeedsPanelsBottom = 380.0f;
 // Fades the group to `to` over `seconds` (real time); `then` runs at the end. Without a tween
 // manager the alpha is set at once.
 void Fade(engine::ui::CanvasGroup& group, float to, float seconds, std::function<void()> then = {});
+// Scales the object evenly to `to` over `seconds` (game time unless the handle says otherwise); the
+// tween dies with the object. Without a tween manager the scale is set at once.
+engine::TweenHandle ScaleTo(engine::GameObject& object, float to, float seconds);
 // Shows the group's object and fades it in from where it is (from transparent when it was hidden).
 void FadeIn(engine::ui::CanvasGroup& group, float seconds);
 // Fades the group out, then hides its object and runs `then`.

@@ -80,16 +80,18 @@ Tutorial& Tutorial::Build(engine::GameObject& parent) {
   bannerRect.SetPivot({0.5f, 1.0f});
   tutorial.rtBanner = &bannerRect;
   tutorial._banner = &bannerRect;
-  engine::ui::Image& back = hud::AddImage(banner, "imgBack", {0.0f, 0.0f}, {0.0f, 0.0f}, "hud_tutorial_banner");
+  engine::ui::Image& back =
+      hud::AddImage(banner, "imgBack", {0.0f, 0.0f}, {0.0f, 0.0f}, "hud_tutorial_banner");
   engine::ui::EnsureRectTransform(back.gameObject()).Stretch();
   tutorial.imgBack = &back;
-  engine::GameObject& row = hud::AddRect(banner, "imgIcon", {kPictureWell, kWellHeight}, {0.0f, 0.0f}, {0.0f, 0.5f});
-  engine::ui::EnsureRectTransform(hud::AddImage(row, "imgWell", {0.0f, 0.0f}, {0.0f, 0.0f}, "hud_tutorial_well", 0xE6F1D8)
-                                      .gameObject())
+  engine::GameObject& row =
+      hud::AddRect(banner, "imgIcon", {kPictureWell, kWellHeight}, {0.0f, 0.0f}, {0.0f, 0.5f});
+  engine::ui::EnsureRectTransform(
+      hud::AddImage(row, "imgWell", {0.0f, 0.0f}, {0.0f, 0.0f}, "hud_tutorial_well", 0xE6F1D8).gameObject())
       .Stretch();
   tutorial.imgIcon = &row;
-  engine::ui::Text& title = hud::AddText(banner, "txtTitle", {kBannerMaxWidth, kBannerHeight - 30.0f},
-                                         {0.0f, 0.0f}, 30, kInk);
+  engine::ui::Text& title =
+      hud::AddText(banner, "txtTitle", {kBannerMaxWidth, kBannerHeight - 30.0f}, {0.0f, 0.0f}, 30, kInk);
   title.SetWrap(true);
   title.SetBestFit(true, 18, 30);
   tutorial.txtTitle = &title;
@@ -153,7 +155,8 @@ void Tutorial::Show(TutorialType tutorial, ControlType control) {
         (control == ControlType::Keyboard || control == ControlType::Mobile) && _targets.hatsButton) {
       ShowFixedArrow(rtArrowLeft.get(), {}, kPulseArrow);
     }
-    if (tutorial == TutorialType::TUTORIAL_8_FIRST_HAT_SEEN) ShowFixedArrow(rtArrowCenter.get(), {}, kPulseArrow);
+    if (tutorial == TutorialType::TUTORIAL_8_FIRST_HAT_SEEN)
+      ShowFixedArrow(rtArrowCenter.get(), {}, kPulseArrow);
   }
   if (tutorial == TutorialType::TUTORIAL_2_SELECT) {
     if (GameController* controller = _targets.controller.get()) {
@@ -247,7 +250,8 @@ void Tutorial::SetPictures(TutorialType tutorial, ControlType control) {
   }
   // The pictures side by side, centred in their well, each at its natural size.
   float total = 0.0f;
-  for (const auto& picture : _pictures) total += engine::ui::EnsureRectTransform(picture->gameObject()).sizeDelta().x;
+  for (const auto& picture : _pictures)
+    total += engine::ui::EnsureRectTransform(picture->gameObject()).sizeDelta().x;
   total += kPictureGap * static_cast<float>(_pictures.empty() ? 0 : _pictures.size() - 1);
   float x = -total / 2;
   for (const auto& picture : _pictures) {
@@ -269,7 +273,8 @@ float Tutorial::PlaceBanner(bool withPicture) {
   engine::ui::RectTransform* layer = banner != nullptr ? banner->parentRect() : nullptr;
   if (banner == nullptr || layer == nullptr) return 0.0f;
   const float canvasWidth = layer->rect().width;
-  const hud::TopColumn column = hud::FreeTopColumn(canvasWidth, kRightReserve, kBannerMinWidth, kBannerMaxWidth);
+  const hud::TopColumn column =
+      hud::FreeTopColumn(canvasWidth, kRightReserve, kBannerMinWidth, kBannerMaxWidth);
   const float width = column.fits ? column.width : std::min(kBannerMaxWidth, canvasWidth - 2 * kBannerGap);
   banner->SetSizeDelta({width, kBannerHeight});
   banner->SetAnchoredPositionX(column.fits ? column.centerX : 0.0f);
@@ -292,25 +297,14 @@ engine::ui::RectTransform& Tutorial::MakeArrow(std::string_view art, const std::
 }
 
 void Tutorial::Pulse(engine::ui::RectTransform& arrow, float factor) {
-  engine::TweenManager* tweens = engine::Tweens(engine());
-  if (tweens == nullptr) return;
-  engine::Handle<engine::ui::RectTransform> target(&arrow);
-  auto get = [target] {
-    engine::ui::RectTransform* r = target.get();
-    return r != nullptr ? r->transform().localScale() : engine::Vec3{1.0f, 1.0f, 1.0f};
-  };
-  auto set = [target](engine::Vec3 v) {
-    if (engine::ui::RectTransform* r = target.get()) r->transform().SetLocalScale(v);
-  };
-  tweens->To(get, set, {factor, factor, 1.0f}, kPulse)
+  hud::ScaleTo(arrow.gameObject(), factor, kPulse)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo)
-      .SetUnscaled()
-      .SetLink(arrow);
+      .SetUnscaled();
 }
 
 void Tutorial::StopPulse(engine::ui::RectTransform& arrow) {
-  if (engine::TweenManager* tweens = engine::Tweens(engine())) tweens->Kill(arrow);
+  if (engine::TweenManager* tweens = engine::Tweens(engine())) tweens->Kill(arrow.gameObject());
   arrow.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 

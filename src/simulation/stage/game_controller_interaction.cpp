@@ -37,7 +37,8 @@ bool GameController::CanSelectForInteraction(const CharacterManager& other) cons
   ZevovaManager* player = _zevovaManager;
   // The selection tutorial holds the game and the player's walk while it waits for a pick.
   const bool selecting = TutorialShowing(TutorialType::TUTORIAL_2_SELECT);
-  if (player == nullptr || !_ctx->PlayerAlive() || (!_playingGame && !selecting) || &other == player) return false;
+  if (player == nullptr || !_ctx->PlayerAlive() || (!_playingGame && !selecting) || &other == player)
+    return false;
   if (!player->Data().born || (!player->ControlEnabled() && !selecting) || player->OnReactionOrInteraction())
     return false;
   // A counter-reaction offered and left unanswered does not hold the next pick up: preparing it

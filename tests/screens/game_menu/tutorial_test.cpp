@@ -4,6 +4,8 @@
 // tutorial asks still plays on; the banners keep clear of the needs panels; a won hat flies to its
 // button and brings the new-hat tutorial.
 
+#include "screens/game_menu/tutorial.hpp"
+
 #include "game_menu_fixture.hpp"
 
 #include "engine/render/image.hpp"
@@ -14,7 +16,6 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "screens/game_menu/hud_parts.hpp"
-#include "screens/game_menu/tutorial.hpp"
 
 #include <gtest/gtest.h>
 
