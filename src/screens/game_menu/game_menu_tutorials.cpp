@@ -17,6 +17,7 @@
 #include "screens/game_menu/game_menu.hpp"
 #include "screens/game_menu/hud_parts.hpp"
 #include "screens/game_menu/tutorial.hpp"
+#include "screens/hat_achieved_animation.hpp"
 #include "screens/main_screens.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/zevova_manager.hpp"
@@ -214,6 +215,9 @@ void GameMenu::FlyWonHat(const CharacterData& character) {
         engine::ui::RectTransform* to = me != nullptr ? RectOf(me->goBtHats) : nullptr;
         if (me == nullptr || r == nullptr || to == nullptr) return;
         me->PlayFx(SoundFx::Hat);
+        // Confetti over the winner, who stands at the middle of the screen.
+        if (ZevovaManager* player = me->Player())
+          HatAchievedAnimation::Create(player->transform(), Hats::NO_HAT);
         me->ShowHatsButton();
         hud::ScaleTo(r->gameObject(), kHatRestScale, kHatShrink).SetDelay(kHatShrinkDelay);
         const engine::Vec2 corner = CentreIn(*r->parentRect(), *to);
