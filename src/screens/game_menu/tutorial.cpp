@@ -79,7 +79,6 @@ Tutorial& Tutorial::Build(engine::GameObject& parent) {
   engine::ui::RectTransform& bannerRect = engine::ui::EnsureRectTransform(banner);
   bannerRect.SetPivot({0.5f, 1.0f});
   tutorial.rtBanner = &bannerRect;
-  tutorial._banner = &bannerRect;
   engine::ui::Image& back =
       hud::AddImage(banner, "imgBack", {0.0f, 0.0f}, {0.0f, 0.0f}, "hud_tutorial_banner");
   engine::ui::EnsureRectTransform(back.gameObject()).Stretch();
@@ -120,8 +119,8 @@ void Tutorial::StartHidden() {
   }
 }
 
-void Tutorial::SetZevovaTutoFirstHatSeen(const CharacterManager* zevova) {
-  zevovaManagerTutorialFirstHatSeen = const_cast<CharacterManager*>(zevova);
+void Tutorial::SetZevovaTutoFirstHatSeen(CharacterManager* zevova) {
+  zevovaManagerTutorialFirstHatSeen = zevova;
 }
 
 void Tutorial::Show(TutorialType tutorial, ControlType control) {

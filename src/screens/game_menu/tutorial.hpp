@@ -63,7 +63,7 @@ class Tutorial : public engine::Component {
   void Show(TutorialType tutorial, ControlType control);
   // Removes the arrows at once, slides the banner out and then runs `onComplete`.
   void Hide(std::function<void()> onComplete);
-  void SetZevovaTutoFirstHatSeen(const CharacterManager* zevova);
+  void SetZevovaTutoFirstHatSeen(CharacterManager* zevova);
 
   // What is on show (tests and screenshots read it).
   const std::vector<std::string>& PictureNames() const { return _pictureNames; }
@@ -75,7 +75,7 @@ class Tutorial : public engine::Component {
   bool ArrowOver(const CharacterManager& turnip, engine::Vec2& at) const;
   bool FixedArrowShown(int index) const;  // 0 right, 1 centre, 2 left
   bool BannerShown() const;
-  engine::ui::RectTransform* Banner() const { return _banner.get(); }
+  engine::ui::RectTransform* Banner() const { return rtBanner.get(); }
 
   void LateUpdate() override;
 
@@ -107,7 +107,6 @@ class Tutorial : public engine::Component {
   engine::Vec2 OverHead(const CharacterManager& character) const;
 
   Targets _targets;
-  engine::Handle<engine::ui::RectTransform> _banner;
   std::vector<engine::Handle<engine::ui::Image>> _pictures;
   std::vector<std::string> _pictureNames;
   engine::Handle<CharacterManager> zevovaManagerTutorialFirstHatSeen;

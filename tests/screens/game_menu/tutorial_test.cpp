@@ -1,8 +1,8 @@
 // The tutorials of a first life played by input through the HUD: the walk, the selection with an
 // arrow over every turnip, the interaction with an arrow at each button, each flag saved as it is
 // learnt; none in a later life; the pictures of the device in use; a player who never does what a
-// tutorial asks still plays on; the banners keep clear of the needs panels; a won hat flies to its
-// button and brings the new-hat tutorial.
+// tutorial asks still plays on; tutorials taking turns; the banners keep clear of the needs panels; a
+// won hat flies to its button and brings the new-hat tutorial; a walk hand in hand learnt at its goal.
 
 #include "screens/game_menu/tutorial.hpp"
 
@@ -331,6 +331,23 @@ TEST_F(GameMenuRun, AWonHatFliesToTheHatsButtonThenTheNewHatTutorialWaitsForIt) 
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
   EXPECT_TRUE(controller->Player()->ControlEnabled());
   wearer.SetLook(nullptr);
+}
+
+// Walking hand in hand explains itself the first time; only a walk that reaches its goal makes it
+// learnt, so one broken off explains itself again next time.
+TEST_F(GameMenuRun, AWalkHandInHandIsLearntOnceItReachesItsGoal) {
+  ZevovaManager& love = AddTurnip(RelationshipType::Romantic, 3.0f);
+  for (bool achieved : {false, true}) {
+    const int saves = gameSaves;
+    controller->Hud().ShowWalkInHandToRomance(love.Data());
+    EXPECT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_7_ROMANCE)) << achieved;
+    controller->Hud().HideWalkInHandToRomanceOrPet(achieved);
+    EXPECT_FALSE(hud->TutorialShowing(TutorialType::TUTORIAL_7_ROMANCE)) << achieved;
+    EXPECT_EQ(game.tuto7, achieved);
+    EXPECT_EQ(gameSaves, saves + (achieved ? 1 : 0));
+  }
+  controller->Hud().ShowWalkInHandToRomance(love.Data());
+  EXPECT_FALSE(hud->TutorialShowing(TutorialType::TUTORIAL_7_ROMANCE));
 }
 
 }  // namespace
