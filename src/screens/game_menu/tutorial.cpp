@@ -34,7 +34,7 @@ constexpr float kPictureHeight = 64.0f;
 constexpr float kPictureGap = 8.0f;
 constexpr float kWellPadding = 14.0f;
 constexpr float kWellHeight = 124.0f;
-constexpr float kTextMargin = 22.0f;
+constexpr float kTextMargin = 34.0f;
 constexpr engine::Vec2 kArrowSize{64.0f, 64.0f};
 constexpr engine::Vec2 kWalkArrowOffset{-60.0f, 100.0f};
 constexpr float kUnderButton = 6.0f;
@@ -92,7 +92,7 @@ Tutorial& Tutorial::Build(engine::GameObject& parent) {
   engine::ui::Text& title =
       hud::AddText(banner, "txtTitle", {kBannerMaxWidth, kBannerHeight - 30.0f}, {0.0f, 0.0f}, 30, kInk);
   title.SetWrap(true);
-  title.SetBestFit(true, 18, 30);
+  title.SetBestFit(true, 16, 30);
   tutorial.txtTitle = &title;
 
   auto fixedArrow = [&](const std::string& name, std::string_view art, engine::Vec2 pivot) {
@@ -284,7 +284,7 @@ float Tutorial::PlaceBanner(bool withPicture) {
     engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(title->gameObject());
     const float used = well > 0.0f ? well + kTextMargin : 0.0f;
     const float textWidth = width - used - 2 * kTextMargin;
-    rect.SetSizeDelta({textWidth, kBannerHeight - 40.0f});
+    rect.SetSizeDelta({textWidth, kBannerHeight - 60.0f});
     rect.SetAnchoredPosition({used / 2, -4.0f});
   }
   return column.fits ? 0.0f : -(hud::kNeedsPanelsBottom + kBannerGap);

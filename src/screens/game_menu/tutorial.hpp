@@ -40,7 +40,7 @@ class Tutorial : public engine::Component {
   static constexpr float kAboveHead = 60.0f;
   static constexpr float kPulseArrow = 1.2f;
   static constexpr float kPulseButtonArrow = 0.6f;
-  static constexpr float kBannerHeight = 190.0f;
+  static constexpr float kBannerHeight = 220.0f;
   static constexpr float kBannerGap = 20.0f;
 
   // What the arrows point at, given by the HUD once.
