@@ -386,7 +386,7 @@ void GameMenu::ResetTexts() {
 void GameMenu::Update() {
   engine::EngineContext& e = engine();
   SprigelInputManager& input = SprigelInputManager::Instance(e);
-  if (_tutorialShowing != TutorialType::NONE && HoldsTheGame(_tutorialShowing) &&
+  if (_tutorialShowing != TutorialType::NONE && WaitsForThePlayer(_tutorialShowing) &&
       e.time().realtimeSinceStartup() - _tutorialShownAt > kTutorialPatience)
     GiveUpTutorial();
   if (e.time().timeScale() == 0.0f) {

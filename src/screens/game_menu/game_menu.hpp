@@ -78,8 +78,9 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   static constexpr float kCountersAutoHide = 8.0f;
   static constexpr float kPolaroidShown = 2.5f;
   static constexpr float kDeathSequence = 5.0f;
-  // A tutorial that holds the game gives way after this long (real time) when the player does not do
-  // what it asks, so a life always plays on.
+  // A tutorial that holds the game, or the walking one (which holds the choosing of anyone), gives
+  // way after this long (real time) when the player does not do what it asks, so a life always plays
+  // on.
   static constexpr float kTutorialPatience = 20.0f;
   static constexpr float kHatTutorialDelay = 0.1f;  // real time
   static constexpr std::uint32_t colorBannerNormal = 0xFFD897;
@@ -292,6 +293,8 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   void GiveUpTutorial();
   // Tutorials that keep the game waiting for the player (no walking, or time stopped).
   static bool HoldsTheGame(TutorialType type);
+  // Those and the walking one: each goes by itself when the player does not do what it asks.
+  static bool WaitsForThePlayer(TutorialType type);
   void SetTutorialTargets();
   void OpenHatsFromTutorial();
   void FlyWonHat(const CharacterData& character);

@@ -63,6 +63,10 @@ bool GameMenu::HoldsTheGame(TutorialType type) {
   }
 }
 
+bool GameMenu::WaitsForThePlayer(TutorialType type) {
+  return HoldsTheGame(type) || type == TutorialType::TUTORIAL_1_WALK;
+}
+
 void GameMenu::SetTutorialTargets() {
   Tutorial* presenter = _tutorial.get();
   if (presenter == nullptr) return;

@@ -136,6 +136,19 @@ TEST_F(FirstLifeRun, APlayerWhoNeverSelectsStillPlaysOn) {
   EXPECT_GT(life.timeYears, years);
 }
 
+// The walking tutorial holds the choosing of anyone; a player who never holds the walk long enough
+// gets past it all the same, and on to choosing.
+TEST_F(FirstLifeRun, APlayerWhoNeverHoldsTheWalkStillGetsToChooseSomeone) {
+  ZevovaManager& other = AddTurnip(RelationshipType::Strangers, 3.0f);
+  ASSERT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_1_WALK));
+  Seconds(GameMenu::kTutorialPatience + 0.5f);
+  EXPECT_FALSE(game.tuto1);
+  ASSERT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_2_SELECT));
+  Key(SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(hud->Selected(), &other);
+  EXPECT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_3_INTERACTION));
+}
+
 TEST_F(LaterLifeRun, ALifeAfterTheTutorialsWereLearntShowsNone) {
   AddTurnip(RelationshipType::Strangers, 3.0f);
   bool shown = false;
