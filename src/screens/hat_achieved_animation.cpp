@@ -25,7 +25,7 @@ HatAchievedAnimation& HatAchievedAnimation::Create(engine::Transform& parent, Ha
   std::shared_ptr<engine::Sprite> sprite;
   auto* library = engine.service<engine::SpriteLibrary>();
   const std::string name = "gorro" + std::to_string(static_cast<int>(hat));
-  if (library != nullptr && library->Has(name)) sprite = library->GetSprite(name);
+  if (hat != Hats::NO_HAT && library != nullptr && library->Has(name)) sprite = library->GetSprite(name);
   engine::GameObject& hatObject = engine.CreateGameObject("sprHat", &root.transform());
   auto& renderer = hatObject.AddComponent<engine::SpriteRenderer>(std::move(sprite));
   renderer.SetSortingLayerName("Foreground");

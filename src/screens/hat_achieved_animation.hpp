@@ -23,8 +23,8 @@ class HatAchievedAnimation : public engine::Component {
   engine::Handle<engine::SpriteRenderer> sprHat;
   engine::Handle<engine::ParticleSystem> particleSystem;
 
-  // Made under `parent` (the winner's object) with the hat's drawing; it plays at once and ends
-  // by itself after kShowSeconds.
+  // Made under `parent` (the winner's object) with the hat's drawing (none: the confetti alone); it
+  // plays at once and ends by itself after kShowSeconds.
   static HatAchievedAnimation& Create(engine::Transform& parent, Hats hat);
 
   void PlayParticles();

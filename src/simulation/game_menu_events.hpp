@@ -43,6 +43,8 @@ class GameMenuEvents {
   virtual void UpdateWarningLightningPosition(float posX) = 0;
   virtual void HideUI() = 0;
   virtual void StartTutorial(TutorialType type) = 0;
+  // The turnip whose hat brought the first-hat tutorial, for its arrow.
+  virtual void SetZevovaTutoFirstHatSeen(const CharacterData& /*character*/) {}
   virtual void EndTutorial(TutorialType type) = 0;
   virtual void ShowCollectableObjectMessage(const CollectableItemData& item) = 0;
   // A short text rising over a character for a few seconds (what an item did: "+5", "-10").

@@ -8,16 +8,11 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "input/sprigel_input_manager.hpp"
-#include "screens/hat_achieved_animation.hpp"
 #include "screens/hats_panel.hpp"
 #include "screens/hats_panel_layout.hpp"
 #include "simulation/stage/game_controller.hpp"
-#include "simulation/stage/zevova_manager.hpp"
 
 #include <spdlog/spdlog.h>
-
-#include <cstddef>
 
 namespace sprigel {
 
@@ -34,8 +29,8 @@ engine::GameObject& CanvasFor(engine::EngineContext& engine) {
   return canvas;
 }
 
-// Builds the panel once the life's scene is live (its canvas found), then opens and closes it,
-// stops the time meanwhile, and celebrates the hats won.
+// Builds the panel once the life's scene is live (its canvas found), then opens and closes it as the
+// HUD asks and stops the time meanwhile (the HUD celebrates the hats won).
 class LifeHats : public engine::Component {
  public:
   explicit LifeHats(GameController& controller) : _controller(&controller) {}
@@ -44,7 +39,6 @@ class LifeHats : public engine::Component {
     GameData* game = _controller->Game();
     LifeData& life = _controller->Life();
     if (game == nullptr || !life.zevovaData) return;
-    _hatsWon = game->unlockedHats.size();
     HatsPanel& panel = BuildHatsPanel(CanvasFor(engine()));
     _panel = &panel;
     engine::Handle<LifeHats> self(this);
@@ -56,12 +50,6 @@ class LifeHats : public engine::Component {
       if (LifeHats* me = self.get()) me->Close();
     };
     panel.Init(*game, *life.zevovaData, std::move(hooks));
-  }
-
-  void Update() override {
-    CelebrateNewHats();
-    if (_panel.get() == nullptr || _state != State::Closed || !_controller->PlayingGame()) return;
-    if (SprigelInputManager::Instance(engine()).HatsPanel()) Open();
   }
 
   void Open() {
@@ -98,19 +86,10 @@ class LifeHats : public engine::Component {
  private:
   enum class State { Closed, Moving, Open };
 
-  void CelebrateNewHats() {
-    const GameData* game = _controller->Game();
-    if (game == nullptr || game->unlockedHats.size() <= _hatsWon) return;
-    const Hats won = game->unlockedHats.back();
-    _hatsWon = game->unlockedHats.size();
-    if (ZevovaManager* player = _controller->Player()) HatAchievedAnimation::Create(player->transform(), won);
-  }
-
   GameController* _controller;
   engine::Handle<HatsPanel> _panel;
   State _state = State::Closed;
   float _timeScale = 1.0f;
-  std::size_t _hatsWon = 0;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "screens/game_menu/hud_texts.hpp"
 #include "screens/game_menu/item_goal.hpp"
 #include "screens/game_menu/line_relations_counter.hpp"
+#include "screens/game_menu/tutorial.hpp"
 #include "screens/game_menu/vital_bar.hpp"
 #include "screens/main_screens.hpp"
 #include "simulation/objectives.hpp"
@@ -81,6 +82,7 @@ void GameMenu::Init(std::span<const std::any> parameters) {
     button->SetActive(false);
   }
   if (goUI) goUI->SetActive(true);
+  if (Tutorial* presenter = _tutorial.get()) presenter->StartHidden();
   // The mission's working objectives, none met yet.
   const LifeData* record = actions.lifeRecord ? actions.lifeRecord() : nullptr;
   objectives = WorkingObjectives(record != nullptr ? record->missionData.get() : nullptr);
@@ -93,6 +95,7 @@ void GameMenu::Init(std::span<const std::any> parameters) {
     return;
   }
   controller->SetObjectives(&objectives);
+  SetTutorialTargets();
   controller->Sound().StopMusic();
   UpdateNameAge();
   ForceUpdateZevovaVitalBars();
@@ -221,7 +224,11 @@ void GameMenu::OnButtonPressed(HMButton& button) {
     OnActionSorry(true);
   } else if (name == "btHats") {
     PlayFx(SoundFx::Click);
-    if (actions.openHats) actions.openHats();
+    if (TutorialShowing(TutorialType::TUTORIAL_5_NEW_HAT)) {
+      OpenHatsFromTutorial();
+    } else if (actions.openHats) {
+      actions.openHats();
+    }
   }
 }
 
@@ -319,8 +326,9 @@ void GameMenu::UpdateNameAge() {
   ZevovaManager* player = Player();
   if (player == nullptr) return;
   const CharacterData& data = player->Data();
+  // The run tutorial waits for any other on show.
   if (data.ageYears >= 1 && _controller && _controller->Game() != nullptr && !_controller->Game()->tuto4 &&
-      !TutorialShowing(TutorialType::TUTORIAL_4_RUN))
+      _tutorialShowing == TutorialType::NONE && _tutorialQueued == TutorialType::NONE && !_lifeEnded)
     StartTutorial(TutorialType::TUTORIAL_4_RUN);
   if (engine::ui::Text* name = _txtName.get())
     name->SetText(hud::NameAge(data, strYearSingle, strYearPlural));
@@ -378,11 +386,18 @@ void GameMenu::ResetTexts() {
 void GameMenu::Update() {
   FollowSelectionPoints();
   engine::EngineContext& e = engine();
-  if (e.time().timeScale() == 0.0f) return;
+  SprigelInputManager& input = SprigelInputManager::Instance(e);
+  if (_tutorialShowing != TutorialType::NONE && WaitsForThePlayer(_tutorialShowing) &&
+      e.time().realtimeSinceStartup() - _tutorialShownAt > kTutorialPatience)
+    GiveUpTutorial();
+  if (e.time().timeScale() == 0.0f) {
+    // Paused: only the new-hat tutorial's hats input, which opens the hats panel.
+    if (TutorialShowing(TutorialType::TUTORIAL_5_NEW_HAT) && input.HatsPanel()) OpenHatsFromTutorial();
+    return;
+  }
   GameController* controller = _controller.get();
   ZevovaManager* player = Player();
   if (controller == nullptr || player == nullptr) return;
-  SprigelInputManager& input = SprigelInputManager::Instance(e);
   // The on-screen walk button is held while the pointer presses on it.
   if (engine::GameObject* walk = goBtWalk.get();
       walk != nullptr && walk->activeInHierarchy() && buttonsEnabled) {
@@ -462,55 +477,6 @@ void GameMenu::OnBtWalkPress() {
 
 void GameMenu::OnBtWalkRelease() {
   _btMobilePressed = false;
-}
-
-// ---- Tutorials ----
-
-// Until the tutorial presenter exists a tutorial ends as soon as it starts, so its chain runs on.
-void GameMenu::StartTutorial(TutorialType type) {
-  if (_tutorialShowing == type) return;
-  GameController* controller = _controller.get();
-  if (controller != nullptr &&
-      (type == TutorialType::TUTORIAL_2_SELECT || type == TutorialType::TUTORIAL_3_INTERACTION)) {
-    controller->SetPlayingGame(false);
-    if (ZevovaManager* player = Player()) player->DisableControl();
-  }
-  _tutorialShowing = type;
-  if (controller != nullptr && controller->Game() != nullptr) {
-    GameData& game = *controller->Game();
-    switch (type) {
-      case TutorialType::TUTORIAL_1_WALK:
-        game.tuto1 = true;
-        break;
-      case TutorialType::TUTORIAL_4_RUN:
-        game.tuto4 = true;
-        break;
-      default:
-        break;
-    }
-  }
-  EndTutorial(type);
-}
-
-void GameMenu::EndTutorial(TutorialType type) {
-  if (_tutorialShowing == type) _tutorialShowing = TutorialType::NONE;
-  GameController* controller = _controller.get();
-  switch (type) {
-    case TutorialType::TUTORIAL_1_WALK:
-      if (ZevovaManager* player = Player()) player->DisableControl();
-      StartTutorial(TutorialType::TUTORIAL_2_SELECT);
-      break;
-    case TutorialType::TUTORIAL_2_SELECT:
-      StartTutorial(TutorialType::TUTORIAL_3_INTERACTION);
-      break;
-    case TutorialType::TUTORIAL_3_INTERACTION:
-      if (controller != nullptr) controller->SetPlayingGame(true);
-      if (ZevovaManager* player = Player(); player != nullptr && !controller->InteractionInProgress())
-        player->EnableControl();
-      break;
-    default:
-      break;
-  }
 }
 
 }  // namespace sprigel

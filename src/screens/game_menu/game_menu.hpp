@@ -46,6 +46,7 @@ class GameData;
 class ItemGoal;
 class LifeData;
 class LineRelationsCounter;
+class Tutorial;
 class VitalBar;
 class ZevovaManager;
 
@@ -81,6 +82,11 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   static constexpr float kCountersAutoHide = 8.0f;
   static constexpr float kPolaroidShown = 2.5f;
   static constexpr float kDeathSequence = 5.0f;
+  // A tutorial that holds the game, or the walking one (which holds the choosing of anyone), gives
+  // way after this long (real time) when the player does not do what it asks, so a life always plays
+  // on.
+  static constexpr float kTutorialPatience = 20.0f;
+  static constexpr float kHatTutorialDelay = 0.1f;  // real time
   static constexpr std::uint32_t colorBannerNormal = 0xFFD897;
   static constexpr std::uint32_t colorBannerOk = 0x9CFF96;
   static constexpr std::uint32_t colorBannerKo = 0xFA7474;
@@ -165,6 +171,9 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   void CheckRelationCounters(bool isInitial);
   bool UpdateGoalsUI();
   void ShowTextOverlay(const std::string& text, CharacterManager* characterManager);
+  // The new-hat tutorial, once a won hat has reached its button.
+  void CheckHatsTutorial();
+  void SetZevovaTutoFirstHatSeen(const CharacterData& character) override;
 
   // --- Reactions and bars (4.12) --------------------------------------------------------------
   void HideReaction();
@@ -192,6 +201,9 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   const std::vector<engine::Handle<BarRelationPoints>>& RelationshipBars() const { return _relationshipBars; }
   bool WarningRunning(WarningType type) const { return _warnings[static_cast<std::size_t>(type)]; }
   bool TutorialShowing(TutorialType type) const { return _tutorialShowing == type; }
+  Tutorial* TutorialPresenter() const { return _tutorial.get(); }
+  // The won hat still flying to its button.
+  bool HatFlying() const { return _hatFlight.get() != nullptr; }
   // The chance each success bar shows (belonging, intimacy, physical contact), -1 when hidden.
   int ChanceShown(InteractionType type) const;
 
@@ -283,6 +295,17 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   void LeaveLife(std::function<void()> withRecord, UIMenus next, Parameters parameters);
   void CapturePolaroid(RelationshipType relation, std::function<void()> onSaved);
   void UpdateOtherBars();
+  float PlaceBanner();
+  void GiveUpTutorial();
+  // Tutorials that keep the game waiting for the player (no walking, or time stopped).
+  static bool HoldsTheGame(TutorialType type);
+  // Those and the walking one: each goes by itself when the player does not do what it asks.
+  static bool WaitsForThePlayer(TutorialType type);
+  void SetTutorialTargets();
+  void OpenHatsFromTutorial();
+  void FlyWonHat(const CharacterData& character);
+  void CelebrateHatsButton();
+  void ShowHatsButton();
   void AnswerCounterReaction(CounterReaction normal, CounterReaction grave);
   void StartWalkBar(const CharacterData& character, BarRelationPointsType type);
   void RemoveFloatingBar(CharacterManager& character);
@@ -312,6 +335,11 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   bool _countersAutoHidePending = false;
   std::array<bool, 3> _warnings{};
   TutorialType _tutorialShowing = TutorialType::NONE;
+  // One that waits for the tutorial on show to finish.
+  TutorialType _tutorialQueued = TutorialType::NONE;
+  double _tutorialShownAt = 0;
+  engine::Handle<engine::GameObject> _hatFlight;
+  engine::Handle<Tutorial> _tutorial;  // the tutorial presenter
   std::string strYearSingle;
   std::string strYearPlural;
   engine::CallId _reactionHide = 0;

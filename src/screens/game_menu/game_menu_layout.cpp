@@ -14,6 +14,7 @@
 #include "screens/game_menu/hud_parts.hpp"
 #include "screens/game_menu/item_goal.hpp"
 #include "screens/game_menu/line_relations_counter.hpp"
+#include "screens/game_menu/tutorial.hpp"
 #include "screens/game_menu/vital_bar.hpp"
 #include "screens/ui_button_bridge.hpp"
 
@@ -169,9 +170,11 @@ void GameMenu::BuildLayout() {
   imgBanner = &hud::AddImage(banner.gameObject(), "imgBanner", {900.0f, 170.0f}, {0.0f, 0.0f}, "hud_banner",
                              0xFFFFFF);
   txtBannerTitle =
-      &hud::AddText(banner.gameObject(), "txtBannerTitle", {860.0f, 70.0f}, {0.0f, 30.0f}, 54, kInk);
+      &hud::AddText(banner.gameObject(), "txtBannerTitle", {860.0f, 64.0f}, {0.0f, 34.0f}, 54, kInk);
+  txtBannerTitle->SetBestFit(true, 32, 54);
   txtBannerSubTitle =
-      &hud::AddText(banner.gameObject(), "txtBannerSubTitle", {860.0f, 50.0f}, {0.0f, -40.0f}, 30, kInk);
+      &hud::AddText(banner.gameObject(), "txtBannerSubTitle", {860.0f, 72.0f}, {0.0f, -36.0f}, 30, kInk);
+  txtBannerSubTitle->SetBestFit(true, 18, 30);
   const std::array<const char*, 3> kSigns{"hud_warning_topota", "hud_warning_moths", "hud_warning_lightning"};
   for (std::size_t k = 0; k < 3; ++k) {
     engine::GameObject& sign =
@@ -193,6 +196,9 @@ void GameMenu::BuildLayout() {
       AddHudButton(ui, "btHats", {110.0f, 110.0f}, {-210.0f, -85.0f}, "hud_button_hats", kTopRight);
   hats.AddComponent<engine::ui::CanvasGroup>();
   goBtHats = &hats;
+
+  // The tutorial's banner and arrows over the rest of the HUD.
+  _tutorial = &Tutorial::Build(ui);
 
   // The item's message from below and the small panel over the candidate recipient.
   engine::ui::CanvasGroup& message =

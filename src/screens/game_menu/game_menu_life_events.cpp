@@ -24,6 +24,7 @@
 #include "screens/game_menu/line_relations_counter.hpp"
 #include "screens/game_menu/polaroid_capture.hpp"
 #include "screens/game_menu/text_overlay.hpp"
+#include "screens/game_menu/tutorial.hpp"
 #include "screens/main_screens.hpp"
 #include "simulation/stage/game_controller.hpp"
 #include "simulation/stage/zevova_manager.hpp"
@@ -38,6 +39,11 @@ namespace sprigel {
 namespace {
 constexpr float kBannerY = -330.0f;
 constexpr float kBannerAbove = 145.0f;
+constexpr float kBannerHeight = 170.0f;
+constexpr float kBannerMaxWidth = 900.0f;
+constexpr float kBannerMinWidth = 560.0f;
+constexpr float kBannerRightReserve = 450.0f;  // the relation counters
+constexpr float kBannerGap = 20.0f;
 constexpr float kCountersSlide = 0.35f;
 constexpr float kCountersOutX = 500.0f;
 constexpr float kPolaroidFade = 0.25f;
@@ -299,6 +305,7 @@ void GameMenu::ShowBanner(const std::string& title, const std::string& subtitle,
   engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(banner->gameObject());
   tweens->Kill(rect);
   if (imgBanner) imgBanner->SetTint(engine::Color::FromRgb(color, 204.0f / 255.0f));
+  const float bannerY = PlaceBanner();
   rect.SetAnchoredPositionY(kBannerAbove);
   banner->SetAlpha(0.0f);
   banner->gameObject().SetActive(true);
@@ -306,7 +313,7 @@ void GameMenu::ShowBanner(const std::string& title, const std::string& subtitle,
   if (txtBannerSubTitle) txtBannerSubTitle->SetText(subtitle);
   engine::ui::DoFade(*tweens, *banner, 1.0f, time);
   engine::Handle<GameMenu> self(this);
-  engine::ui::DoAnchorPosY(*tweens, rect, kBannerY, time)
+  engine::ui::DoAnchorPosY(*tweens, rect, bannerY, time)
       .SetEase(engine::Ease::OutExpo)
       .OnComplete([self, color, onComplete = std::move(onComplete)]() mutable {
         GameMenu* me = self.get();
@@ -315,6 +322,32 @@ void GameMenu::ShowBanner(const std::string& title, const std::string& subtitle,
         if (color == colorBannerKo) me->PlayFx(SoundFx::StageKo);
         me->HideBanner(5.0f, std::move(onComplete));
       });
+}
+
+// The banner keeps clear of the needs panels (the player's and the other's) and of the relation
+// counters: beside the panels where the screen is wide enough, else under them. Its height when shown.
+float GameMenu::PlaceBanner() {
+  engine::ui::CanvasGroup* banner = cgBanner.get();
+  if (banner == nullptr) return kBannerY;
+  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(banner->gameObject());
+  const engine::ui::RectTransform* layer = rect.parentRect();
+  const float canvasWidth = layer != nullptr ? layer->rect().width : 1920.0f;
+  const hud::TopColumn column =
+      hud::FreeTopColumn(canvasWidth, kBannerRightReserve, kBannerMinWidth, kBannerMaxWidth);
+  const float width = column.fits ? column.width : kBannerMaxWidth;
+  rect.SetSizeDelta({width, kBannerHeight});
+  rect.SetAnchoredPositionX(column.fits ? column.centerX : 0.0f);
+  if (imgBanner)
+    engine::ui::EnsureRectTransform(imgBanner->gameObject()).SetSizeDelta({width, kBannerHeight});
+  for (engine::ui::Text* text : {txtBannerTitle.get(), txtBannerSubTitle.get()}) {
+    if (text == nullptr) continue;
+    engine::ui::RectTransform& t = engine::ui::EnsureRectTransform(text->gameObject());
+    t.SetSizeDelta({width - 2 * kBannerGap - 40.0f, t.sizeDelta().y});
+  }
+  // Under the needs panels, and under the tutorial's banner that comes down there too.
+  return column.fits ? kBannerY
+                     : -(hud::kNeedsPanelsBottom + Tutorial::kBannerGap + Tutorial::kBannerHeight +
+                         kBannerGap + kBannerHeight / 2);
 }
 
 void GameMenu::HideBanner(float delay, std::function<void()> onComplete) {
@@ -375,7 +408,7 @@ void GameMenu::UpdateWarningLightningPosition(float posX) {
     rect.SetAnchoredPositionX(hud::WorldToLocal(*parent, {posX, 1.0f, 1.0f}).x);
 }
 
-// ---- Floating texts and hats ----
+// ---- Floating texts ----
 
 void GameMenu::ShowTextOverlay(const std::string& text, CharacterManager* characterManager) {
   if (engine::GameObject* ui = goUI.get()) TextOverlay::Create(*ui, text, characterManager);
@@ -383,14 +416,6 @@ void GameMenu::ShowTextOverlay(const std::string& text, CharacterManager* charac
 
 void GameMenu::ShowFloatingText(const CharacterData& character, const std::string& text) {
   ShowTextOverlay(text, ManagerOf(character));
-}
-
-void GameMenu::OnHatWin(const CharacterData& /*character*/) {
-  if (goBtHats) {
-    goBtHats->SetActive(true);
-    if (auto* group = goBtHats->GetComponent<engine::ui::CanvasGroup>()) hud::Fade(*group, 1.0f, 0.5f);
-  }
-  PlayFx(SoundFx::Hat);
 }
 
 // ---- Deaths ----

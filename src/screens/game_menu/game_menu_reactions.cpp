@@ -19,6 +19,7 @@
 #include "simulation/stage/zevova_manager.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace sprigel {
 
@@ -200,6 +201,7 @@ void GameMenu::AnswerCounterReaction(CounterReaction normal, CounterReaction gra
     }
     _counterReactionInGrave = false;
     _graveReactionData = nullptr;
+    EndTutorial(TutorialType::TUTORIAL_9_GRAVE_REACTION);
     controller->ChooseGraveCounterReaction(grave);
     EnableButtons();
     return;
@@ -370,10 +372,11 @@ void GameMenu::StartWalkBar(const CharacterData& character, BarRelationPointsTyp
   GameController* controller = _controller.get();
   GameData* game = controller == nullptr ? nullptr : controller->Game();
   if (game == nullptr) return;
+  // The first walk of each kind ever explains itself; it counts as learnt once a walk reaches its goal.
   if (type == BarRelationPointsType::Romance && !game->tuto7) {
-    game->tuto7 = true;
+    StartTutorial(TutorialType::TUTORIAL_7_ROMANCE);
   } else if (type == BarRelationPointsType::Pet && !game->tuto10) {
-    game->tuto10 = true;
+    StartTutorial(TutorialType::TUTORIAL_10_PET);
   }
 }
 
@@ -382,9 +385,22 @@ void GameMenu::UpdateWalkInHandProgress(float fraction) {
     bar->SetPercentageBar(std::clamp(fraction, 0.0f, 1.0f));
 }
 
-void GameMenu::HideWalkInHandToRomanceOrPet(bool) {
+void GameMenu::HideWalkInHandToRomanceOrPet(bool achieved) {
   BarRelationPoints* bar = _barRelationWalkInHandToRomance.get();
   if (bar == nullptr) return;
+  GameController* controller = _controller.get();
+  if (GameData* game = controller != nullptr ? controller->Game() : nullptr;
+      game != nullptr && (!game->tuto7 || !game->tuto10)) {
+    for (auto [tutorial, flag] : {std::pair{TutorialType::TUTORIAL_7_ROMANCE, &game->tuto7},
+                                  std::pair{TutorialType::TUTORIAL_10_PET, &game->tuto10}}) {
+      if (!TutorialShowing(tutorial) && _tutorialQueued != tutorial) continue;
+      if (achieved && !*flag) {
+        *flag = true;
+        Save(actions.saveGame);
+      }
+      EndTutorial(tutorial);
+    }
+  }
   if (bar->ZevovaManager() != nullptr && bar->ZevovaManager() == Selected()) {
     if (BarRelationPoints* panelBar = barRelationInteractionsPanel.get())
       panelBar->gameObject().SetActive(true);

@@ -15,6 +15,7 @@
 #include "engine/ui/ui_tweens.hpp"
 #include "simulation/stage/character_manager.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace sprigel::hud {
@@ -100,6 +101,17 @@ engine::Vec2 WorldToLocal(const engine::ui::RectTransform& rect, engine::Vec3 wo
   return engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen);
 }
 
+TopColumn FreeTopColumn(float canvasWidth, float rightReserve, float minWidth, float maxWidth) {
+  // The other's needs panel ends 800 units from the left edge.
+  constexpr float kLeftPanelsEnd = 820.0f;
+  const float right = canvasWidth - rightReserve;
+  TopColumn column;
+  column.width = std::min(maxWidth, right - kLeftPanelsEnd);
+  column.fits = column.width >= minWidth;
+  column.centerX = (kLeftPanelsEnd + right) / 2 - canvasWidth / 2;
+  return column;
+}
+
 void Fade(engine::ui::CanvasGroup& group, float to, float seconds, std::function<void()> then) {
   engine::TweenManager* tweens = engine::Tweens(group.engine());
   if (tweens == nullptr || seconds <= 0.0f) {
@@ -110,6 +122,23 @@ void Fade(engine::ui::CanvasGroup& group, float to, float seconds, std::function
   }
   tweens->Kill(group);
   engine::ui::DoFade(*tweens, group, to, seconds).SetUnscaled().OnComplete(std::move(then));
+}
+
+engine::TweenHandle ScaleTo(engine::GameObject& object, float to, float seconds) {
+  engine::TweenManager* tweens = engine::Tweens(object.engine());
+  if (tweens == nullptr) {
+    object.transform().SetLocalScale({to, to, 1.0f});
+    return {};
+  }
+  engine::Handle<engine::GameObject> target(&object);
+  auto get = [target] {
+    engine::GameObject* o = target.get();
+    return o != nullptr ? o->transform().localScale() : engine::Vec3{1.0f, 1.0f, 1.0f};
+  };
+  auto set = [target](engine::Vec3 v) {
+    if (engine::GameObject* o = target.get()) o->transform().SetLocalScale(v);
+  };
+  return tweens->To(get, set, {to, to, 1.0f}, seconds).SetLink(object);
 }
 
 void FadeIn(engine::ui::CanvasGroup& group, float seconds) {

@@ -5,6 +5,7 @@
 // HUD's canvas.
 
 #include "engine/core/math.hpp"
+#include "engine/tween/tween_handle.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -55,9 +56,25 @@ engine::Vec3 HeadOf(const CharacterManager& character);
 // Where a world point is in the local space of `rect` (origin at its pivot), through the main camera.
 engine::Vec2 WorldToLocal(const engine::ui::RectTransform& rect, engine::Vec3 world);
 
+// The room across the top of a canvas `canvasWidth` wide between the needs panels on the left (the
+// player's and the other's) and what the right edge keeps (`rightReserve`: the relation counters, the
+// buttons), as the x of its centre from the canvas's centre and its width; a width under `minWidth`
+// means there is no such room.
+struct TopColumn {
+  float centerX = 0.0f;
+  float width = 0.0f;
+  bool fits = false;
+};
+TopColumn FreeTopColumn(float canvasWidth, float rightReserve, float minWidth, float maxWidth);
+// The bottom of the needs panels, from the canvas's top.
+inline constexpr float kNeedsPanelsBottom = 380.0f;
+
 // Fades the group to `to` over `seconds` (real time); `then` runs at the end. Without a tween
 // manager the alpha is set at once.
 void Fade(engine::ui::CanvasGroup& group, float to, float seconds, std::function<void()> then = {});
+// Scales the object evenly to `to` over `seconds` (game time unless the handle says otherwise); the
+// tween dies with the object. Without a tween manager the scale is set at once.
+engine::TweenHandle ScaleTo(engine::GameObject& object, float to, float seconds);
 // Shows the group's object and fades it in from where it is (from transparent when it was hidden).
 void FadeIn(engine::ui::CanvasGroup& group, float seconds);
 // Fades the group out, then hides its object and runs `then`.

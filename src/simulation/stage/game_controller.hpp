@@ -242,7 +242,7 @@ class GameController : public engine::Component {
   bool TutorialShowing(TutorialType type) const;
   void SetTutorialShowing(TutorialType type, bool showing);
   // An NPC's hat was seen for the first time ever: the record is saved and its tutorial ends later.
-  void OnFirstHatSeen();
+  void OnFirstHatSeen(const CharacterData& wearer);
   // A mission life's objectives: the working copies the game holds for the life being lived.
   void SetObjectives(std::vector<ObjectiveData>* objectives) { _objectives = objectives; }
   // Judges the objectives during the life; the HUD shows the goals when any changed, unless silent.

@@ -35,8 +35,12 @@ CharacterManager* GameController::ManagerOf(const CharacterData& data) const {
 
 bool GameController::CanSelectForInteraction(const CharacterManager& other) const {
   ZevovaManager* player = _zevovaManager;
-  if (player == nullptr || !_ctx->PlayerAlive() || !_playingGame || &other == player) return false;
-  if (!player->Data().born || !player->ControlEnabled() || player->OnReactionOrInteraction()) return false;
+  // The selection tutorial holds the game and the player's walk while it waits for a pick.
+  const bool selecting = TutorialShowing(TutorialType::TUTORIAL_2_SELECT);
+  if (player == nullptr || !_ctx->PlayerAlive() || (!_playingGame && !selecting) || &other == player)
+    return false;
+  if (!player->Data().born || (!player->ControlEnabled() && !selecting) || player->OnReactionOrInteraction())
+    return false;
   // A counter-reaction offered and left unanswered does not hold the next pick up: preparing it
   // cancels the offer.
   const bool counterBusy = _counterReactionPlaying || _flow.Counter().CheckCounterReaction();

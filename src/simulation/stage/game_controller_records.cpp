@@ -61,7 +61,8 @@ void GameController::SetTutorialShowing(TutorialType type, bool showing) {
   _tutorialsShowing.set(static_cast<std::size_t>(ToInt(type)), showing);
 }
 
-void GameController::OnFirstHatSeen() {
+void GameController::OnFirstHatSeen(const CharacterData& wearer) {
+  _hud->SetZevovaTutoFirstHatSeen(wearer);
   SaveGame();
   const engine::Handle<engine::Tracked> self(this);
   engine().scheduler().Invoke(

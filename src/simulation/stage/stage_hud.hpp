@@ -39,6 +39,9 @@ class StageHud final : public GameMenuEvents {
   void UpdateWarningLightningPosition(float posX) override { _screen->UpdateWarningLightningPosition(posX); }
   void HideUI() override { _screen->HideUI(); }
   void StartTutorial(TutorialType type) override;
+  void SetZevovaTutoFirstHatSeen(const CharacterData& character) override {
+    _screen->SetZevovaTutoFirstHatSeen(character);
+  }
   void EndTutorial(TutorialType type) override;
   void ShowCollectableObjectMessage(const CollectableItemData& item) override {
     _screen->ShowCollectableObjectMessage(item);

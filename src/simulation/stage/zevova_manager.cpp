@@ -136,7 +136,7 @@ void ZevovaManager::StepNpc(float dt, std::size_t self) {
     _life->CheckStartMoving(ownX, playerX, ctx);
     if (c.Game() != nullptr && TutorialTriggers::FirstHatSeen(data.hat != Hats::NO_HAT, ownX,
                                                               c.RightLimitSelection(), *c.Game(), c.Hud()))
-      c.OnFirstHatSeen();
+      c.OnFirstHatSeen(data);
     _speed = 0;
     return;
   }

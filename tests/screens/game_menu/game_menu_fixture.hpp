@@ -62,6 +62,7 @@ class GameMenuRun : public ScreensRun {
       item.active = false;
       item.timeActivation = 1000;
     }
+    PrepareRecords();
     auto& cameraObject = engine.CreateGameObject("Main Camera");
     cameraObject.SetTag("MainCamera");
     camera = &cameraObject.AddComponent<engine::Camera>();
@@ -90,6 +91,9 @@ class GameMenuRun : public ScreensRun {
     ASSERT_NE(controller->Player(), nullptr);
     Step({engine::PadDeviceEvent{kPad, true, engine::PadType::Xbox, "pad"}});
   }
+  // A fixture's own changes to the records before the HUD opens over them.
+  virtual void PrepareRecords() {}
+
   void TearDown() override {
     engine.time().SetTimeScale(1.0f);
     porting.reset();

@@ -1,0 +1,119 @@
+#pragma once
+
+// The HUD's tutorial banner: it slides in from the top with a one-line explanation, the pictures of
+// the controls to use on the device being played, and pulsing arrows at what the explanation is
+// about (every other turnip when selecting, the panel's three interaction buttons, the hats button,
+// the first hat wearer seen). The HUD decides when each tutorial starts and ends; this only shows.
+
+#include "data/enums.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sprigel::engine {
+class GameObject;
+struct Sprite;
+}  // namespace sprigel::engine
+namespace sprigel::engine::ui {
+class CanvasGroup;
+class Image;
+class Text;
+class RectTransform;
+}  // namespace sprigel::engine::ui
+
+namespace sprigel {
+
+class CharacterManager;
+class GameController;
+class Main;
+
+class Tutorial : public engine::Component {
+ public:
+  static constexpr float kSlide = 0.5f;  // real time, as are the pulses
+  static constexpr float kPulse = 0.5f;
+  static constexpr float kAboveHead = 60.0f;
+  static constexpr float kPulseArrow = 1.2f;
+  static constexpr float kPulseButtonArrow = 0.6f;
+  static constexpr float kBannerHeight = 220.0f;
+  static constexpr float kBannerGap = 20.0f;
+
+  // What the arrows point at, given by the HUD once.
+  struct Targets {
+    engine::Handle<GameController> controller;  // the turnips on stage
+    engine::Handle<Main> main;                  // the control pictures
+    // The interaction panel's buttons: belonging, intimacy, physical contact.
+    std::array<engine::Handle<engine::ui::RectTransform>, 3> actionButtons{};
+    engine::Handle<engine::ui::RectTransform> hatsButton;
+    engine::Handle<engine::ui::RectTransform> walkButton;
+  };
+
+  // The tutorial layer under `parent` (stretched over it), hidden.
+  static Tutorial& Build(engine::GameObject& parent);
+
+  void SetTargets(Targets targets) { _targets = std::move(targets); }
+  TutorialType Type() const { return type; }
+  ControlType Control() const { return controlType; }
+  void StartHidden();
+  void Show(TutorialType tutorial, ControlType control);
+  // Removes the arrows at once, slides the banner out and then runs `onComplete`.
+  void Hide(std::function<void()> onComplete);
+  void SetZevovaTutoFirstHatSeen(CharacterManager* zevova);
+
+  // What is on show (tests and screenshots read it).
+  const std::vector<std::string>& PictureNames() const { return _pictureNames; }
+  std::size_t ArrowsOverTurnips() const { return arrownsTuto2.size(); }
+  std::size_t ArrowsAtButtons() const { return arrownsTuto3.size(); }
+  // The arrows made for tutorials 2 and 3 still in the scene (none once hidden).
+  std::size_t ArrowObjectsAlive() const;
+  // Where the arrow over `turnip` points, in the layer's space; false when it has none.
+  bool ArrowOver(const CharacterManager& turnip, engine::Vec2& at) const;
+  bool FixedArrowShown(int index) const;  // 0 right, 1 centre, 2 left
+  bool BannerShown() const;
+  engine::ui::RectTransform* Banner() const { return rtBanner.get(); }
+
+  void LateUpdate() override;
+
+  // The layout's parts.
+  engine::Handle<engine::ui::Image> imgBack;
+  engine::Handle<engine::GameObject> imgIcon;  // the row of control pictures
+  engine::Handle<engine::ui::Text> txtTitle;
+  engine::Handle<engine::ui::CanvasGroup> canvasGroup;
+  engine::Handle<engine::ui::RectTransform> rtBanner;
+  engine::Handle<engine::ui::RectTransform> rtArrowRight;
+  engine::Handle<engine::ui::RectTransform> rtArrowCenter;
+  engine::Handle<engine::ui::RectTransform> rtArrowLeft;
+
+ private:
+  struct TurnipArrow {
+    engine::Handle<engine::ui::RectTransform> arrow;
+    engine::Handle<CharacterManager> turnip;
+  };
+
+  void SetPictures(TutorialType tutorial, ControlType control);
+  // Sizes and places the banner across; its top's height when shown.
+  float PlaceBanner(bool withPicture);
+  engine::ui::RectTransform& MakeArrow(std::string_view art, const std::string& name);
+  void Pulse(engine::ui::RectTransform& arrow, float factor);
+  void StopPulse(engine::ui::RectTransform& arrow);
+  void ShowFixedArrow(engine::ui::RectTransform* arrow, engine::Vec2 at, float factor);
+  void ClearArrows();
+  engine::Vec2 LocalOf(const engine::ui::RectTransform& target) const;
+  engine::Vec2 OverHead(const CharacterManager& character) const;
+
+  Targets _targets;
+  std::vector<engine::Handle<engine::ui::Image>> _pictures;
+  std::vector<std::string> _pictureNames;
+  engine::Handle<CharacterManager> zevovaManagerTutorialFirstHatSeen;
+  TutorialType type = TutorialType::NONE;
+  ControlType controlType = ControlType::None;
+  std::vector<TurnipArrow> arrownsTuto2;
+  std::vector<engine::Handle<engine::ui::RectTransform>> arrownsTuto3;
+};
+
+}  // namespace sprigel
