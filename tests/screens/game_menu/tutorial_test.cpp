@@ -301,6 +301,8 @@ class HatLook : public CharacterLookQueries {
     return {head.x, head.y + 0.2f, 0.0f};
   }
   std::shared_ptr<const engine::Sprite> GetSpriteHat() const override { return sprite; }
+  void EnablePoints() override {}
+  void DisablePoints() override {}
 
   std::shared_ptr<engine::Sprite> sprite = std::make_shared<engine::Sprite>();
 
