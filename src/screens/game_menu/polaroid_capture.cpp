@@ -21,6 +21,19 @@
 namespace sprigel {
 
 namespace {
+
+// A snapshot is named by the second it was taken in; one taken in the same second as another of the
+// life takes the next free second, so neither file is written over.
+std::string FreePolaroidName(const LifeData& life, std::int64_t unixSeconds) {
+  auto taken = [&life](const std::string& name) {
+    return std::any_of(life.polaroids.begin(), life.polaroids.end(),
+                       [&name](const PolaroidData& p) { return p.url == name; });
+  };
+  std::string name = std::to_string(unixSeconds) + ".jpg";
+  while (taken(name)) name = std::to_string(++unixSeconds) + ".jpg";
+  return name;
+}
+
 constexpr std::uint32_t kCardPaper = 0xFFFFF8E7;
 
 std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, float t) {
@@ -97,7 +110,7 @@ void SavePolaroid(engine::EngineContext& engine, engine::ui::RectTransform& rtPo
           const engine::Image square = ReadSquare(engine, *rect);
           const engine::Image scaled = Resize(square, kPolaroidSide, kPolaroidSide);
           std::vector<std::uint8_t> png = scaled.EncodePng();
-          const std::string name = std::to_string(unixSeconds) + ".jpg";
+          const std::string name = FreePolaroidName(*life, unixSeconds);
           PolaroidData polaroid;
           polaroid.relationshipType = relationshipType;
           polaroid.gameMode = life->gameMode;

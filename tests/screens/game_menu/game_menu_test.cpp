@@ -231,6 +231,20 @@ TEST_F(GameMenuRun, AFirstFriendshipShowsItsPolaroidSavedAsASquarePngAndListedIn
   Step();
   EXPECT_FALSE(Shown(hud->cgPolaroid));
   EXPECT_EQ(game.totalFriends, 1);
+
+  // Another friend within the same second (the clock stands still here) gets a file of its own.
+  ZevovaManager& second = AddTurnip(RelationshipType::Friends, 5);
+  controller->Hud().OnRelationshipChanged(second.Data(), RelationshipType::Known, RelationshipType::Friends);
+  for (int i = 0; i < 400 && (i == 0 || Shown(hud->cgPolaroid)); ++i) {
+    Step();
+    RunUntilIdle(porting->currentPorting());
+  }
+  ASSERT_EQ(life.polaroids.size(), 2u);
+  EXPECT_NE(life.polaroids[0].url, life.polaroids[1].url);
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+    files += entry.path().parent_path().filename() == "polaroids" ? 1 : 0;
+  EXPECT_EQ(files, 2);
 }
 
 TEST_F(GameMenuRun, ABannerDropsInAndAWarningBlinksThreeTimes) {
