@@ -50,8 +50,12 @@ SpriteLibrary::Built SpriteLibrary::BuildAtlas(const Options& options) {
   build.cancel = options.cancel;
   Atlas atlas = AtlasBuilder::Build(art, build);
   if (options.cancel && options.cancel->load()) return {};
-  spdlog::info("[SpriteLibrary] Rasterised {} sprites onto {} pages at scale {}", atlas.entries.size(),
-               atlas.pages.size(), options.scale);
+  std::string sizes;
+  for (const auto& page : atlas.pages)
+    sizes +=
+        (sizes.empty() ? "" : ", ") + std::to_string(page->width()) + "x" + std::to_string(page->height());
+  spdlog::info("[SpriteLibrary] Rasterised {} sprites onto {} pages ({}) at scale {}", atlas.entries.size(),
+               atlas.pages.size(), sizes, options.scale);
   if (!options.cacheFolder.empty() && AtlasCache(options.cacheFolder).Store(atlas)) {
     // Read back, so that the pages live packed as they do on any later start.
     if (auto stored = AtlasCache(options.cacheFolder).Load(key)) return {std::move(*stored), false};
