@@ -53,6 +53,7 @@ void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) 
 GameObject& SceneManager::CreateGameObject(std::string name, Transform* parent) {
   Scene* scene = parent != nullptr ? &parent->gameObject().scene() : (building_ != nullptr ? building_ : active_);
   objects_.push_back(std::make_unique<GameObject>(*this, *scene, std::move(name)));
+  ++hierarchyVersion_;
   GameObject& object = *objects_.back();
   if (parent != nullptr) object.transform().SetParent(parent, false);
   return object;
@@ -99,6 +100,7 @@ std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(std::string_view t
 void SceneManager::Attach(GameObject& object, std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = &object;
+  ++hierarchyVersion_;
   object.components_.push_back(std::move(component));
   components_.push_back(&c);
   RefreshComponent(c);
@@ -132,6 +134,7 @@ void SceneManager::RefreshComponent(Component& c) {
 }
 
 void SceneManager::RefreshTree(GameObject& object) {
+  ++hierarchyVersion_;
   if (suspended_ > 0) return;
   // Components may add components while waking; walk by index.
   for (std::size_t i = 0; i < object.components_.size(); ++i) RefreshComponent(*object.components_[i]);
@@ -182,6 +185,7 @@ void SceneManager::BroadcastFocus(bool focused) {
 void SceneManager::MarkDestroy(GameObject& object) {
   if (object.pendingDestroy_) return;
   object.pendingDestroy_ = true;
+  ++hierarchyVersion_;
   pendingObjects_.push_back(&object);
   for (Transform* child : object.transform().children()) MarkDestroy(child->gameObject());
 }
@@ -191,6 +195,7 @@ void SceneManager::Destroy(GameObject& object) { MarkDestroy(object); }
 void SceneManager::Destroy(Component& component) {
   if (component.pendingDestroy_ || component.stage_ == ComponentStage::Destroyed) return;
   component.pendingDestroy_ = true;
+  ++hierarchyVersion_;
   pendingComponents_.push_back(&component);
 }
 
@@ -250,6 +255,7 @@ void SceneManager::DestroyPending() {
   }
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
+  ++hierarchyVersion_;
   std::erase_if(components_, [](Component* c) { return c->stage_ == ComponentStage::Destroyed; });
   for (auto& o : objects_) {
     if (o->pendingDestroy_) continue;

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
@@ -60,9 +61,26 @@ void RectTransform::Stretch() {
   SetAnchoredPosition({});
 }
 
-RectTransform* RectTransform::parentRect() const {
+void RectTransform::RefreshNeighbours() const {
+  const std::uint64_t version = gameObject().sceneManager().hierarchyVersion();
+  if (version == neighboursVersion_) return;
   Transform* p = transform().parent();
-  return p != nullptr ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+  parentRect_ = p != nullptr ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+  childRects_.clear();
+  for (Transform* child : transform().children()) {
+    if (RectTransform* rt = child->gameObject().GetComponent<RectTransform>()) childRects_.push_back(rt);
+  }
+  neighboursVersion_ = version;
+}
+
+RectTransform* RectTransform::parentRect() const {
+  RefreshNeighbours();
+  return parentRect_;
+}
+
+const std::vector<RectTransform*>& RectTransform::childRects() const {
+  RefreshNeighbours();
+  return childRects_;
 }
 
 Vec2 RectTransform::size() const {
@@ -106,17 +124,14 @@ bool RectTransform::PlaceSelf() {
   return changed;
 }
 
+// By index: a child's placement never changes the tree, but the list is looked up afresh each step.
 void RectTransform::ApplyTree() {
   PlaceSelf();
-  for (Transform* child : transform().children()) {
-    if (RectTransform* rt = child->gameObject().GetComponent<RectTransform>()) rt->ApplyTree();
-  }
+  for (std::size_t i = 0; i < childRects().size(); ++i) childRects()[i]->ApplyTree();
 }
 
 void RectTransform::ApplyChildren() {
-  for (Transform* child : transform().children()) {
-    if (RectTransform* rt = child->gameObject().GetComponent<RectTransform>()) rt->Apply();
-  }
+  for (std::size_t i = 0; i < childRects().size(); ++i) childRects()[i]->Apply();
 }
 
 std::array<Vec2, 4> RectTransform::GetLocalCorners() const {
@@ -150,6 +165,9 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
 }
 
 const UiParts& RectTransform::parts() const {
+  const std::uint64_t version = gameObject().sceneManager().hierarchyVersion();
+  if (partsValid_ && version == partsVersion_) return parts_;
+  partsVersion_ = version;
   const auto& components = gameObject().components();
   bool same = partsValid_ && components.size() == partsOf_.size();
   for (std::size_t i = 0; same && i < components.size(); ++i) same = components[i]->token() == partsOf_[i];

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,8 @@ class RectTransform final : public Component {
 
   // The parent's RectTransform, if any.
   RectTransform* parentRect() const;
+  // The RectTransforms of the direct children, in sibling order (children without one left out).
+  const std::vector<RectTransform*>& childRects() const;
   // Places this object (and its children when the size changed) from the parent's rect.
   void Apply();
   // Places the whole subtree again (after re-parenting or building a tree).
@@ -80,6 +83,8 @@ class RectTransform final : public Component {
   // Moves the Transform with the anchors, keeping the anchored position; true when the rect changed.
   bool PlaceSelf();
   void ApplyChildren();
+  // Finds the parent's and the children's RectTransforms again when the object tree has changed.
+  void RefreshNeighbours() const;
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -87,6 +92,10 @@ class RectTransform final : public Component {
   Vec2 anchorPoint_{};  // where the anchors put the pivot at the last placement
   Vec2 sizeDelta_{100.0f, 100.0f};
   Rect lastRect_{-1.0f, -1.0f, -1.0f, -1.0f};
+  mutable std::uint64_t neighboursVersion_ = ~std::uint64_t{0};
+  mutable RectTransform* parentRect_ = nullptr;
+  mutable std::vector<RectTransform*> childRects_;
+  mutable std::uint64_t partsVersion_ = ~std::uint64_t{0};
   mutable UiParts parts_;
   // The components the parts were found among; held tokens are never reused by new objects.
   mutable std::vector<std::shared_ptr<Tracked::Token>> partsOf_;
