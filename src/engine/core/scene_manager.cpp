@@ -1,10 +1,10 @@
 #include "engine/core/scene_manager.hpp"
 
-#include <algorithm>
+#include "engine/core/engine_context.hpp"
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/engine_context.hpp"
+#include <algorithm>
 
 namespace sprigel::engine {
 
@@ -17,13 +17,17 @@ SceneManager::SceneManager(EngineContext& engine) : engine_(&engine) {
   active_->activated_ = true;
 }
 
-SceneManager::~SceneManager() { DestroyAll(); }
+SceneManager::~SceneManager() {
+  DestroyAll();
+}
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder build, ScenePrepare prepare) {
   registered_[std::move(name)] = SceneEntry{std::move(build), std::move(prepare)};
 }
 
-bool SceneManager::HasScene(std::string_view name) const { return registered_.count(std::string(name)) != 0; }
+bool SceneManager::HasScene(std::string_view name) const {
+  return registered_.count(std::string(name)) != 0;
+}
 
 void SceneManager::LoadScene(std::string_view name) {
   auto it = registered_.find(std::string(name));
@@ -51,7 +55,8 @@ void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) 
 }
 
 GameObject& SceneManager::CreateGameObject(std::string name, Transform* parent) {
-  Scene* scene = parent != nullptr ? &parent->gameObject().scene() : (building_ != nullptr ? building_ : active_);
+  Scene* scene =
+      parent != nullptr ? &parent->gameObject().scene() : (building_ != nullptr ? building_ : active_);
   objects_.push_back(std::make_unique<GameObject>(*this, *scene, std::move(name)));
   ++hierarchyVersion_;
   GameObject& object = *objects_.back();
@@ -73,14 +78,16 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
 std::vector<GameObject*> SceneManager::RootsOf(const Scene& scene) const {
   std::vector<GameObject*> roots;
   for (const auto& o : objects_) {
-    if (o->scene_ == &scene && o->transform().parent() == nullptr && !o->pendingDestroy_) roots.push_back(o.get());
+    if (o->scene_ == &scene && o->transform().parent() == nullptr && !o->pendingDestroy_)
+      roots.push_back(o.get());
   }
   return roots;
 }
 
 GameObject* SceneManager::Find(std::string_view name) const {
   for (const auto& o : objects_) {
-    if (o->name_ == name && !o->pendingDestroy_ && o->scene_->activated_ && o->activeInHierarchy()) return o.get();
+    if (o->name_ == name && !o->pendingDestroy_ && o->scene_->activated_ && o->activeInHierarchy())
+      return o.get();
   }
   return nullptr;
 }
@@ -120,8 +127,9 @@ void SceneManager::RefreshComponent(Component& c) {
     c.Awake();
   }
   // Awake may have changed the flags.
-  const bool shouldBeLive = object.scene_->activated_ && object.activeInHierarchy() && !object.pendingDestroy_ &&
-                            !c.pendingDestroy_ && c.enabled_ && c.stage_ != ComponentStage::Created;
+  const bool shouldBeLive = object.scene_->activated_ && object.activeInHierarchy() &&
+                            !object.pendingDestroy_ && !c.pendingDestroy_ && c.enabled_ &&
+                            c.stage_ != ComponentStage::Created;
   if (shouldBeLive && !c.live_) {
     c.live_ = true;
     c.OnEnable();
@@ -190,7 +198,9 @@ void SceneManager::MarkDestroy(GameObject& object) {
   for (Transform* child : object.transform().children()) MarkDestroy(child->gameObject());
 }
 
-void SceneManager::Destroy(GameObject& object) { MarkDestroy(object); }
+void SceneManager::Destroy(GameObject& object) {
+  MarkDestroy(object);
+}
 
 void SceneManager::Destroy(Component& component) {
   if (component.pendingDestroy_ || component.stage_ == ComponentStage::Destroyed) return;
@@ -211,7 +221,8 @@ void SceneManager::DestroyNow(std::vector<GameObject*>& objects) {
   std::vector<std::pair<int, GameObject*>> byDepth;
   byDepth.reserve(objects.size());
   for (GameObject* o : objects) byDepth.emplace_back(depth(o), o);
-  std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
   for (auto& [d, o] : byDepth) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];

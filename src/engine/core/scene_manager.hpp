@@ -8,6 +8,10 @@
 // of the frame; objects marked DontDestroyOnLoad survive in a scene of their
 // own.
 
+#include "engine/core/async_operation.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -16,10 +20,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/async_operation.hpp"
-#include "engine/core/game_object.hpp"
-#include "engine/core/scene.hpp"
 
 namespace sprigel::engine {
 
