@@ -9,7 +9,9 @@ GameObject::GameObject(SceneManager& manager, Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-EngineContext& GameObject::engine() const { return manager_->engine(); }
+EngineContext& GameObject::engine() const {
+  return manager_->engine();
+}
 
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
@@ -24,7 +26,9 @@ void GameObject::SetActive(bool value) {
   manager_->RefreshTree(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) { manager_->Attach(*this, std::move(component)); }
+void GameObject::Attach(std::unique_ptr<Component> component, bool framed) {
+  manager_->Attach(*this, std::move(component), framed);
+}
 
 void GameObject::OnParentChanged() {
   Transform* parent = transform_.parent();

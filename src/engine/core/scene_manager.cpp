@@ -104,12 +104,13 @@ std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(std::string_view t
 
 // --- lifecycle --------------------------------------------------------------
 
-void SceneManager::Attach(GameObject& object, std::unique_ptr<Component> component) {
+void SceneManager::Attach(GameObject& object, std::unique_ptr<Component> component, bool framed) {
   Component& c = *component;
   c.gameObject_ = &object;
   ++hierarchyVersion_;
   object.components_.push_back(std::move(component));
   components_.push_back(&c);
+  if (framed) framed_.push_back(&c);
   RefreshComponent(c);
 }
 
@@ -151,9 +152,9 @@ void SceneManager::RefreshTree(GameObject& object) {
 }
 
 void SceneManager::StartPending() {
-  const std::size_t n = components_.size();
+  const std::size_t n = framed_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = framed_[i];
     if (c->live_ && c->stage_ == ComponentStage::Awoken) {
       c->stage_ = ComponentStage::Started;
       c->Start();
@@ -173,19 +174,19 @@ void ForEachStarted(const std::vector<Component*>& list, F&& f) {
 }  // namespace
 
 void SceneManager::FixedUpdateAll() {
-  ForEachStarted(components_, [](Component& c) { c.FixedUpdate(); });
+  ForEachStarted(framed_, [](Component& c) { c.FixedUpdate(); });
 }
 void SceneManager::UpdateAll() {
-  ForEachStarted(components_, [](Component& c) { c.Update(); });
+  ForEachStarted(framed_, [](Component& c) { c.Update(); });
 }
 void SceneManager::LateUpdateAll() {
-  ForEachStarted(components_, [](Component& c) { c.LateUpdate(); });
+  ForEachStarted(framed_, [](Component& c) { c.LateUpdate(); });
 }
 void SceneManager::BroadcastPause(bool paused) {
-  ForEachStarted(components_, [paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachStarted(framed_, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 void SceneManager::BroadcastFocus(bool focused) {
-  ForEachStarted(components_, [focused](Component& c) { c.OnApplicationFocus(focused); });
+  ForEachStarted(framed_, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 // --- destruction ------------------------------------------------------------
@@ -268,6 +269,7 @@ void SceneManager::DestroyPending() {
   anyDestroyed_ = false;
   ++hierarchyVersion_;
   std::erase_if(components_, [](Component* c) { return c->stage_ == ComponentStage::Destroyed; });
+  std::erase_if(framed_, [](Component* c) { return c->stage_ == ComponentStage::Destroyed; });
   for (auto& o : objects_) {
     if (o->pendingDestroy_) continue;
     std::erase_if(o->components_, [](const auto& c) { return c->stage_ == ComponentStage::Destroyed; });

@@ -118,7 +118,7 @@ class SceneManager {
     Scene* built = nullptr;
   };
 
-  void Attach(GameObject& object, std::unique_ptr<Component> component);
+  void Attach(GameObject& object, std::unique_ptr<Component> component, bool framed);
   // Brings the lifecycle of every component below `object` in line with its state.
   void RefreshTree(GameObject& object);
   void RefreshComponent(Component& component);
@@ -139,6 +139,7 @@ class SceneManager {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::uint64_t hierarchyVersion_ = 0;
   std::vector<Component*> components_;  // creation order
+  std::vector<Component*> framed_;      // those with frame calls, in creation order
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   std::deque<PendingLoad> loads_;

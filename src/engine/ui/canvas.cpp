@@ -57,7 +57,9 @@ void Walk(const RectTransform& rt, WalkState state, Visit& visit) {
   for (Graphic* g : parts.graphics) {
     if (g->isActiveAndEnabled()) visit(*g, state);
   }
-  for (std::size_t i = 0; i < rt.childRects().size(); ++i) Walk(*rt.childRects()[i], state, visit);
+  // By index: the list stays the same object, though a change of the tree may refill it.
+  const std::vector<RectTransform*>& children = rt.childRects();
+  for (std::size_t i = 0; i < children.size(); ++i) Walk(*children[i], state, visit);
 }
 
 template <typename Visit>

@@ -62,25 +62,13 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::RefreshNeighbours() const {
-  const std::uint64_t version = gameObject().sceneManager().hierarchyVersion();
-  if (version == neighboursVersion_) return;
   Transform* p = transform().parent();
   parentRect_ = p != nullptr ? p->gameObject().GetComponent<RectTransform>() : nullptr;
   childRects_.clear();
   for (Transform* child : transform().children()) {
     if (RectTransform* rt = child->gameObject().GetComponent<RectTransform>()) childRects_.push_back(rt);
   }
-  neighboursVersion_ = version;
-}
-
-RectTransform* RectTransform::parentRect() const {
-  RefreshNeighbours();
-  return parentRect_;
-}
-
-const std::vector<RectTransform*>& RectTransform::childRects() const {
-  RefreshNeighbours();
-  return childRects_;
+  neighboursVersion_ = gameObject().sceneManager().hierarchyVersion();
 }
 
 Vec2 RectTransform::size() const {
@@ -124,14 +112,16 @@ bool RectTransform::PlaceSelf() {
   return changed;
 }
 
-// By index: a child's placement never changes the tree, but the list is looked up afresh each step.
+// By index: the list stays the same object, though a change of the tree may refill it.
 void RectTransform::ApplyTree() {
   PlaceSelf();
-  for (std::size_t i = 0; i < childRects().size(); ++i) childRects()[i]->ApplyTree();
+  const std::vector<RectTransform*>& children = childRects();
+  for (std::size_t i = 0; i < children.size(); ++i) children[i]->ApplyTree();
 }
 
 void RectTransform::ApplyChildren() {
-  for (std::size_t i = 0; i < childRects().size(); ++i) childRects()[i]->Apply();
+  const std::vector<RectTransform*>& children = childRects();
+  for (std::size_t i = 0; i < children.size(); ++i) children[i]->Apply();
 }
 
 std::array<Vec2, 4> RectTransform::GetLocalCorners() const {
@@ -164,10 +154,8 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
   return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();
 }
 
-const UiParts& RectTransform::parts() const {
-  const std::uint64_t version = gameObject().sceneManager().hierarchyVersion();
-  if (partsValid_ && version == partsVersion_) return parts_;
-  partsVersion_ = version;
+void RectTransform::FindParts() const {
+  partsVersion_ = gameObject().sceneManager().hierarchyVersion();
   const auto& components = gameObject().components();
   bool same = partsValid_ && components.size() == partsOf_.size();
   for (std::size_t i = 0; same && i < components.size(); ++i) same = components[i]->token() == partsOf_[i];
@@ -187,7 +175,6 @@ const UiParts& RectTransform::parts() const {
     }
     partsValid_ = true;
   }
-  return parts_;
 }
 
 RectTransform& EnsureRectTransform(GameObject& object) {
