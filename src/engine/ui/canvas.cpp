@@ -129,9 +129,9 @@ void Canvas::LayOut() {
     groups_ = gameObject().GetComponentsInChildren<VerticalLayoutGroup>();
     groupsVersion_ = version;
   }
-  // By index, from the end: a layout never changes the tree, but the list is read afresh each step.
-  for (std::size_t i = groups_.size(); i-- > 0;) {
-    if (i < groups_.size() && groups_[i]->isActiveAndEnabled()) groups_[i]->SetLayoutVertical();
+  // Inner lists first (the reverse of the depth-first order), so the outer ones see their final sizes.
+  for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
+    if ((*it)->isActiveAndEnabled()) (*it)->SetLayoutVertical();
   }
 }
 
