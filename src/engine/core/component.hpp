@@ -16,6 +16,8 @@
 //  4. Start(), once, before the first Update of a live component; it runs in
 //     the frame after (or the frame of) creation, never in the middle of
 //     another component's Update.
+//     A component whose class has none of Start, the updates, pause or focus
+//     is left out of the frame's lists: its stage stays Awoken.
 //  5. Each frame, for live started components, in creation order:
 //       FixedUpdate() zero or more times (50 Hz by default, from an
 //       accumulator of scaled time), then Update(), then the engine's delayed

@@ -32,8 +32,8 @@ void GameObject::SetLayer(int layer) {
   for (const auto& c : components_) c->EngineLayerChanged();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
-  manager_->Attach(*this, std::move(component));
+void GameObject::Attach(std::unique_ptr<Component> component, bool framed) {
+  manager_->Attach(*this, std::move(component), framed);
 }
 
 void GameObject::OnParentChanged() {

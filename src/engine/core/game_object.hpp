@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,7 @@ class GameObject final : public Tracked {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), HasFrameCalls<T>());
     return ref;
   }
 
@@ -111,7 +112,20 @@ class GameObject final : public Tracked {
       child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
 
-  void Attach(std::unique_ptr<Component> component);
+  // Whether T has any of the calls the frame makes: Start, the updates, pause or focus. Those
+  // without (rectangles, pictures, texts…) are left out of the frame's lists, so a big interface
+  // costs the frame nothing while it stands still.
+  template <typename T>
+  static constexpr bool HasFrameCalls() {
+    using Plain = void (Component::*)();
+    using Told = void (Component::*)(bool);
+    return !std::is_same_v<decltype(&T::Start), Plain> || !std::is_same_v<decltype(&T::Update), Plain> ||
+           !std::is_same_v<decltype(&T::LateUpdate), Plain> ||
+           !std::is_same_v<decltype(&T::FixedUpdate), Plain> ||
+           !std::is_same_v<decltype(&T::OnApplicationPause), Told> ||
+           !std::is_same_v<decltype(&T::OnApplicationFocus), Told>;
+  }
+  void Attach(std::unique_ptr<Component> component, bool framed);
   void OnParentChanged();
 
   SceneManager* manager_;

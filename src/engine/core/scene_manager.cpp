@@ -58,6 +58,7 @@ GameObject& SceneManager::CreateGameObject(std::string name, Transform* parent) 
   Scene* scene =
       parent != nullptr ? &parent->gameObject().scene() : (building_ != nullptr ? building_ : active_);
   objects_.push_back(std::make_unique<GameObject>(*this, *scene, std::move(name)));
+  ++hierarchyVersion_;
   GameObject& object = *objects_.back();
   if (parent != nullptr) object.transform().SetParent(parent, false);
   return object;
@@ -103,12 +104,13 @@ std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(std::string_view t
 
 // --- lifecycle --------------------------------------------------------------
 
-void SceneManager::Attach(GameObject& object, std::unique_ptr<Component> component) {
+void SceneManager::Attach(GameObject& object, std::unique_ptr<Component> component, bool framed) {
   Component& c = *component;
   c.gameObject_ = &object;
+  ++hierarchyVersion_;
   object.components_.push_back(std::move(component));
   components_.push_back(&c);
-  if (c.frameCalls_) framed_.push_back(&c);
+  if (framed && c.frameCalls_) framed_.push_back(&c);
   RefreshComponent(c);
 }
 
@@ -141,6 +143,7 @@ void SceneManager::RefreshComponent(Component& c) {
 }
 
 void SceneManager::RefreshTree(GameObject& object) {
+  ++hierarchyVersion_;
   if (suspended_ > 0) return;
   // Components may add components while waking; walk by index.
   for (std::size_t i = 0; i < object.components_.size(); ++i) RefreshComponent(*object.components_[i]);
@@ -190,10 +193,10 @@ void SceneManager::LateUpdateAll() {
   ForEachFrameCalled([](Component& c) { c.LateUpdate(); });
 }
 void SceneManager::BroadcastPause(bool paused) {
-  ForEachStarted(components_, [paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachStarted(framed_, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 void SceneManager::BroadcastFocus(bool focused) {
-  ForEachStarted(components_, [focused](Component& c) { c.OnApplicationFocus(focused); });
+  ForEachStarted(framed_, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 // --- destruction ------------------------------------------------------------
@@ -201,6 +204,7 @@ void SceneManager::BroadcastFocus(bool focused) {
 void SceneManager::MarkDestroy(GameObject& object) {
   if (object.pendingDestroy_) return;
   object.pendingDestroy_ = true;
+  ++hierarchyVersion_;
   pendingObjects_.push_back(&object);
   for (Transform* child : object.transform().children()) MarkDestroy(child->gameObject());
 }
@@ -212,6 +216,7 @@ void SceneManager::Destroy(GameObject& object) {
 void SceneManager::Destroy(Component& component) {
   if (component.pendingDestroy_ || component.stage_ == ComponentStage::Destroyed) return;
   component.pendingDestroy_ = true;
+  ++hierarchyVersion_;
   pendingComponents_.push_back(&component);
 }
 
@@ -272,6 +277,7 @@ void SceneManager::DestroyPending() {
   }
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
+  ++hierarchyVersion_;
   std::erase_if(components_, [](Component* c) { return c->stage_ == ComponentStage::Destroyed; });
   std::erase_if(framed_, [](Component* c) { return c->stage_ == ComponentStage::Destroyed; });
   for (auto& o : objects_) {

@@ -79,6 +79,10 @@ class SceneManager {
     return out;
   }
   std::size_t objectCount() const { return objects_.size(); }
+  // Grows whenever the object tree changes: an object made, re-parented, re-ordered among its siblings,
+  // shown or hidden, a component added or destroyed. What caches the tree's shape checks it.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void NoteHierarchyChanged() { ++hierarchyVersion_; }
   std::vector<GameObject*> RootsOf(const Scene& scene) const;
 
   // While suspended (a template being built), new components wait for Awake
@@ -117,7 +121,7 @@ class SceneManager {
     Scene* built = nullptr;
   };
 
-  void Attach(GameObject& object, std::unique_ptr<Component> component);
+  void Attach(GameObject& object, std::unique_ptr<Component> component, bool framed);
   // Brings the lifecycle of every component below `object` in line with its state.
   void RefreshTree(GameObject& object);
   void RefreshComponent(Component& component);
@@ -136,6 +140,7 @@ class SceneManager {
   Scene* persistent_ = nullptr;
   Scene* building_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::uint64_t hierarchyVersion_ = 0;
   std::vector<Component*> components_;  // creation order
   std::vector<Component*> framed_;      // those of them that take Start and the frame calls
   std::vector<GameObject*> pendingObjects_;

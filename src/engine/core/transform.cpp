@@ -1,6 +1,7 @@
 #include "engine/core/transform.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_manager.hpp"
 
 #include <algorithm>
 
@@ -156,6 +157,7 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  gameObject_->sceneManager().NoteHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

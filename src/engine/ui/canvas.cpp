@@ -2,10 +2,12 @@
 
 #include "engine/core/engine_context.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "engine/ui/vertical_layout_group.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -48,16 +50,21 @@ WalkState Enter(const UiParts& parts, const RectTransform& rt, WalkState s) {
 
 // Objects without a RectTransform are no part of the interface: neither they nor their children draw.
 template <typename Visit>
-void Walk(const GameObject& object, WalkState state, Visit& visit) {
-  if (!object.activeSelf()) return;
-  const RectTransform* rt = object.GetComponent<RectTransform>();
-  if (rt == nullptr) return;
-  const UiParts& parts = rt->parts();
-  state = Enter(parts, *rt, state);
+void Walk(const RectTransform& rt, WalkState state, Visit& visit) {
+  if (!rt.gameObject().activeSelf()) return;
+  const UiParts& parts = rt.parts();
+  state = Enter(parts, rt, state);
   for (Graphic* g : parts.graphics) {
     if (g->isActiveAndEnabled()) visit(*g, state);
   }
-  for (Transform* child : object.transform().children()) Walk(child->gameObject(), state, visit);
+  // By index: the list stays the same object, though a change of the tree may refill it.
+  const std::vector<RectTransform*>& children = rt.childRects();
+  for (std::size_t i = 0; i < children.size(); ++i) Walk(*children[i], state, visit);
+}
+
+template <typename Visit>
+void Walk(const GameObject& object, Visit& visit) {
+  if (const RectTransform* rt = object.GetComponent<RectTransform>()) Walk(*rt, WalkState{}, visit);
 }
 
 }  // namespace
@@ -70,8 +77,13 @@ float Canvas::ComputeScale(Vec2 screen, Vec2 reference, float match) {
 }
 
 bool Canvas::isRootCanvas() const {
-  const Transform* p = transform().parent();
-  return p == nullptr || p->gameObject().GetComponentInParent<Canvas>() == nullptr;
+  const std::uint64_t version = gameObject().sceneManager().hierarchyVersion();
+  if (version != rootVersion_) {
+    const Transform* p = transform().parent();
+    root_ = p == nullptr || p->gameObject().GetComponentInParent<Canvas>() == nullptr;
+    rootVersion_ = version;
+  }
+  return root_;
 }
 
 void Canvas::Awake() {
@@ -79,6 +91,7 @@ void Canvas::Awake() {
   if (!isRootCanvas()) return;  // a plain node of the canvas above
   rt.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   rt.SetPivot({0.5f, 0.5f});
+  placedVersion_ = ~std::uint64_t{0};
   Refresh(UiSystem::Of(engine()).screenSize());
 }
 
@@ -104,12 +117,27 @@ void Canvas::Refresh(Vec2 screen) {
     rt.SetSizeDelta(screen / s);
     rt.SetAnchoredPosition(screen * 0.5f);
   }
+  const std::uint64_t version = gameObject().sceneManager().hierarchyVersion();
+  if (version == placedVersion_) return;
+  placedVersion_ = version;
   rt.ApplyTree();
+}
+
+void Canvas::LayOut() {
+  const std::uint64_t version = gameObject().sceneManager().hierarchyVersion();
+  if (version != groupsVersion_) {
+    groups_ = gameObject().GetComponentsInChildren<VerticalLayoutGroup>();
+    groupsVersion_ = version;
+  }
+  // Inner lists first (the reverse of the depth-first order), so the outer ones see their final sizes.
+  for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
+    if ((*it)->isActiveAndEnabled()) (*it)->SetLayoutVertical();
+  }
 }
 
 void Canvas::CollectGraphics(std::vector<Entry>& out) const {
   auto visit = [&](Graphic& g, const WalkState& s) { out.push_back({&g, s.blocks, s.clipped, s.clip}); };
-  Walk(gameObject(), WalkState{}, visit);
+  Walk(gameObject(), visit);
 }
 
 void Canvas::Draw(UiDrawContext& context) {
@@ -121,7 +149,7 @@ void Canvas::Draw(UiDrawContext& context) {
     context.scaleFactor = scaleFactor_;
     g.Populate(context);
   };
-  Walk(gameObject(), WalkState{}, visit);
+  Walk(gameObject(), visit);
   context.alpha = baseAlpha;
   context.clipped = false;
 }

@@ -11,9 +11,12 @@
 #include "engine/core/math.hpp"
 #include "engine/ui/graphic.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace sprigel::engine::ui {
+
+class VerticalLayoutGroup;
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -43,8 +46,11 @@ class Canvas final : public Component {
 
   // The scale for a screen of `screen` pixels.
   static float ComputeScale(Vec2 screen, Vec2 reference, float match);
-  // Fits the canvas to a screen of that many pixels and places its subtree.
+  // Fits the canvas to a screen of that many pixels and places its subtree (again only when the
+  // object tree has changed since: the rectangles' setters place what they move themselves).
   void Refresh(Vec2 screenPixels);
+  // Runs the vertical layouts below, inner lists first, so the outer ones see their final sizes.
+  void LayOut();
 
   struct Entry {
     Graphic* graphic;
@@ -68,6 +74,12 @@ class Canvas final : public Component {
   float textScale_ = 1.0f;
   int sortingOrder_ = 0;
   float referencePixelsPerUnit_ = 100.0f;
+  // What was found for the object tree at these versions.
+  mutable std::uint64_t rootVersion_ = ~std::uint64_t{0};
+  mutable bool root_ = true;
+  std::uint64_t placedVersion_ = ~std::uint64_t{0};
+  std::uint64_t groupsVersion_ = ~std::uint64_t{0};
+  std::vector<VerticalLayoutGroup*> groups_;
 };
 
 }  // namespace sprigel::engine::ui

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
@@ -60,9 +61,14 @@ void RectTransform::Stretch() {
   SetAnchoredPosition({});
 }
 
-RectTransform* RectTransform::parentRect() const {
+void RectTransform::RefreshNeighbours() const {
   Transform* p = transform().parent();
-  return p != nullptr ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+  parentRect_ = p != nullptr ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+  childRects_.clear();
+  for (Transform* child : transform().children()) {
+    if (RectTransform* rt = child->gameObject().GetComponent<RectTransform>()) childRects_.push_back(rt);
+  }
+  neighboursVersion_ = gameObject().sceneManager().hierarchyVersion();
 }
 
 Vec2 RectTransform::size() const {
@@ -106,17 +112,16 @@ bool RectTransform::PlaceSelf() {
   return changed;
 }
 
+// By index: the list stays the same object, though a change of the tree may refill it.
 void RectTransform::ApplyTree() {
   PlaceSelf();
-  for (Transform* child : transform().children()) {
-    if (RectTransform* rt = child->gameObject().GetComponent<RectTransform>()) rt->ApplyTree();
-  }
+  const std::vector<RectTransform*>& children = childRects();
+  for (std::size_t i = 0; i < children.size(); ++i) children[i]->ApplyTree();
 }
 
 void RectTransform::ApplyChildren() {
-  for (Transform* child : transform().children()) {
-    if (RectTransform* rt = child->gameObject().GetComponent<RectTransform>()) rt->Apply();
-  }
+  const std::vector<RectTransform*>& children = childRects();
+  for (std::size_t i = 0; i < children.size(); ++i) children[i]->Apply();
 }
 
 std::array<Vec2, 4> RectTransform::GetLocalCorners() const {
@@ -149,7 +154,8 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
   return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();
 }
 
-const UiParts& RectTransform::parts() const {
+void RectTransform::FindParts() const {
+  partsVersion_ = gameObject().sceneManager().hierarchyVersion();
   const auto& components = gameObject().components();
   bool same = partsValid_ && components.size() == partsOf_.size();
   for (std::size_t i = 0; same && i < components.size(); ++i) same = components[i]->token() == partsOf_[i];
@@ -169,7 +175,6 @@ const UiParts& RectTransform::parts() const {
     }
     partsValid_ = true;
   }
-  return parts_;
 }
 
 RectTransform& EnsureRectTransform(GameObject& object) {

@@ -11,10 +11,13 @@
 // Objects of an overlay canvas live in screen pixels (y up) in world space.
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/scene_manager.hpp"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -63,14 +66,25 @@ class RectTransform final : public Component {
   bool ContainsWorldPoint(Vec2 world) const;
 
   // The parent's RectTransform, if any.
-  RectTransform* parentRect() const;
+  RectTransform* parentRect() const {
+    if (!NeighboursKnown()) RefreshNeighbours();
+    return parentRect_;
+  }
+  // The RectTransforms of the direct children, in sibling order (children without one left out).
+  const std::vector<RectTransform*>& childRects() const {
+    if (!NeighboursKnown()) RefreshNeighbours();
+    return childRects_;
+  }
   // Places this object (and its children when the size changed) from the parent's rect.
   void Apply();
   // Places the whole subtree again (after re-parenting or building a tree).
   void ApplyTree();
 
   // This object's graphics, groups and mask; found again whenever its components change.
-  const UiParts& parts() const;
+  const UiParts& parts() const {
+    if (!partsValid_ || partsVersion_ != gameObject().sceneManager().hierarchyVersion()) FindParts();
+    return parts_;
+  }
 
   void Awake() override { Apply(); }
 
@@ -80,6 +94,12 @@ class RectTransform final : public Component {
   // Moves the Transform with the anchors, keeping the anchored position; true when the rect changed.
   bool PlaceSelf();
   void ApplyChildren();
+  // Finds the parent's and the children's RectTransforms again when the object tree has changed.
+  bool NeighboursKnown() const {
+    return neighboursVersion_ == gameObject().sceneManager().hierarchyVersion();
+  }
+  void RefreshNeighbours() const;
+  void FindParts() const;
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -87,6 +107,10 @@ class RectTransform final : public Component {
   Vec2 anchorPoint_{};  // where the anchors put the pivot at the last placement
   Vec2 sizeDelta_{100.0f, 100.0f};
   Rect lastRect_{-1.0f, -1.0f, -1.0f, -1.0f};
+  mutable std::uint64_t neighboursVersion_ = ~std::uint64_t{0};
+  mutable RectTransform* parentRect_ = nullptr;
+  mutable std::vector<RectTransform*> childRects_;
+  mutable std::uint64_t partsVersion_ = ~std::uint64_t{0};
   mutable UiParts parts_;
   // The components the parts were found among; held tokens are never reused by new objects.
   mutable std::vector<std::shared_ptr<Tracked::Token>> partsOf_;

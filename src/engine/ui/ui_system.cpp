@@ -5,7 +5,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/vertical_layout_group.hpp"
 
 #include <algorithm>
 
@@ -59,11 +58,7 @@ void UiSystem::Refresh() {
   for (Canvas* c : canvases_) {
     if (!c->isRootCanvas()) continue;
     c->Refresh(screen);
-    // Inner lists first, so the outer ones see their final sizes.
-    auto groups = c->gameObject().GetComponentsInChildren<VerticalLayoutGroup>();
-    for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
-      if ((*it)->isActiveAndEnabled()) (*it)->SetLayoutVertical();
-    }
+    c->LayOut();
   }
 }
 

@@ -220,6 +220,54 @@ TEST(Lifecycle, PauseAndFocusReachLiveComponents) {
   EXPECT_EQ(log, (Log{"a.Focus(false)", "a.Pause(true)", "a.Pause(false)", "a.Focus(true)"}));
 }
 
+// Components without frame calls are left out of the frame's lists: any one call, own or inherited,
+// must keep a component in them.
+TEST(Lifecycle, EachFrameCallReachesAComponentThatHasOnlyThatOne) {
+  struct Starts : Component {
+    Log* log = nullptr;
+    void Start() override { log->push_back("Start"); }
+  };
+  struct Updates : Component {
+    Log* log = nullptr;
+    void Update() override { log->push_back("Update"); }
+  };
+  struct LateUpdates : Component {
+    Log* log = nullptr;
+    void LateUpdate() override { log->push_back("LateUpdate"); }
+  };
+  struct FixedUpdates : Component {
+    Log* log = nullptr;
+    void FixedUpdate() override { log->push_back("FixedUpdate"); }
+  };
+  struct Pauses : Component {
+    Log* log = nullptr;
+    void OnApplicationPause(bool) override { log->push_back("Pause"); }
+  };
+  struct Focuses : Component {
+    Log* log = nullptr;
+    void OnApplicationFocus(bool) override { log->push_back("Focus"); }
+  };
+  struct InheritsUpdate : Updates {};
+  struct Quiet : Component {};
+  Log log;
+  Engine e;
+  GameObject& object = e.context.CreateGameObject("a");
+  object.AddComponent<Starts>().log = &log;
+  object.AddComponent<Updates>().log = &log;
+  object.AddComponent<LateUpdates>().log = &log;
+  object.AddComponent<FixedUpdates>().log = &log;
+  object.AddComponent<Pauses>().log = &log;
+  object.AddComponent<Focuses>().log = &log;
+  object.AddComponent<InheritsUpdate>().log = &log;
+  Quiet& quiet = object.AddComponent<Quiet>();
+  e.Frame(0.02);
+  e.context.SetPaused(true);
+  e.context.SetFocused(false);
+  EXPECT_EQ(log, (Log{"Start", "FixedUpdate", "Update", "Update", "LateUpdate", "Pause", "Focus"}));
+  EXPECT_EQ(e.context.scenes().FindObjectOfType<Quiet>(), &quiet) << "still found";
+  EXPECT_TRUE(quiet.isActiveAndEnabled());
+}
+
 TEST(Lifecycle, FindsObjectsByNameTagAndType) {
   Log log;  // outlives the engine, whose shutdown still writes to it
   Engine e;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/rect_transform_utility.hpp"
 #include "engine/ui/ui_fixture.hpp"
+#include "engine/ui/vertical_layout_group.hpp"
 
 namespace sprigel::engine::ui::testing {
 namespace {
@@ -58,6 +59,69 @@ TEST_F(RectTransformTest, ChildrenFollowAParentThatResizesAndKeepTheirOffsets) {
   // Moving the Transform directly (as a local-position tween does) is a move of the anchored position.
   topRight.transform().SetLocalPosition({0, 0, 0});
   ExpectNear(topRight.anchoredPosition(), {-300, -150}, "read back from the Transform");
+}
+
+// Frames place only what the tree's changes moved: every kind of change must still reach the
+// rectangles, the lists and the pointer.
+TEST_F(RectTransformTest, ChangesOfTheObjectTreeReachPlacementListsAndPointer) {
+  RectTransform& left = Node("left", {-500, 0}, {400, 200});
+  RectTransform& right = Node("right", {500, 0}, {600, 300});
+  RectTransform& fill = Node("fill", {0, 0}, {0, 0}, &left, {0, 0}, {1, 1});
+  fill.gameObject().AddComponent<Image>();
+  Frame();
+  EXPECT_EQ(eventSystem->Raycast({960 - 500, 540}), &fill.gameObject());
+
+  // Re-parented: sized by the new parent at once, hit at its new place after a frame.
+  fill.transform().SetParent(&right.transform(), false);
+  ExpectNear(fill.size(), {600, 300}, "stretched over its new parent");
+  Frame();
+  ExpectNear(fill.GetWorldCorners()[0], {960 + 500 - 300, 540 - 150}, "placed in its new parent");
+  EXPECT_EQ(eventSystem->Raycast({960 - 500, 540}), nullptr);
+  EXPECT_EQ(eventSystem->Raycast({960 + 500, 540}), &fill.gameObject());
+
+  // The later sibling is in front, for the pointer too.
+  Image& back = Panel("back", {0, -400}, {100, 100});
+  Image& front = Panel("front", {0, -400}, {100, 100});
+  Frame();
+  EXPECT_EQ(eventSystem->Raycast({960, 140}), &front.gameObject());
+  front.transform().SetAsFirstSibling();
+  Frame();
+  EXPECT_EQ(eventSystem->Raycast({960, 140}), &back.gameObject()) << "re-ordered";
+
+  // A list re-stacks when its rows are re-ordered, hidden or destroyed.
+  RectTransform& column = Node("column", {0, 0}, {100, 300});
+  column.gameObject().AddComponent<VerticalLayoutGroup>();
+  std::vector<RectTransform*> rows;
+  for (const char* name : {"a", "b", "c"}) rows.push_back(&Node(name, {0, 0}, {100, 100}, &column));
+  auto tops = [&] {
+    std::vector<float> out;
+    for (RectTransform* r : rows) out.push_back(r->GetWorldCorners()[1].y);
+    return out;
+  };
+  Frame();
+  EXPECT_EQ(tops(), (std::vector<float>{690, 590, 490}));
+  rows[2]->transform().SetAsFirstSibling();
+  Frame();
+  EXPECT_EQ(tops(), (std::vector<float>{590, 490, 690})) << "re-ordered";
+  rows[2]->gameObject().SetActive(false);
+  Frame();
+  // The column fits its two rows: 200 high about the same centre.
+  EXPECT_EQ(tops()[0], 640.0f) << "the first row hidden, the next moves up";
+  EXPECT_EQ(tops()[1], 540.0f);
+  rows[2]->gameObject().SetActive(true);
+  engine.Destroy(rows[0]->gameObject());
+  rows.erase(rows.begin());
+  Frame();
+  Frame();
+  EXPECT_EQ(tops(), (std::vector<float>{540, 640})) << "a row destroyed";
+
+  // A rectangle given to an object that had none hangs its children from it.
+  GameObject& bare = engine.CreateGameObject("bare", &right.transform());
+  GameObject& inner = engine.CreateGameObject("inner", &bare.transform());
+  inner.AddComponent<RectTransform>().Stretch();
+  bare.AddComponent<RectTransform>().SetSizeDelta({50, 40});
+  Frame();
+  ExpectNear(inner.GetComponent<RectTransform>()->size(), {50, 40}, "stretched over the late rectangle");
 }
 
 TEST_F(RectTransformTest, CanvasScaleFollowsTheScreenAgainstTheReference) {
