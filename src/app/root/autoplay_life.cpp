@@ -28,6 +28,8 @@ constexpr float kPickPatience = 2.0f;
 constexpr float kItemPatience = 6.0f;
 // Seconds between the presses that move a tutorial on.
 constexpr float kTutorialPress = 0.5f;
+// Seconds between the presses of a run.
+constexpr float kRunPress = 0.25f;
 // Selection steps towards someone before it is given up (the selection wraps around).
 constexpr int kMaxSteps = 24;
 
@@ -108,7 +110,15 @@ void AutoplayLife::Walk(const GameMenu& hud, AutoplayHands& hands, const Keys& k
   // The stage reads the walk only while the game runs; the pilot's moods run on the same frames.
   if (!c.PlayingGame() || hud.engine().time().timeScale() == 0.0f) return;
   const PlayerControls controls = _pilot.Read(realDt);
-  if (controls.walkPressed) {
+  if (hud.TutorialShowing(TutorialType::TUTORIAL_4_RUN)) {
+    // The run is learnt by running: the walk held and pressed again within half a second.
+    hands.Hold(keys.walk, true);
+    _runTap -= realDt;
+    if (_runTap <= 0) {
+      hands.Tap(keys.walk);
+      _runTap = kRunPress;
+    }
+  } else if (controls.walkPressed) {
     if (controls.walkOnce && hands.Held(keys.walk)) {
       hands.Tap(keys.walk);
     } else {
@@ -226,12 +236,15 @@ bool AutoplayLife::FollowTutorial(GameMenu& hud, AutoplayHands& hands, const Key
     _tutorialWait = 0;
     return false;
   }
+  // The walk is learnt by holding it.
+  if (walk) {
+    hands.Hold(keys.walk, true);
+    return true;
+  }
   _tutorialWait -= realDt;
   if (_tutorialWait > 0) return true;
   _tutorialWait = kTutorialPress;
-  if (walk) {
-    hands.Tap(keys.walk);
-  } else if (select || hud.Selected() == nullptr) {
+  if (select || hud.Selected() == nullptr) {
     hands.Tap(keys.right);
   } else {
     // The best chance the panel shows (all hidden: the first button).

@@ -75,6 +75,7 @@ class AutoplayLife {
   float _itemWaited = 0;  // seconds the item has waited for someone the pilot would give it to
   int _itemSteps = 0;
   float _tutorialWait = 0;
+  float _runTap = 0;  // seconds to the next press of a run
   long _meetings = 0;
   long _answers = 0;
   long _itemsGiven = 0;
