@@ -102,6 +102,9 @@ TEST_F(AutoplayRun, AFreeLifeIsPlayedByTheKeysThroughTheHudAndKeptWhileItPlays) 
             << " played " << stage->InteractionsPlayed() << "\n";
   EXPECT_TRUE(std::filesystem::exists(saves() / "life.dta"));
   EXPECT_FALSE(player->Finished());
+  // It learnt the walk by holding it, and learns the run (shown from the first birthday) by running.
+  EXPECT_TRUE(Global::GameData->tuto1);
+  EXPECT_TRUE(RunUntil([] { return Global::GameData->tuto4; }, 36000));
 }
 
 // What the player did in a stretch of a life, to compare two runs of it.
