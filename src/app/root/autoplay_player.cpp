@@ -29,7 +29,7 @@ void AutoplayPlayer::Frame(engine::EngineContext& engine) {
   _hands.BeginFrame();
   const float realDt = engine.time().unscaledDeltaTime();
   _cooldown -= realDt;
-  MainStartup* root = MainStartup::Instance();
+  MainStartup* root = MainStartup::Current();
   Main* main = root != nullptr ? root->main() : nullptr;
   if (main == nullptr) return _hands.LetGoAll();
   if (Finished()) {

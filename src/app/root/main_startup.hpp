@@ -70,6 +70,8 @@ class MainStartup : public engine::Component {
 
   // The one application root; logs "!Instance" and gives nullptr while there is none.
   static MainStartup* Instance();
+  // The same, quietly: for callers that look before the root is made (the player at the keys).
+  static MainStartup* Current() { return instance_; }
 
   void Awake() override;
   void Start() override { Init(); }
