@@ -17,6 +17,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
+#include "engine/input/input_event.hpp"
 #include "engine/platform/display_settings.hpp"
 #include "engine/platform/headless/headless_platform.hpp"
 #include "engine/platform/sdl/sdl_platform.hpp"
@@ -73,12 +74,19 @@ struct Options {
   std::vector<std::string> presses;
   std::vector<std::string> typed;
   std::string overlay;
+  std::string pad;  // headless: the kind of pad plugged in from the first frame
 };
 
 // Keys pressed at given frames: down at the frame, up at the next.
 using Presses = std::multimap<std::int64_t, SDL_Scancode>;
 // Text typed at given frames.
 using Typed = std::multimap<std::int64_t, std::string>;
+
+sprigel::engine::PadType PadTypeOf(const std::string& name) {
+  if (name == "playstation") return sprigel::engine::PadType::PlayStation;
+  if (name == "switch") return sprigel::engine::PadType::Switch;
+  return sprigel::engine::PadType::Xbox;
+}
 
 std::optional<std::pair<std::int64_t, SDL_Scancode>> ParsePress(const std::string& text) {
   const std::size_t at = text.rfind('@');
@@ -333,6 +341,7 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
     sprigel::WireDisplaySettings(engine, loop, nullptr);
     for (const auto& [frame, key] : presses) platform.script().KeyPress(frame, key);
     for (const auto& [frame, text] : typed) platform.script().Text(frame, text);
+    if (!o.pad.empty()) platform.script().PadAdded(1, 1, PadTypeOf(o.pad), "pad");
     // The in-house generator's clock seeds come from the virtual clock.
     const std::int64_t base = o.seed.value_or(0);
     sprigel::Random::SetClock(
@@ -399,7 +408,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Sprigel: a turnip lives a whole life on a side-scrolling landscape."};
   app.set_version_flag("--version", std::string("sprigel ") + kVersion);
   Options o;
-  app.add_flag("--headless", o.headless, "Run without a window or sound, on a fixed frame time");
+  CLI::Option* headless =
+      app.add_flag("--headless", o.headless, "Run without a window or sound, on a fixed frame time");
   app.add_option("--frames", o.frames, "Quit after N frames (headless default: 120)")
       ->check(CLI::PositiveNumber);
   app.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame to this path");
@@ -431,6 +441,10 @@ int main(int argc, char** argv) {
       ->check([](const std::string& text) {
         return ParsePress(text) ? std::string() : std::string("expected KEY@FRAME, such as Return@60");
       });
+  app.add_option("--pad", o.pad,
+                 "Headless: a pad of this kind is plugged in from the start (its pictures show)")
+      ->check(CLI::IsMember({"xbox", "playstation", "switch"}))
+      ->needs(headless);
   app.add_option("--overlay", o.overlay, "Open an overlay over the main menu once it is up: the pause menu")
       ->check(CLI::IsMember({"settings"}));
   app.add_option("--type", o.typed, "Type UTF-8 text at a frame, TEXT@FRAME")
