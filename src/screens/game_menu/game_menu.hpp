@@ -201,9 +201,6 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   const std::vector<engine::Handle<BarRelationPoints>>& RelationshipBars() const { return _relationshipBars; }
   bool WarningRunning(WarningType type) const { return _warnings[static_cast<std::size_t>(type)]; }
   bool TutorialShowing(TutorialType type) const { return _tutorialShowing == type; }
-  Tutorial* TutorialPresenter() const { return _tutorial.get(); }
-  // The won hat still flying to its button.
-  bool HatFlying() const { return _hatFlight.get() != nullptr; }
   // The chance each success bar shows (belonging, intimacy, physical contact), -1 when hidden.
   int ChanceShown(InteractionType type) const;
 

@@ -178,7 +178,7 @@ void Tutorial::Show(TutorialType tutorial, ControlType control) {
   }
   LateUpdate();
 
-  const float shownY = PlaceBanner(!_pictures.empty());
+  const float shownY = PlaceBanner(!pictures.empty());
   banner->gameObject().SetActive(true);
   banner->SetAnchoredPositionY(banner->sizeDelta().y);
   layer->SetAlpha(0.0f);
@@ -226,34 +226,32 @@ void Tutorial::Hide(std::function<void()> onComplete) {
 }
 
 void Tutorial::SetPictures(TutorialType tutorial, ControlType control) {
-  for (const auto& picture : _pictures) {
+  for (const auto& picture : pictures) {
     if (picture) engine().Destroy(picture->gameObject());
   }
-  _pictures.clear();
-  _pictureNames.clear();
+  pictures.clear();
   engine::GameObject* row = imgIcon.get();
   if (row == nullptr) return;
   const Main* m = _targets.main.get();
   for (Controls c : PictureControls(tutorial, control)) {
     const engine::Sprite* sprite = m != nullptr ? m->GetControlImages(control, c) : nullptr;
-    _pictureNames.push_back(ControlPictures::SpriteName(control, c));
-    engine::ui::Image& image = hud::AddImage(*row, _pictureNames.back(), {kPictureHeight, kPictureHeight},
-                                             {0.0f, 0.0f}, "", 0xFFFFFF);
+    engine::ui::Image& image = hud::AddImage(*row, ControlPictures::SpriteName(control, c),
+                                             {kPictureHeight, kPictureHeight}, {0.0f, 0.0f}, "", 0xFFFFFF);
     if (sprite != nullptr) {
       image.SetSprite(std::shared_ptr<const engine::Sprite>(std::shared_ptr<const engine::Sprite>{}, sprite));
       image.SetNativeSize();
     } else {
       image.SetColor(engine::Color::FromRgb(0xFFFFFF, 0.0f));
     }
-    _pictures.emplace_back(&image);
+    pictures.emplace_back(&image);
   }
   // The pictures side by side, centred in their well, each at its natural size.
   float total = 0.0f;
-  for (const auto& picture : _pictures)
+  for (const auto& picture : pictures)
     total += engine::ui::EnsureRectTransform(picture->gameObject()).sizeDelta().x;
-  total += kPictureGap * static_cast<float>(_pictures.empty() ? 0 : _pictures.size() - 1);
+  total += kPictureGap * static_cast<float>(pictures.empty() ? 0 : pictures.size() - 1);
   float x = -total / 2;
-  for (const auto& picture : _pictures) {
+  for (const auto& picture : pictures) {
     engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(picture->gameObject());
     rect.SetAnchoredPosition({x + rect.sizeDelta().x / 2, 0.0f});
     x += rect.sizeDelta().x + kPictureGap;
@@ -262,7 +260,7 @@ void Tutorial::SetPictures(TutorialType tutorial, ControlType control) {
   engine::ui::RectTransform& rowRect = engine::ui::EnsureRectTransform(*row);
   rowRect.SetSizeDelta({well, kWellHeight});
   rowRect.SetAnchoredPosition({well / 2 + kTextMargin, -4.0f});
-  row->SetActive(!_pictures.empty());
+  row->SetActive(!pictures.empty());
 }
 
 // The banner keeps to the room between the needs panels and the right edge's buttons and counters;
@@ -330,37 +328,6 @@ void Tutorial::ClearArrows() {
   }
   arrownsTuto2.clear();
   arrownsTuto3.clear();
-}
-
-std::size_t Tutorial::ArrowObjectsAlive() const {
-  std::size_t alive = 0;
-  const engine::Transform& layer = transform();
-  for (int i = 0; i < layer.childCount(); ++i) {
-    const std::string& name = layer.GetChild(i).gameObject().name();
-    if (name == "arrowTuto2" || name == "arrowTuto3") ++alive;
-  }
-  return alive;
-}
-
-bool Tutorial::ArrowOver(const CharacterManager& turnip, engine::Vec2& at) const {
-  for (const auto& [arrow, who] : arrownsTuto2) {
-    if (who.get() == &turnip && arrow && arrow->gameObject().activeSelf()) {
-      at = arrow->anchoredPosition();
-      return true;
-    }
-  }
-  return false;
-}
-
-bool Tutorial::FixedArrowShown(int index) const {
-  const std::array<const engine::ui::RectTransform*, 3> arrows{rtArrowRight.get(), rtArrowCenter.get(),
-                                                               rtArrowLeft.get()};
-  const auto* arrow = index >= 0 && index < 3 ? arrows[static_cast<std::size_t>(index)] : nullptr;
-  return arrow != nullptr && arrow->gameObject().activeSelf();
-}
-
-bool Tutorial::BannerShown() const {
-  return rtBanner && rtBanner->gameObject().activeSelf();
 }
 
 engine::Vec2 Tutorial::LocalOf(const engine::ui::RectTransform& target) const {

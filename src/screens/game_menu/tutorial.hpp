@@ -58,24 +58,11 @@ class Tutorial : public engine::Component {
 
   void SetTargets(Targets targets) { _targets = std::move(targets); }
   TutorialType Type() const { return type; }
-  ControlType Control() const { return controlType; }
   void StartHidden();
   void Show(TutorialType tutorial, ControlType control);
   // Removes the arrows at once, slides the banner out and then runs `onComplete`.
   void Hide(std::function<void()> onComplete);
   void SetZevovaTutoFirstHatSeen(CharacterManager* zevova);
-
-  // What is on show (tests and screenshots read it).
-  const std::vector<std::string>& PictureNames() const { return _pictureNames; }
-  std::size_t ArrowsOverTurnips() const { return arrownsTuto2.size(); }
-  std::size_t ArrowsAtButtons() const { return arrownsTuto3.size(); }
-  // The arrows made for tutorials 2 and 3 still in the scene (none once hidden).
-  std::size_t ArrowObjectsAlive() const;
-  // Where the arrow over `turnip` points, in the layer's space; false when it has none.
-  bool ArrowOver(const CharacterManager& turnip, engine::Vec2& at) const;
-  bool FixedArrowShown(int index) const;  // 0 right, 1 centre, 2 left
-  bool BannerShown() const;
-  engine::ui::RectTransform* Banner() const { return rtBanner.get(); }
 
   void LateUpdate() override;
 
@@ -88,13 +75,18 @@ class Tutorial : public engine::Component {
   engine::Handle<engine::ui::RectTransform> rtArrowRight;
   engine::Handle<engine::ui::RectTransform> rtArrowCenter;
   engine::Handle<engine::ui::RectTransform> rtArrowLeft;
-
- private:
+  // What the banner shows now: the control pictures (each object named by its drawing), the device
+  // they are for, tutorial 2's arrows with their turnips and tutorial 3's.
   struct TurnipArrow {
     engine::Handle<engine::ui::RectTransform> arrow;
     engine::Handle<CharacterManager> turnip;
   };
+  std::vector<engine::Handle<engine::ui::Image>> pictures;
+  ControlType controlType = ControlType::None;
+  std::vector<TurnipArrow> arrownsTuto2;
+  std::vector<engine::Handle<engine::ui::RectTransform>> arrownsTuto3;
 
+ private:
   void SetPictures(TutorialType tutorial, ControlType control);
   // Sizes and places the banner across; its top's height when shown.
   float PlaceBanner(bool withPicture);
@@ -107,13 +99,8 @@ class Tutorial : public engine::Component {
   engine::Vec2 OverHead(const CharacterManager& character) const;
 
   Targets _targets;
-  std::vector<engine::Handle<engine::ui::Image>> _pictures;
-  std::vector<std::string> _pictureNames;
   engine::Handle<CharacterManager> zevovaManagerTutorialFirstHatSeen;
   TutorialType type = TutorialType::NONE;
-  ControlType controlType = ControlType::None;
-  std::vector<TurnipArrow> arrownsTuto2;
-  std::vector<engine::Handle<engine::ui::RectTransform>> arrownsTuto3;
 };
 
 }  // namespace sprigel

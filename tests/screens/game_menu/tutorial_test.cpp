@@ -19,11 +19,68 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace sprigel::testing {
 namespace {
+
+// What the tutorial layer shows, read from its objects as they stand.
+Tutorial* TutorialOf(const GameMenu& hud) {
+  return hud.gameObject().GetComponentInChildren<Tutorial>(true);
+}
+
+bool BannerShown(const Tutorial& t) {
+  return t.rtBanner && t.rtBanner->gameObject().activeSelf();
+}
+
+// The drawings of the control pictures on show, by name.
+std::vector<std::string> PictureNames(const Tutorial& t) {
+  std::vector<std::string> names;
+  for (const auto& picture : t.pictures) {
+    if (picture) names.push_back(picture->gameObject().name());
+  }
+  return names;
+}
+
+// 0 right, 1 centre, 2 left.
+bool FixedArrowShown(const Tutorial& t, int index) {
+  const std::array<const engine::ui::RectTransform*, 3> arrows{t.rtArrowRight.get(), t.rtArrowCenter.get(),
+                                                               t.rtArrowLeft.get()};
+  const auto* arrow = arrows.at(static_cast<std::size_t>(index));
+  return arrow != nullptr && arrow->gameObject().activeSelf();
+}
+
+// The arrows made for tutorials 2 and 3 still in the layer (none once hidden).
+std::size_t ArrowObjectsAlive(const Tutorial& t) {
+  std::size_t alive = 0;
+  const engine::Transform& layer = t.transform();
+  for (int i = 0; i < layer.childCount(); ++i) {
+    const engine::GameObject& child = layer.GetChild(i).gameObject();
+    if (child.name() == "arrowTuto2" || child.name() == "arrowTuto3") ++alive;
+  }
+  return alive;
+}
+
+// Where the arrow over `turnip` points, in the layer's space; false when it has none.
+bool ArrowOver(const Tutorial& t, const CharacterManager& turnip, engine::Vec2& at) {
+  for (const auto& [arrow, who] : t.arrownsTuto2) {
+    if (who.get() == &turnip && arrow && arrow->gameObject().activeSelf()) {
+      at = arrow->anchoredPosition();
+      return true;
+    }
+  }
+  return false;
+}
+
+// The won hat still flying to its button.
+bool HatFlying(const GameMenu& hud) {
+  for (engine::ui::Image* image : hud.goUI->GetComponentsInChildren<engine::ui::Image>()) {
+    if (image->gameObject().name() == "HatWon") return true;
+  }
+  return false;
+}
 
 // A life being born into a game record that has taught nothing yet.
 class FirstLifeRun : public GameMenuRun {
@@ -39,7 +96,7 @@ class FirstLifeRun : public GameMenuRun {
     controller->Listeners().saveGame = [this] { ++gameSaves; };
     for (int i = 0; i < 600 && !controller->Player()->ControlEnabled(); ++i) Step();
     Step();
-    tutorial = hud->TutorialPresenter();
+    tutorial = TutorialOf(*hud);
     ASSERT_NE(tutorial, nullptr);
   }
   // Holds the walk for `seconds`.
@@ -66,11 +123,11 @@ class LaterLifeRun : public FirstLifeRun {
 
 TEST_F(FirstLifeRun, WalkingThenSelectingThenChoosingTeachesEachOnceAndSavesItsFlag) {
   ASSERT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_1_WALK));
-  EXPECT_TRUE(tutorial->BannerShown());
+  EXPECT_TRUE(BannerShown(*tutorial));
   EXPECT_EQ(Banner(), Textos::getText("txtTuto1"));
   // The banner slides down to the top edge.
   Seconds(Tutorial::kSlide + 0.1f);
-  EXPECT_FLOAT_EQ(tutorial->Banner()->anchoredPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(tutorial->rtBanner.get()->anchoredPosition().y, 0.0f);
 
   Walk(TutorialTriggers::kHoldToLearn - 0.3f);
   EXPECT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_1_WALK));
@@ -86,11 +143,11 @@ TEST_F(FirstLifeRun, WalkingThenSelectingThenChoosingTeachesEachOnceAndSavesItsF
   EXPECT_EQ(Banner(), Textos::getText("txtTuto2"));
   EXPECT_FALSE(controller->PlayingGame());
   EXPECT_FALSE(controller->Player()->ControlEnabled());
-  ASSERT_EQ(tutorial->ArrowsOverTurnips(), 2u);
+  ASSERT_EQ(tutorial->arrownsTuto2.size(), 2u);
   engine::Vec2 overNear;
   engine::Vec2 overFar;
-  ASSERT_TRUE(tutorial->ArrowOver(near, overNear));
-  ASSERT_TRUE(tutorial->ArrowOver(far, overFar));
+  ASSERT_TRUE(ArrowOver(*tutorial, near, overNear));
+  ASSERT_TRUE(ArrowOver(*tutorial, far, overFar));
   EXPECT_LT(overNear.x, overFar.x);
   const engine::ui::RectTransform& layer = engine::ui::EnsureRectTransform(tutorial->gameObject());
   EXPECT_NEAR(overNear.y, hud::WorldToLocal(layer, hud::HeadOf(near)).y + Tutorial::kAboveHead, 0.5f);
@@ -100,9 +157,9 @@ TEST_F(FirstLifeRun, WalkingThenSelectingThenChoosingTeachesEachOnceAndSavesItsF
   EXPECT_TRUE(game.tuto2);
   // Choosing: an arrow at each of the panel's three buttons; the panel stays open meanwhile.
   ASSERT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_3_INTERACTION));
-  EXPECT_EQ(tutorial->ArrowsAtButtons(), 3u);
+  EXPECT_EQ(tutorial->arrownsTuto3.size(), 3u);
   Step();
-  EXPECT_EQ(tutorial->ArrowObjectsAlive(), 3u);  // the selection's arrows are gone
+  EXPECT_EQ(ArrowObjectsAlive(*tutorial), 3u);  // the selection's arrows are gone
   Seconds(GameMenu::kPanelTimeout + 1.0f);
   EXPECT_EQ(hud->Selected(), &near);
 
@@ -111,12 +168,12 @@ TEST_F(FirstLifeRun, WalkingThenSelectingThenChoosingTeachesEachOnceAndSavesItsF
   EXPECT_FALSE(hud->TutorialShowing(TutorialType::TUTORIAL_3_INTERACTION));
   EXPECT_TRUE(controller->PlayingGame());
   Step();
-  EXPECT_EQ(tutorial->ArrowObjectsAlive(), 0u);
+  EXPECT_EQ(ArrowObjectsAlive(*tutorial), 0u);
   // The first interaction after the tutorial succeeds whatever the draw.
   for (int i = 0; i < 400 && controller->InteractionInProgress(); ++i) Step();
   EXPECT_EQ(life.interactionsTotalOk, 1);
   Seconds(Tutorial::kSlide + 0.1f);
-  EXPECT_FALSE(tutorial->BannerShown());
+  EXPECT_FALSE(BannerShown(*tutorial));
 }
 
 TEST_F(FirstLifeRun, APlayerWhoNeverSelectsStillPlaysOn) {
@@ -129,7 +186,7 @@ TEST_F(FirstLifeRun, APlayerWhoNeverSelectsStillPlaysOn) {
   EXPECT_TRUE(controller->PlayingGame());
   EXPECT_TRUE(controller->Player()->ControlEnabled());
   EXPECT_FALSE(game.tuto2);
-  EXPECT_EQ(tutorial->ArrowObjectsAlive(), 0u);
+  EXPECT_EQ(ArrowObjectsAlive(*tutorial), 0u);
   // The life goes on: the walk moves the clock again.
   const float years = life.timeYears;
   Walk(1.0f);
@@ -155,7 +212,7 @@ TEST_F(LaterLifeRun, ALifeAfterTheTutorialsWereLearntShowsNone) {
   walk.walking = true;
   for (int i = 0; i < 400; ++i) {
     Step();
-    shown = shown || tutorial->BannerShown() || tutorial->Type() != TutorialType::NONE;
+    shown = shown || BannerShown(*tutorial) || tutorial->Type() != TutorialType::NONE;
   }
   walk.walking = false;
   EXPECT_FALSE(shown);
@@ -165,7 +222,7 @@ TEST_F(LaterLifeRun, ALifeAfterTheTutorialsWereLearntShowsNone) {
 // The pictures by the device in use (the pad attached, else the keyboard): its keys or its pad's
 // buttons, and none where the tutorial points at the screen instead.
 TEST_F(GameMenuRun, EachDeviceShowsItsOwnPictures) {
-  Tutorial* tutorial = hud->TutorialPresenter();
+  Tutorial* tutorial = TutorialOf(*hud);
   ASSERT_NE(tutorial, nullptr);
   struct Case {
     TutorialType type;
@@ -196,9 +253,9 @@ TEST_F(GameMenuRun, EachDeviceShowsItsOwnPictures) {
     Step({engine::PadDeviceEvent{device, false, engine::PadType::Xbox, "pad"}});
     if (c.pad != engine::PadType::Other) Step({engine::PadDeviceEvent{++device, true, c.pad, "pad"}});
     hud->StartTutorial(c.type);
-    EXPECT_EQ(tutorial->PictureNames(), c.pictures) << ToString(c.type) << " " << static_cast<int>(c.pad);
+    EXPECT_EQ(PictureNames(*tutorial), c.pictures) << ToString(c.type) << " " << static_cast<int>(c.pad);
     for (int arrow = 0; arrow < 3; ++arrow)
-      EXPECT_EQ(tutorial->FixedArrowShown(arrow), arrow == c.fixedArrow) << ToString(c.type) << " " << arrow;
+      EXPECT_EQ(FixedArrowShown(*tutorial, arrow), arrow == c.fixedArrow) << ToString(c.type) << " " << arrow;
     // Ended, with whatever followed it.
     for (TutorialType shown = c.type; shown != TutorialType::NONE; shown = tutorial->Type())
       hud->EndTutorial(shown);
@@ -207,27 +264,27 @@ TEST_F(GameMenuRun, EachDeviceShowsItsOwnPictures) {
 }
 
 TEST_F(GameMenuRun, ShowingTheSelectionWithNobodyAroundShowsTheBannerAloneAndHidingLeavesNoArrow) {
-  Tutorial* tutorial = hud->TutorialPresenter();
+  Tutorial* tutorial = TutorialOf(*hud);
   hud->StartTutorial(TutorialType::TUTORIAL_2_SELECT);
-  EXPECT_TRUE(tutorial->BannerShown());
-  EXPECT_EQ(tutorial->ArrowsOverTurnips(), 0u);
+  EXPECT_TRUE(BannerShown(*tutorial));
+  EXPECT_EQ(tutorial->arrownsTuto2.size(), 0u);
   hud->EndTutorial(TutorialType::TUTORIAL_2_SELECT);  // the interaction's follows, with its arrows
   hud->EndTutorial(TutorialType::TUTORIAL_3_INTERACTION);
   AddTurnip(RelationshipType::Strangers, 3.0f);
   hud->StartTutorial(TutorialType::TUTORIAL_2_SELECT);
-  EXPECT_EQ(tutorial->ArrowsOverTurnips(), 1u);
+  EXPECT_EQ(tutorial->arrownsTuto2.size(), 1u);
   hud->EndTutorial(TutorialType::TUTORIAL_2_SELECT);
   hud->EndTutorial(TutorialType::TUTORIAL_3_INTERACTION);
   Step();
-  EXPECT_EQ(tutorial->ArrowObjectsAlive(), 0u);
+  EXPECT_EQ(ArrowObjectsAlive(*tutorial), 0u);
   Seconds(Tutorial::kSlide + 0.1f);
-  EXPECT_FALSE(tutorial->BannerShown());
+  EXPECT_FALSE(BannerShown(*tutorial));
 }
 
 // A tutorial that waits for the player is not pushed aside by one that does not; that one shows after.
 // One that does not wait (the run's, which may stay all life) gives way, and comes back after.
 TEST_F(GameMenuRun, TheFirstHatSeenWaitsForTheSelectionButNotForTheRun) {
-  Tutorial* tutorial = hud->TutorialPresenter();
+  Tutorial* tutorial = TutorialOf(*hud);
   ZevovaManager& wearer = AddTurnip(RelationshipType::Strangers, 3.0f, Hats::HAT_26_Cyberpunk);
   hud->StartTutorial(TutorialType::TUTORIAL_2_SELECT);
   controller->Hud().StartTutorial(TutorialType::TUTORIAL_8_FIRST_HAT_SEEN);
@@ -237,7 +294,7 @@ TEST_F(GameMenuRun, TheFirstHatSeenWaitsForTheSelectionButNotForTheRun) {
   hud->EndTutorial(TutorialType::TUTORIAL_3_INTERACTION);
   EXPECT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_8_FIRST_HAT_SEEN));
   Step();
-  EXPECT_TRUE(tutorial->FixedArrowShown(1));
+  EXPECT_TRUE(FixedArrowShown(*tutorial, 1));
   controller->Hud().EndTutorial(TutorialType::TUTORIAL_8_FIRST_HAT_SEEN);
 
   hud->StartTutorial(TutorialType::TUTORIAL_4_RUN);
@@ -269,7 +326,7 @@ TEST_F(GameMenuRun, BannersNeverCoverTheNeedsPanels) {
     hud->StartTutorial(TutorialType::TUTORIAL_7_ROMANCE);
     Seconds(0.7f);
     const engine::Rect banner = CanvasRect(engine::ui::EnsureRectTransform(hud->cgBanner->gameObject()));
-    const engine::Rect tutorial = CanvasRect(*hud->TutorialPresenter()->Banner());
+    const engine::Rect tutorial = CanvasRect(*TutorialOf(*hud)->rtBanner.get());
     const engine::Rect screenRect{0, 0, screen.x, screen.y};
     for (const engine::ui::RectTransform* panel :
          {hud->_rtNeedsPanel.get(), &engine::ui::EnsureRectTransform(hud->cgNeedsPanelOther->gameObject())}) {
@@ -315,7 +372,7 @@ TEST_F(GameMenuRun, AWonHatFliesToTheHatsButtonThenTheNewHatTutorialWaitsForIt) 
   HatLook look(wearer);
   wearer.SetLook(&look);
   controller->Hud().OnHatWin(wearer.Data());
-  ASSERT_TRUE(hud->HatFlying());
+  ASSERT_TRUE(HatFlying(*hud));
   EXPECT_EQ(game.unlockedHats.size(), 1u);
   engine::GameObject* hat = nullptr;
   for (engine::ui::Image* image : hud->goUI->GetComponentsInChildren<engine::ui::Image>()) {
@@ -333,7 +390,7 @@ TEST_F(GameMenuRun, AWonHatFliesToTheHatsButtonThenTheNewHatTutorialWaitsForIt) 
   Seconds(2.3f);
   EXPECT_GT(engine::ui::EnsureRectTransform(*hat).anchoredPosition().x, 600.0f);
   Seconds(0.4f);
-  EXPECT_FALSE(hud->HatFlying());
+  EXPECT_FALSE(HatFlying(*hud));
   EXPECT_TRUE(hud->goBtHats->activeSelf());
   Seconds(0.3f);
   EXPECT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_5_NEW_HAT));
