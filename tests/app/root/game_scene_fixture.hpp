@@ -7,9 +7,11 @@
 #include "app/root/main_startup.hpp"
 #include "engine/core/engine_context.hpp"
 #include "engine/core/engine_loop.hpp"
+#include "engine/input/input.hpp"
 #include "engine/tween/tween_install.hpp"
 #include "lib/textos.hpp"
 #include "port/port_test_support.hpp"
+#include "port/porting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,21 @@ class GameSceneTest : public ::testing::Test {
   void Shutdown() {
     loop.reset();
     engine.reset();
+  }
+  // One frame, then (as a frame's duration would) time for the port's worker to finish its task.
+  void Frame() {
+    engine->input().BeginFrame();
+    loop->Step(0.02, false);
+    if (Porting* porting = Porting::Instance()) testing::Frame(porting->currentPorting());
+  }
+  // Frames until `done` holds; false when it never does.
+  template <typename Done>
+  bool RunUntil(Done done, int maxFrames = 1500) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
   }
   std::filesystem::path saves() const { return folder.path() / "saves"; }
   Main* main() const {

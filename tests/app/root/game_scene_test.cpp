@@ -59,21 +59,6 @@ class GameSceneRun : public testing::GameSceneTest {
     engine->scenes().LoadScene(kGameScene);
   }
 
-  // One frame, then (as a frame's duration would) time for the port's worker to finish its task.
-  void Frame() {
-    engine->input().BeginFrame();
-    loop->Step(0.02, false);
-    if (Porting* porting = Porting::Instance()) testing::Frame(porting->currentPorting());
-  }
-  // Frames until `done` holds; false when it never does.
-  template <typename Done>
-  bool RunUntil(Done done, int maxFrames = 600) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
   MainMenu* Menu() const {
     Main* m = main();
     return m == nullptr ? nullptr : dynamic_cast<MainMenu*>(m->currentScreen());

@@ -52,19 +52,6 @@ class LifeResumeRun : public testing::GameSceneTest {
     RegisterGameScene(*engine, std::move(options));
     engine->scenes().LoadScene(kGameScene);
   }
-  void Frame() {
-    engine->input().BeginFrame();
-    loop->Step(0.02, false);
-    if (Porting* porting = Porting::Instance()) testing::Frame(porting->currentPorting());
-  }
-  template <typename Done>
-  bool RunUntil(Done done, int maxFrames = 1500) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
   GameMenu* Hud() const {
     Main* m = main();
     return m == nullptr ? nullptr : dynamic_cast<GameMenu*>(m->currentScreen());
