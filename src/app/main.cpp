@@ -1,49 +1,17 @@
-// sprigel: wires the command line, the engine, a backend and the first scene.
+// sprigel: parses the command line and runs the program it asks for.
 
 #include "app/demo/demo_scene.hpp"
-#include "app/global.hpp"
-#include "app/root/autoplay_player.hpp"
-#include "app/root/boot_scenes.hpp"
-#include "app/root/display_modes.hpp"
-#include "app/root/display_wiring.hpp"
-#include "app/root/game_art.hpp"
-#include "app/root/game_scene.hpp"
-#include "app/root/life_hats.hpp"
-#include "app/root/life_stage.hpp"
-#include "app/root/main_startup.hpp"
-#include "app/root/porting_achievements.hpp"
-#include "engine/anim/renderer_bindings.hpp"
-#include "engine/assets/sprite_library.hpp"
-#include "engine/audio/audio_system.hpp"
-#include "engine/core/engine_context.hpp"
-#include "engine/core/engine_loop.hpp"
-#include "engine/input/input_event.hpp"
-#include "engine/platform/display_settings.hpp"
-#include "engine/platform/headless/headless_platform.hpp"
-#include "engine/platform/sdl/sdl_platform.hpp"
-#include "engine/tween/tween_install.hpp"
-#include "engine/ui/toast.hpp"
-#include "lib/random.hpp"
-#include "lib/random_source.hpp"
-#include "lib/textos.hpp"
-#include "port/porting.hpp"
-#include "presentation/sound/sound_bank.hpp"
-#include "presentation/sound/synth_wave.hpp"
-#include "screens/overlay_settings.hpp"
+#include "app/root/program.hpp"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <map>
-#include <memory>
+#include <exception>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -53,8 +21,6 @@
 namespace {
 
 constexpr const char* kVersion = "0.1.0";
-
-namespace fs = std::filesystem;
 
 struct Options {
   bool headless = false;
@@ -76,11 +42,6 @@ struct Options {
   std::string overlay;
   std::string pad;  // headless: the kind of pad plugged in from the first frame
 };
-
-// Keys pressed at given frames: down at the frame, up at the next.
-using Presses = std::multimap<std::int64_t, SDL_Scancode>;
-// Text typed at given frames.
-using Typed = std::multimap<std::int64_t, std::string>;
 
 sprigel::engine::PadType PadTypeOf(const std::string& name) {
   if (name == "playstation") return sprigel::engine::PadType::PlayStation;
@@ -112,289 +73,33 @@ std::optional<sprigel::engine::IntSize> ParseSize(const std::string& text) {
   return sprigel::engine::IntSize{w, h};
 }
 
-std::string DefaultSaveDir() {
-  char* pref = SDL_GetPrefPath("", "sprigel");
-  std::string dir = pref != nullptr ? pref : "";
-  SDL_free(pref);
-  return dir;
-}
-
-// The folder the program runs from: /proc/self/exe's, else what SDL finds.
-fs::path ProgramDir() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) return exe.parent_path();
-  fs::path dir;
-  if (char* base = SDL_GetBasePath()) {
-    dir = base;
-    SDL_free(base);
+// What the command line asked for, as the program runs it.
+sprigel::ProgramOptions ProgramOptionsOf(const Options& o) {
+  sprigel::ProgramOptions program;
+  program.headless = o.headless;
+  program.frames = o.frames;
+  program.screenshot = o.screenshot;
+  program.saveDir = o.saveDir;
+  program.seed = o.seed;
+  program.fullscreen = o.fullscreen && !o.windowed;
+  program.windowSize = *ParseSize(o.size);
+  program.scene = o.scene == "demo" ? std::string(sprigel::demo::kDemoScene) : o.scene;
+  program.mode = o.mode == "mission" ? sprigel::GameMode::Mission : sprigel::GameMode::FreeLife;
+  program.mission = o.mission;
+  program.autopilot = o.autopilot;
+  program.autoplay = o.autoplay;
+  program.saveVideo = o.saveVideo;
+  for (const std::string& text : o.presses) program.presses.insert(*ParsePress(text));
+  for (const std::string& text : o.typed) {
+    const std::size_t at = text.rfind('@');
+    program.typed.emplace(std::stoll(text.substr(at + 1)), text.substr(0, at));
   }
-  return dir;
-}
-
-// The installed data folder beside the program (../share/sprigel/assets from its bin folder); a program
-// still in its build folder reads the source tree's instead. An installed game never looks there.
-fs::path FindAssetsDir() {
-  const fs::path programDir = ProgramDir();
-  std::vector<fs::path> candidates{programDir / SPRIGEL_ASSETS_FROM_BINDIR};
-  std::error_code ec;
-  if (fs::equivalent(programDir, SPRIGEL_BUILD_BINDIR, ec)) candidates.emplace_back(SPRIGEL_BUILD_ASSETS_DIR);
-  for (const fs::path& dir : candidates) {
-    if (fs::is_regular_file(dir / "texts" / "texts-en.xml", ec)) {
-      spdlog::info("[Main] Assets from {}", dir.lexically_normal().string());
-      return dir.lexically_normal();
-    }
-  }
-  spdlog::error("[Main] No assets folder found beside {}; texts will show their keys", programDir.string());
-  return candidates.front().lexically_normal();
-}
-
-sprigel::MainStartupOptions GameOptions(sprigel::engine::EngineContext& engine, const Options& o,
-                                        const fs::path& assetsDir, int& exitStatus,
-                                        sprigel::AchievementEvents* storefront) {
-  sprigel::MainStartupOptions options;
-  options.setExitStatus = [&exitStatus](int status) { exitStatus = status; };
-  options.hasWindow = !o.headless;
-  options.startup.assetsDir = assetsDir;
-  options.startup.saveDirOverride = o.saveDir;
-  options.waitForPortTasks = o.headless;
-  options.reportedResolutions = sprigel::ReportedDisplayModes;
-  options.currentResolution = sprigel::CurrentDisplayMode;
-  const std::optional<std::uint64_t> seed =
-      o.seed ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(*o.seed)) : std::nullopt;
-  // The life named in the sprout menu, or the stored one continued, under the HUD.
-  options.menuActions.startLife = [] {
-    if (sprigel::Main* main =
-            sprigel::MainStartup::Instance() ? sprigel::MainStartup::Instance()->main() : nullptr)
-      sprigel::PlayLife(*main);
-  };
-  options.menuActions.newLife = [seed](sprigel::GameMode mode,
-                                       std::shared_ptr<sprigel::MissionData> mission) {
-    sprigel::CreateNewLife(mode, mission != nullptr ? mission->id : 1, seed);
-  };
-  options.menuActions.version = kVersion;
-  options.menuActions.qualityLevel = [&engine] {
-    return sprigel::engine::DisplaySettings::Of(engine).quality();
-  };
-  options.menuActions.setQualityLevel = [&engine](int level) {
-    sprigel::engine::DisplaySettings::Of(engine).SetQuality(level);
-  };
-  if (o.overlay == "settings") {
-    options.onMenuShown = [](sprigel::Main& main) { sprigel::OverlaySettings::Open(main, {}); };
-  }
-  sprigel::LifeStageOptions stage;
-  stage.storefront = storefront;
-  options.gameActions = sprigel::GameMenuActions(stage);
-  options.gameActions.openHats = [&engine] { sprigel::OpenLifeHats(engine); };
-  // --scene life: the same HUD over a life made at once.
-  if (o.scene == "life") {
-    const sprigel::GameMode mode =
-        o.mode == "mission" ? sprigel::GameMode::Mission : sprigel::GameMode::FreeLife;
-    options.firstScreen = [mode, mission = o.mission, seed](sprigel::Main& main) {
-      sprigel::OpenNewLife(main, mode, mission, seed);
-    };
-  }
-  options.menuActions.quit = [&engine] { engine.Quit(); };
-  // Synthesised on first use.
-  options.sounds = std::make_shared<const sprigel::presentation::SoundBank>();
-  return options;
-}
-
-// The drawings at the pixel scale of the screen the game draws on; before the first frame builds a scene.
-// They follow that scale when the window is resized, goes full screen or moves to another display.
-void InstallArt(sprigel::engine::EngineContext& engine, sprigel::engine::EngineLoop& loop, const Options& o,
-                const fs::path& assetsDir) {
-  const sprigel::engine::IntSize pixels = engine.renderer()->outputSize();
-  sprigel::GameArtOptions art;
-  art.assetsDir = assetsDir;
-  art.cacheDir = sprigel::ArtCacheFolder(o.saveDir);
-  art.scale = sprigel::engine::SpriteLibrary::PixelScaleFor(pixels.width, pixels.height);
-  sprigel::InstallGameArt(engine, art);
-  loop.AddFrameHook(sprigel::FollowWindowScale);
-}
-
-// The player's F12: a toast names the file saved, or says that none could be.
-void ShowScreenshotToast(sprigel::engine::EngineContext& engine, const fs::path& saved) {
-  sprigel::engine::ui::Toast::Show(
-      engine, saved.empty()
-                  ? sprigel::Textos::getText("txtScreenshotFailed")
-                  : sprigel::Textos::getText("txtScreenshotSaved", {{"file", saved.filename().string()}}));
-}
-
-void PushKey(SDL_Scancode key, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.scancode = key;
-  event.key.keysym.sym = SDL_GetKeyFromScancode(key);
-  SDL_PushEvent(&event);
-}
-
-// Typed text as the keyboard gives it, in pieces that fit SDL's event.
-void PushText(const std::string& utf8) {
-  SDL_Event event{};
-  event.type = SDL_TEXTINPUT;
-  const std::size_t n = std::min(utf8.size(), sizeof(event.text.text) - 1);
-  utf8.copy(event.text.text, n);
-  SDL_PushEvent(&event);
-}
-
-// Frames on the real window: the scripted keys and text go through SDL's own queue; the screenshot
-// is taken of the last frame.
-void RunWindow(sprigel::engine::EngineLoop& loop, sprigel::engine::SdlPlatform& platform, const Options& o,
-               const Presses& presses, const Typed& typed, sprigel::AutoplayPlayer* player) {
-  for (std::int64_t frame = 1; o.frames <= 0 || frame <= o.frames; ++frame) {
-    for (auto [it, end] = presses.equal_range(frame); it != end; ++it) PushKey(it->second, true);
-    for (auto [it, end] = presses.equal_range(frame - 1); it != end; ++it) PushKey(it->second, false);
-    for (auto [it, end] = typed.equal_range(frame); it != end; ++it) PushText(it->second);
-    if (frame == o.frames && !o.screenshot.empty()) platform.RequestScreenshot(o.screenshot);
-    if (!loop.Frame(platform)) break;
-    if (player != nullptr && o.autoplay && player->Finished()) break;
-  }
-}
-
-// The input-driven player of --autopilot and --autoplay, looking once a frame after the screens'
-// update; what it presses reaches the next frame through `sink`.
-std::unique_ptr<sprigel::AutoplayPlayer> MakePlayer(sprigel::engine::EngineLoop& loop, const Options& o,
-                                                    sprigel::AutoplayHands::Sink sink) {
-  if (!o.autopilot && !o.autoplay) return nullptr;
-  sprigel::AutoplayPlayer::Options options;
-  options.saveVideo = o.saveVideo;
-  options.playOn = !o.autoplay;
-  auto player = std::make_unique<sprigel::AutoplayPlayer>(std::move(sink), options);
-  loop.AddFrameHook([p = player.get()](sprigel::engine::EngineContext& engine) { p->Frame(engine); });
-  return player;
-}
-
-// --autoplay ends at the game-over card (or once its video is saved): 0 when it got there.
-int AutoplayStatus(const sprigel::AutoplayPlayer* player, const Options& o) {
-  if (player == nullptr || !o.autoplay) return 0;
-  if (const sprigel::AutoplayLife* life = player->Life())
-    spdlog::info("[Autoplay] {} meetings chosen, {} answers, {} items given", life->Meetings(),
-                 life->Answers(), life->ItemsGiven());
-  if (player->Succeeded()) return 0;
-  spdlog::error(
-      "[Main] The life played by --autoplay did not reach its end{}",
-      player->outcome() == sprigel::AutoplayPlayer::Outcome::VideoFailed ? ": no video was saved" : "");
-  return 1;
-}
-
-// Quitting waits for the saves still queued (a few frames each), so none asked for is lost.
-void FinishPendingSaves() {
-  constexpr int kMaxSteps = 3000;  // a millisecond each
-  if (sprigel::Porting* porting = sprigel::Porting::Instance();
-      porting != nullptr && !porting->currentPorting().FinishQueued(kMaxSteps))
-    spdlog::warn("[Main] Quitting with file tasks still queued");
-}
-
-int Run(const Options& o, const Presses& presses, const Typed& typed) {
-  using namespace sprigel::engine;
-  sprigel::PortingAchievements storefront;  // outlives the engine and its scenes
-  SdlPlatform* window = nullptr;            // the real window, while there is one
-  int exitStatus = 0;                       // set by a start-up that ends the game
-  EngineContext engine;
-  EngineLoop loop(engine);
-  InstallTweens(engine, loop);
-  AudioSystem::Options audio;
-  audio.openDevice = !o.headless;  // headless runs stay silent; no device is no error either
-  // Every sound is synthesised in mono at one rate: the device mixes at it, so no clip is converted.
-  audio.frequency = sprigel::presentation::synth::kRate;
-  audio.outputChannels = 1;
-  AudioSystem::Install(engine, audio);
-  InstallAnimationBindings(engine);
-  if (o.seed) {
-    sprigel::Random::setSeed(*o.seed);
-    sprigel::RandomSource::Engine().Seed(static_cast<std::uint64_t>(*o.seed));
-  }
-  sprigel::demo::RegisterDemoScene(engine);
-  const fs::path assetsDir = FindAssetsDir();
-  sprigel::MainStartupOptions game = GameOptions(engine, o, assetsDir, exitStatus, &storefront);
-  // The settings' resolutions switch the window to full screen at that size, once there is a window.
-  game.menuActions.setResolution = [&window](int index) {
-    sprigel::Global::currentResolutionIndex = index;
-    const auto& modes = sprigel::Global::availableResolutions;
-    if (window == nullptr || index < 0 || index >= static_cast<int>(modes.size())) return;
-    const auto& mode = modes[static_cast<std::size_t>(index)];
-    window->SetDisplayMode({mode.width, mode.height}, true);
-  };
-  sprigel::RegisterGameScene(engine, std::move(game));
-  sprigel::BootOptions boot;
-  boot.assetsDir = assetsDir;
-  if (!o.headless) boot.showCursor = [](bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); };
-  sprigel::RegisterBootScenes(engine, std::move(boot));
-  // The logo and the loading bar come first; a life opened directly (--scene life) skips them.
-  if (o.scene == "demo") {
-    engine.scenes().LoadScene(sprigel::demo::kDemoScene);
-  } else if (o.scene == "life") {
-    engine.scenes().LoadScene(sprigel::kGameScene);
-  } else {
-    engine.scenes().LoadScene(sprigel::kIntroScene);
-  }
-
-  if (o.headless) {
-    // Nobody watches a headless run: only the frame of the screenshot is drawn.
-    HeadlessOptions headless;
-    headless.drawEveryFrame = false;
-    HeadlessPlatform platform(headless);
-    engine.SetRenderer(&platform.renderer());
-    InstallArt(engine, loop, o, assetsDir);
-    sprigel::WireDisplaySettings(engine, loop, nullptr);
-    for (const auto& [frame, key] : presses) platform.script().KeyPress(frame, key);
-    for (const auto& [frame, text] : typed) platform.script().Text(frame, text);
-    if (!o.pad.empty()) platform.script().PadAdded(1, 1, PadTypeOf(o.pad), "pad");
-    // The in-house generator's clock seeds come from the virtual clock.
-    const std::int64_t base = o.seed.value_or(0);
-    sprigel::Random::SetClock(
-        [&platform, base] { return base + static_cast<std::int64_t>(platform.virtualTime()); });
-    // A life played by --autoplay runs to its end, unless --frames says otherwise; one stuck on the
-    // way still ends, long after any life would have (a whole life is some 200,000 frames).
-    constexpr std::int64_t kAutoplayFrames = 3'000'000;
-    const std::int64_t frames = o.frames > 0 ? o.frames : o.autoplay ? kAutoplayFrames : 120;
-    // The screenshot is of the last frame asked for; a life played to its end has none asked for.
-    const bool shot = !o.screenshot.empty() && (o.frames > 0 || !o.autoplay);
-    if (shot) platform.ScreenshotAt(frames, o.screenshot);
-    if (!o.screenshot.empty() && !shot) spdlog::warn("[Main] --screenshot with --autoplay wants --frames");
-    platform.QuitAfter(frames);
-    const auto player = MakePlayer(loop, o, [&platform](const sprigel::engine::InputEvent& event) {
-      platform.script().At(platform.frame() + 1, event);
-    });
-    if (player != nullptr && o.autoplay) {
-      loop.AddFrameHook([p = player.get()](sprigel::engine::EngineContext& e) {
-        if (p->Finished()) e.Quit();
-      });
-    }
-    loop.Run(platform);
-    spdlog::info("[Main] Quitting");
-    FinishPendingSaves();
-    sprigel::Random::SetClock({});
-    engine.SetRenderer(nullptr);
-    if (exitStatus != 0) return exitStatus;
-    if (const int status = AutoplayStatus(player.get(), o); status != 0) return status;
-    if (shot && platform.savedScreenshots().empty()) {
-      spdlog::error("[Main] The screenshot {} could not be saved", o.screenshot);
-      return 1;
-    }
-    return 0;
-  }
-
-  SdlOptions windowOptions;
-  windowOptions.windowSize = *ParseSize(o.size);
-  windowOptions.fullscreen = o.fullscreen && !o.windowed;
-  windowOptions.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
-  windowOptions.onScreenshot = ShowScreenshotToast;
-  SdlPlatform platform(windowOptions);
-  window = &platform;
-  engine.SetRenderer(&platform.renderer());
-  InstallArt(engine, loop, o, assetsDir);
-  sprigel::WireDisplaySettings(engine, loop, &platform);
-  const auto player =
-      MakePlayer(loop, o, [&platform](const sprigel::engine::InputEvent& event) { platform.Inject(event); });
-  RunWindow(loop, platform, o, presses, typed, player.get());
-  spdlog::info("[Main] Quitting");
-  window = nullptr;
-  FinishPendingSaves();
-  engine.SetRenderer(nullptr);
-  return exitStatus != 0 ? exitStatus : AutoplayStatus(player.get(), o);
+  program.settingsOverlay = o.overlay == "settings";
+  if (!o.pad.empty()) program.pad = PadTypeOf(o.pad);
+  program.version = kVersion;
+  program.assetsDir =
+      sprigel::FindAssetsDir({SPRIGEL_ASSETS_FROM_BINDIR, SPRIGEL_BUILD_BINDIR, SPRIGEL_BUILD_ASSETS_DIR});
+  return program;
 }
 
 }  // namespace
@@ -460,16 +165,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   // --autoplay plays a life from its start, as --scene life opens it.
   if (o.autoplay && o.scene == "game") o.scene = "life";
-  Presses presses;
-  for (const std::string& text : o.presses) presses.insert(*ParsePress(text));
-  Typed typed;
-  for (const std::string& text : o.typed) {
-    const std::size_t at = text.rfind('@');
-    typed.emplace(std::stoll(text.substr(at + 1)), text.substr(0, at));
-  }
   int status = 1;
   try {
-    status = Run(o, presses, typed);
+    sprigel::ProgramHooks hooks;
+    hooks.registerScenes = sprigel::demo::RegisterDemoScene;
+    status = sprigel::RunProgram(ProgramOptionsOf(o), hooks);
   } catch (const std::exception& e) {
     spdlog::critical("[Main] {}", e.what());
   }

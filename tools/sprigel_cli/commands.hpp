@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ void RegisterSimulate(CLI::App& app, Registry& registry);
 void RegisterSoak(CLI::App& app, Registry& registry);
 // Built with the looks only.
 void RegisterArtSheet(CLI::App& app, Registry& registry);
+
+// The game's assets: the installed data folder beside this program, or the source tree's for a
+// program still in its build folder.
+std::filesystem::path GameAssetsDir();
 
 // The --cipher-settings option of the save-file commands, and the envelope it gives: the built-in
 // values for an empty path, nothing (with the reason in `error`) for a file that cannot be used.

@@ -1,11 +1,10 @@
-// sprigel-cli simulate: a whole life headless with the autopilot, summed up in one line of JSON.
+// sprigel-cli simulate: a whole life played headless through the game's HUD by the player at the keys,
+// summed up in one line of JSON.
 
 #include "sprigel_cli/commands.hpp"
 
+#include "app/root/played_life.hpp"
 #include "data/life_data.hpp"
-#include "simulation/stage/headless_life.hpp"
-
-#include <spdlog/spdlog.h>
 
 #include <cstdint>
 #include <iostream>
@@ -30,13 +29,13 @@ int RunSimulate(const SimulateOptions& options, const CLI::App& sub) {
     std::cerr << "simulate: --mission needs --mode mission\n";
     return 2;
   }
-  HeadlessLifeOptions life;
+  PlayedLifeOptions life;
   life.mode = isMission ? GameMode::Mission : GameMode::FreeLife;
   life.mission = options.mission;
   life.seed = static_cast<std::uint64_t>(options.seed);
   life.maxYears = options.maxYears;
-  life.interactions = true;
-  std::cout << SummaryJson(RunHeadlessLife(life)) << '\n';
+  life.assetsDir = GameAssetsDir();
+  std::cout << SummaryJson(PlayLifeHeadless(life)) << '\n';
   return 0;
 }
 
@@ -44,7 +43,7 @@ int RunSimulate(const SimulateOptions& options, const CLI::App& sub) {
 
 void RegisterSimulate(CLI::App& app, Registry& registry) {
   CLI::App* sub = app.add_subcommand(
-      "simulate", "Run a whole life headless with the autopilot and print a JSON summary of it");
+      "simulate", "Play a whole life headless through the HUD, by the keys, and print a JSON summary of it");
   auto options = std::make_shared<SimulateOptions>();
   sub->add_option("--mode", options->mode, "free: a free life; mission: the life of one mission")
       ->required()

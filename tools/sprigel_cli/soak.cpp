@@ -1,16 +1,17 @@
-// sprigel-cli soak: many seeded lives in a row, over the free life and every mission, each checked for
-// numbers that went wrong and for a record that does not come back the same through its JSON. With
-// --jobs the lives are shared out over that many copies of this program, run side by side.
+// sprigel-cli soak: many seeded lives in a row, each played through the HUD as simulate plays it, over
+// the free life and every mission, each checked for numbers that went wrong and for a record that does
+// not come back the same through its JSON. With --jobs the lives are shared out over that many copies
+// of this program, run side by side.
 
 #ifdef SPRIGEL_CLI_SIMULATE
 
 #include "sprigel_cli/commands.hpp"
 #include "sprigel_cli/soak_workers.hpp"
 
+#include "app/root/played_life.hpp"
 #include "data/game_data.hpp"
 #include "data/json_fields.hpp"
 #include "data/life_data.hpp"
-#include "simulation/stage/headless_life.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -73,16 +74,16 @@ std::string CheckRecord(const LifeData& life) {
 int PlayLives(std::int64_t seed, int from, int count) {
   int failures = 0;
   for (int i = from; i < from + count; ++i) {
-    HeadlessLifeOptions life;
+    PlayedLifeOptions life;
     // Life 0 is a free life, lives 1 to 25 the missions, and round again.
     const int slot = i % (kMissionCount + 1);
     life.mode = slot == 0 ? GameMode::FreeLife : GameMode::Mission;
     life.mission = slot == 0 ? 1 : slot;
-    life.interactions = true;
+    life.assetsDir = GameAssetsDir();
     life.seed = static_cast<std::uint64_t>(seed) + static_cast<std::uint64_t>(i);
     std::string problem;
     life.inspect = [&problem](const LifeData& record, const GameData&) { problem = CheckRecord(record); };
-    const LifeSummary summary = RunHeadlessLife(life);
+    const LifeSummary summary = PlayLifeHeadless(life);
     const std::string which = slot == 0 ? std::string("free life") : "mission " + std::to_string(slot);
     if (!std::isfinite(summary.yearsLived)) problem = "the years lived are not finite";
     if (problem.empty() && summary.death == "alive") problem = "the life never ended";

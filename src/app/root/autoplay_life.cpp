@@ -26,6 +26,9 @@ constexpr float kPickPatience = 2.0f;
 // Seconds a found item waits for someone the pilot would give it to, re-asked every frame, before
 // it goes to whoever harms the player least.
 constexpr float kItemPatience = 6.0f;
+// Seconds a bottle or a mushroom waits for anyone but the player to come within reach, before the
+// player, alone on screen, has to take it itself.
+constexpr float kHarmfulItemPatience = 90.0f;
 // Seconds between the presses that move a tutorial on.
 constexpr float kTutorialPress = 0.5f;
 // Seconds between the presses of a run.
@@ -186,7 +189,8 @@ CharacterManager* AutoplayLife::ChooseRecipient() const {
   const std::vector<CharacterManager*>& who = candidates.who;
   const std::vector<Autopilot::ItemCandidate>& seen = candidates.seen;
   if (who.empty()) return nullptr;
-  if (const auto pick = _pilot.ChooseItemRecipient(c.ItemShown()->Data().itemType, seen)) return who[*pick];
+  const CollectableItemType type = c.ItemShown()->Data().itemType;
+  if (const auto pick = _pilot.ChooseItemRecipient(type, seen)) return who[*pick];
   if (_itemWaited < kItemPatience) return nullptr;
   // The HUD asks for someone: the one the player knows least, a pet, and last the player itself.
   for (RelationshipType relation :
@@ -198,6 +202,10 @@ CharacterManager* AutoplayLife::ChooseRecipient() const {
   for (std::size_t i = 1; i < seen.size(); ++i) {
     if (seen[i].isPet) return who[i];
   }
+  // What would harm the player goes to anyone else, or waits for someone to come by.
+  const bool harmful = type == CollectableItemType::Bottle || type == CollectableItemType::Mushroom;
+  if (harmful && who.size() > 1) return who[1];
+  if (harmful && _itemWaited < kHarmfulItemPatience) return nullptr;
   return who.front();
 }
 

@@ -47,6 +47,8 @@ class AutoplayLife {
   long Meetings() const { return _meetings; }
   long Answers() const { return _answers; }
   long ItemsGiven() const { return _itemsGiven; }
+  // Times the pilot stood still on purpose.
+  long Waits() const { return _pilot.Waits(); }
 
  private:
   struct Pending {

@@ -81,6 +81,7 @@ GameController* BuildStage(const LifeStageOptions& options, GameMenu& hud, engin
   if (holder.popups) controller.SetPopups(holder.popups.get());
   object.AddComponent<presentation::StageLook>(controller);
   BuildLifeHats(e, controller);
+  if (options.onStageBuilt) options.onStageBuilt(controller);
   return &controller;
 }
 

@@ -8,16 +8,20 @@
 #include "screens/game_menu/game_menu.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace sprigel {
 
 class AchievementEvents;
+class GameController;
 class Main;
 
 struct LifeStageOptions {
   // Where the life's achievements and statistics go; it outlives the scene.
   AchievementEvents* storefront = nullptr;
+  // Told of each life's stage once it is built (the command line's life summary listens there).
+  std::function<void(GameController&)> onStageBuilt;
 };
 
 // The HUD's actions over the global records.

@@ -63,6 +63,10 @@ struct StageListeners {
   std::function<void(CollectableItemType, const CharacterData*, const ItemEffect&)> onItemUsed;
   // The player's grave stands and the life is booked into the game record.
   std::function<void(const GameOverOutcome&)> onGameOver;
+  // A turnip's or a pet's relationship with the player moved (or was told again as it stands).
+  std::function<void(const CharacterData&)> onRelationshipChanged;
+  // The player set off hand in hand towards a romance, or on the leash towards a pet.
+  std::function<void(const CharacterData& with)> onWalkInHand;
   // The game record changed and should be saved (a death by lightning, the application pausing).
   std::function<void()> saveGame;
 };

@@ -46,6 +46,7 @@ void StageHud::OnRelationshipChanged(const CharacterData& character, Relationshi
     RecordBook book = _controller->Book();
     milestone = RecordRelationshipChange(*turnip, oldRelation, newRelation, book);
   }
+  if (const auto& told = _controller->Listeners().onRelationshipChanged) told(character);
   _screen->OnRelationshipChanged(character, oldRelation, newRelation);
   Show(milestone);
 }
@@ -58,8 +59,19 @@ void StageHud::OnRelationshipChanged(const CharacterData& pet, RelationshipTypeP
     RecordBook book = _controller->Book();
     milestone = RecordPetRungChange(*record, oldRelation, newRelation, book);
   }
+  if (const auto& told = _controller->Listeners().onRelationshipChanged) told(pet);
   _screen->OnRelationshipChanged(pet, oldRelation, newRelation);
   Show(milestone);
+}
+
+void StageHud::ShowWalkInHandToRomance(const CharacterData& character) {
+  if (const auto& told = _controller->Listeners().onWalkInHand) told(character);
+  _screen->ShowWalkInHandToRomance(character);
+}
+
+void StageHud::ShowWalkInHandToPet(const CharacterData& pet) {
+  if (const auto& told = _controller->Listeners().onWalkInHand) told(pet);
+  _screen->ShowWalkInHandToPet(pet);
 }
 
 void StageHud::StartTutorial(TutorialType type) {

@@ -21,6 +21,9 @@ class StageHud final : public GameMenuEvents {
   void OnRelationshipChanged(const CharacterData& pet, RelationshipTypePet oldRelation,
                              RelationshipTypePet newRelation) override;
   void OnHatWin(const CharacterData& character) override;
+  // Told to the stage's listeners too.
+  void ShowWalkInHandToRomance(const CharacterData& character) override;
+  void ShowWalkInHandToPet(const CharacterData& pet) override;
 
   // --- Passed on as they come ------------------------------------------------------------------------
   void ShowBanner(Stages stage) override { _screen->ShowBanner(stage); }
@@ -69,10 +72,6 @@ class StageHud final : public GameMenuEvents {
                            std::function<void()> onComplete) override {
     _screen->ShowRelationshipBar(character, type, pointsChange, std::move(onComplete));
   }
-  void ShowWalkInHandToRomance(const CharacterData& character) override {
-    _screen->ShowWalkInHandToRomance(character);
-  }
-  void ShowWalkInHandToPet(const CharacterData& pet) override { _screen->ShowWalkInHandToPet(pet); }
   void HideWalkInHandToRomanceOrPet(bool achieved) override {
     _screen->HideWalkInHandToRomanceOrPet(achieved);
   }

@@ -165,5 +165,24 @@ TEST_F(AutoplayRun, AnAppleFoundIsEatenByThePlayerChosenByKeysAndGivenOnThePopUp
   EXPECT_TRUE(RunUntil([&] { return stage.Player()->ControlEnabled() && main()->overlays().empty(); }, 120));
 }
 
+TEST_F(AutoplayRun, ABottleFoundNeverPoisonsThePlayerWhileSomeoneElseIsWithinReach) {
+  Boot(GameMode::FreeLife, 1, 5);
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        return Stage() != nullptr && Stage()->Player() != nullptr && Stage()->Player()->ControlEnabled();
+      },
+      900));
+  GameController& stage = *Stage();
+  CollectableItemData& item = Global::LifeData->collectableItemList.emplace_back();
+  item.itemType = CollectableItemType::Bottle;
+  item.active = true;
+  item.posX = stage.Player()->transform().localPosition().x + 0.5f;
+  stage.AddCollectableItem(item);
+  // Only the parents stand by at the start: the HUD wants a recipient, and one of them gets it.
+  ASSERT_TRUE(RunUntil([&] { return item.consumed; }, 1800));
+  EXPECT_FALSE(Global::LifeData->zevovaData->died);
+  EXPECT_EQ(player->Life()->ItemsGiven(), 1);
+}
+
 }  // namespace
 }  // namespace sprigel

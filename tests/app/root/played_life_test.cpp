@@ -1,9 +1,11 @@
-// Seeded lives replayed against their stored summaries (tests/fixtures/lives/), so that a change which
-// alters how a seeded life plays out cannot pass unnoticed. Each file holds the life's options ("life")
-// and its summary as `sprigel-cli simulate` printed it, without the wall time and rate.
+// Seeded lives played through the game's HUD by the player at the keys, replayed against their stored
+// summaries (tests/fixtures/lives/), so that a change which alters how a seeded life plays out cannot
+// pass unnoticed. Each file holds the life's options ("life") and its summary as `sprigel-cli simulate`
+// printed it, without the wall time and rate.
+
+#include "app/root/played_life.hpp"
 
 #include "data/json_fields.hpp"
-#include "simulation/stage/headless_life.hpp"
 
 #include <gtest/gtest.h>
 
@@ -79,13 +81,15 @@ std::optional<std::string> FirstDifference(const Json& stored, const Json& repla
   return here + ": stored " + Show(stored) + ", replayed " + Show(replayed);
 }
 
-// The options `sprigel-cli simulate` builds from --mode, --mission and --seed.
-HeadlessLifeOptions OptionsOf(const Json& life) {
-  HeadlessLifeOptions options;
+// The options `sprigel-cli simulate` builds from --mode, --mission and --seed; the art's cache is the
+// test's own.
+PlayedLifeOptions OptionsOf(const Json& life, const fs::path& artCache) {
+  PlayedLifeOptions options;
   options.mode = life.at("mode").get<std::string>() == "mission" ? GameMode::Mission : GameMode::FreeLife;
   if (options.mode == GameMode::Mission) options.mission = life.at("mission").get<int>();
   options.seed = life.at("seed").get<std::uint64_t>();
-  options.interactions = true;
+  options.assetsDir = fs::path(SPRIGEL_SOURCE_DIR) / "assets";
+  options.artCacheDir = artCache.string();
   return options;
 }
 
@@ -134,7 +138,9 @@ TEST_P(StoredLife, PlaysOutAsStored) {
   const std::optional<Json> stored = ParseJson(text.str());
   ASSERT_TRUE(stored && stored->contains("life") && stored->contains("summary")) << "unreadable " << file;
 
-  const LifeSummary summary = RunHeadlessLife(OptionsOf(stored->at("life")));
+  const fs::path artCache = fs::temp_directory_path() / ("sprigel-art-" + file.stem().string());
+  const LifeSummary summary = PlayLifeHeadless(OptionsOf(stored->at("life"), artCache));
+  fs::remove_all(artCache);
   const std::optional<Json> replayed = ParseJson(SummaryJson(summary, false));
   ASSERT_TRUE(replayed.has_value());
   const std::optional<std::string> difference = FirstDifference(stored->at("summary"), *replayed, "");
