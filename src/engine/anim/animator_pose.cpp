@@ -274,7 +274,7 @@ void Animator::CheckTransitions(float before, float after, bool entered) {
   for (const int i : controller_->anyStateTransitions()) {
     if (tryOne(i)) return;
   }
-  const std::vector<int> own = controller_->states[static_cast<std::size_t>(current_.state)].transitions;
+  const std::vector<int>& own = controller_->states[static_cast<std::size_t>(current_.state)].transitions;
   for (const int i : own) {
     if (tryOne(i)) return;
   }

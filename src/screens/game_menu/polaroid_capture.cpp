@@ -12,11 +12,11 @@
 #include "screens/main_screens.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace sprigel {
 
@@ -36,14 +36,20 @@ std::string FreePolaroidName(const LifeData& life, std::int64_t unixSeconds) {
 
 constexpr std::uint32_t kCardPaper = 0xFFFFF8E7;
 
-std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, float t) {
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const float x = static_cast<float>((a >> shift) & 0xFF);
-    const float y = static_cast<float>((b >> shift) & 0xFF);
-    out |= static_cast<std::uint32_t>(std::lround(x + (y - x) * t)) << shift;
-  }
-  return out;
+// `a` and `b` mixed channel by channel, `w` 256ths of the way to `b`: two channels at a time in
+// 16-bit lanes, so a snapshot's million pixels resize within a few milliseconds.
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+  constexpr std::uint32_t kLanes = 0x00FF00FF;
+  constexpr std::uint32_t kHalf = 0x00800080;
+  const std::uint32_t v = 256 - w;
+  const std::uint32_t low = (((a & kLanes) * v + (b & kLanes) * w + kHalf) >> 8) & kLanes;
+  const std::uint32_t high = (((a >> 8) & kLanes) * v + ((b >> 8) & kLanes) * w + kHalf) & ~kLanes;
+  return low | high;
+}
+
+// The weight of a fraction in 256ths.
+std::uint32_t Weight(float t) {
+  return static_cast<std::uint32_t>(std::clamp(static_cast<int>(t * 256.0f + 0.5f), 0, 256));
 }
 
 // The square of the screen from the card's left edge, as high as the screen; the paper colour
@@ -62,21 +68,34 @@ engine::Image ReadSquare(engine::EngineContext& engine, const engine::ui::RectTr
 engine::Image Resize(const engine::Image& source, int targetX, int targetY) {
   engine::Image out(targetX, targetY, kCardPaper);
   if (source.empty()) return out;
-  const float sx = static_cast<float>(source.width()) / static_cast<float>(targetX);
-  const float sy = static_cast<float>(source.height()) / static_cast<float>(targetY);
+  // Where each column and row samples the source, between two of its pixels.
+  struct Sample {
+    int from = 0;
+    int to = 0;
+    std::uint32_t weight = 0;
+  };
+  auto samples = [](int target, int size) {
+    std::vector<Sample> at(static_cast<std::size_t>(target));
+    const float step = static_cast<float>(size) / static_cast<float>(target);
+    for (int i = 0; i < target; ++i) {
+      const float f = std::max(0.0f, (static_cast<float>(i) + 0.5f) * step - 0.5f);
+      const int from = std::min(static_cast<int>(f), size - 1);
+      at[static_cast<std::size_t>(i)] = {from, std::min(from + 1, size - 1),
+                                         Weight(f - static_cast<float>(from))};
+    }
+    return at;
+  };
+  const std::vector<Sample> columns = samples(targetX, source.width());
+  const std::vector<Sample> rows = samples(targetY, source.height());
   for (int y = 0; y < targetY; ++y) {
-    const float fy = std::max(0.0f, (static_cast<float>(y) + 0.5f) * sy - 0.5f);
-    const int y0 = std::min(static_cast<int>(fy), source.height() - 1);
-    const int y1 = std::min(y0 + 1, source.height() - 1);
-    const float ty = fy - static_cast<float>(y0);
+    const Sample& row = rows[static_cast<std::size_t>(y)];
     for (int x = 0; x < targetX; ++x) {
-      const float fx = std::max(0.0f, (static_cast<float>(x) + 0.5f) * sx - 0.5f);
-      const int x0 = std::min(static_cast<int>(fx), source.width() - 1);
-      const int x1 = std::min(x0 + 1, source.width() - 1);
-      const float tx = fx - static_cast<float>(x0);
-      const std::uint32_t top = Lerp(source.At(x0, y0), source.At(x1, y0), tx);
-      const std::uint32_t bottom = Lerp(source.At(x0, y1), source.At(x1, y1), tx);
-      out.Set(x, y, Lerp(top, bottom, ty));
+      const Sample& column = columns[static_cast<std::size_t>(x)];
+      const std::uint32_t top =
+          Mix(source.At(column.from, row.from), source.At(column.to, row.from), column.weight);
+      const std::uint32_t bottom =
+          Mix(source.At(column.from, row.to), source.At(column.to, row.to), column.weight);
+      out.Set(x, y, Mix(top, bottom, row.weight));
     }
   }
   out.MarkChanged();
