@@ -71,6 +71,24 @@ class AutoplayRun : public testing::GameSceneTest {
     for (int i = 0; i < frames && !done(); ++i) Frame();
     return done();
   }
+  // A free life of seed 5 once the player has control, with an item of `type` laid just ahead of it;
+  // nullptr when control never came.
+  CollectableItemData* ItemAheadOnceInControl(CollectableItemType type) {
+    Boot(GameMode::FreeLife, 1, 5);
+    const bool inControl = RunUntil(
+        [this] {
+          return Stage() != nullptr && Stage()->Player() != nullptr && Stage()->Player()->ControlEnabled();
+        },
+        900);
+    if (!inControl) return nullptr;
+    GameController& stage = *Stage();
+    CollectableItemData& item = Global::LifeData->collectableItemList.emplace_back();
+    item.itemType = type;
+    item.active = true;
+    item.posX = stage.Player()->transform().localPosition().x + 0.5f;
+    stage.AddCollectableItem(item);
+    return &item;
+  }
   GameController* Stage() const {
     Main* m = main();
     auto* hud = m == nullptr ? nullptr : dynamic_cast<GameMenu*>(m->currentScreen());
@@ -145,18 +163,10 @@ TEST_F(AutoplayRun, TheSameSeedPlaysTheSameLifeWithItsMeetingsAndAnswers) {
 }
 
 TEST_F(AutoplayRun, AnAppleFoundIsEatenByThePlayerChosenByKeysAndGivenOnThePopUpsOk) {
-  Boot(GameMode::FreeLife, 1, 5);
-  ASSERT_TRUE(RunUntil(
-      [this] {
-        return Stage() != nullptr && Stage()->Player() != nullptr && Stage()->Player()->ControlEnabled();
-      },
-      900));
+  CollectableItemData* found = ItemAheadOnceInControl(CollectableItemType::Apple);
+  ASSERT_NE(found, nullptr);
+  CollectableItemData& item = *found;
   GameController& stage = *Stage();
-  CollectableItemData& item = Global::LifeData->collectableItemList.emplace_back();
-  item.itemType = CollectableItemType::Apple;
-  item.active = true;
-  item.posX = stage.Player()->transform().localPosition().x + 0.5f;  // just ahead
-  stage.AddCollectableItem(item);
   const int apples = Global::GameData->totalApples;
   // It walks onto it, picks itself among whoever is on screen, confirms and answers the question.
   ASSERT_TRUE(RunUntil([&] { return item.consumed; }, 1800));
@@ -166,18 +176,9 @@ TEST_F(AutoplayRun, AnAppleFoundIsEatenByThePlayerChosenByKeysAndGivenOnThePopUp
 }
 
 TEST_F(AutoplayRun, ABottleFoundNeverPoisonsThePlayerWhileSomeoneElseIsWithinReach) {
-  Boot(GameMode::FreeLife, 1, 5);
-  ASSERT_TRUE(RunUntil(
-      [this] {
-        return Stage() != nullptr && Stage()->Player() != nullptr && Stage()->Player()->ControlEnabled();
-      },
-      900));
-  GameController& stage = *Stage();
-  CollectableItemData& item = Global::LifeData->collectableItemList.emplace_back();
-  item.itemType = CollectableItemType::Bottle;
-  item.active = true;
-  item.posX = stage.Player()->transform().localPosition().x + 0.5f;
-  stage.AddCollectableItem(item);
+  CollectableItemData* found = ItemAheadOnceInControl(CollectableItemType::Bottle);
+  ASSERT_NE(found, nullptr);
+  CollectableItemData& item = *found;
   // Only the parents stand by at the start: the HUD wants a recipient, and one of them gets it.
   ASSERT_TRUE(RunUntil([&] { return item.consumed; }, 1800));
   EXPECT_FALSE(Global::LifeData->zevovaData->died);
