@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -34,7 +35,9 @@ BENCHMARK(BM_PolaroidResize)->Unit(benchmark::kMillisecond);
 
 void BM_PolaroidEncodePng(benchmark::State& state) {
   const engine::Image square = Resize(Screen(720), kPolaroidSide, kPolaroidSide);
-  for (auto _ : state) benchmark::DoNotOptimize(square.EncodePng());
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = square.EncodePng().size();
+  state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
 }
 BENCHMARK(BM_PolaroidEncodePng)->Unit(benchmark::kMillisecond);
 

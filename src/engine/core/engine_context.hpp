@@ -5,18 +5,18 @@
 // other engine parts attach (audio, art, ...). One EngineContext per running
 // engine, reachable from every component through engine(); it is no global.
 
+#include "engine/core/math.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/core/scheduler.hpp"
+#include "engine/core/time.hpp"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
-
-#include "engine/core/math.hpp"
-#include "engine/core/resources.hpp"
-#include "engine/core/scene_manager.hpp"
-#include "engine/core/scheduler.hpp"
-#include "engine/core/time.hpp"
 
 namespace sprigel::engine {
 
@@ -62,6 +62,9 @@ class EngineContext {
   void SetFocused(bool focused);
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // This frame is drawn even where frames are not (a headless run): a snapshot reads it back next frame.
+  void RequestDraw() { drawRequested_ = true; }
+  bool TakeDrawRequest() { return std::exchange(drawRequested_, false); }
 
   // Services are owned here and destroyed after every object, newest first.
   template <typename T>
@@ -93,6 +96,7 @@ class EngineContext {
   AppState appState_ = AppState::Running;
   bool focused_ = true;
   bool quitRequested_ = false;
+  bool drawRequested_ = false;
 };
 
 }  // namespace sprigel::engine

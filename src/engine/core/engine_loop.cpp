@@ -25,7 +25,8 @@ void EngineLoop::Step(double realSeconds, bool draw) {
   for (auto& hook : hooks_) hook(e);
   scenes.LateUpdateAll();
   scenes.EndOfFrame();
-  if (draw && e.renderer() != nullptr) e.renderWorld().Render(*e.renderer());
+  const bool asked = e.TakeDrawRequest();
+  if ((draw || asked) && e.renderer() != nullptr) e.renderWorld().Render(*e.renderer());
 }
 
 bool EngineLoop::Frame(Platform& platform) {

@@ -1,12 +1,17 @@
 #include "engine/render/image.hpp"
 
+#include "engine/render/png_writer.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace sprigel::engine {
 
@@ -136,57 +141,29 @@ std::vector<std::uint32_t> StraightPixels(const std::vector<std::uint32_t>& pixe
   return straight;
 }
 
-// An SDL stream that appends what is written to a byte vector.
-std::size_t AppendBytes(SDL_RWops* ops, const void* data, std::size_t size, std::size_t count) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(ops->hidden.unknown.data1);
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
-  out->insert(out->end(), bytes, bytes + size * count);
-  return count;
-}
 }  // namespace
 
 bool Image::SavePng(const std::string& path) const {
-  if (empty()) return false;
-  std::vector<std::uint32_t> straight = StraightPixels(pixels_);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, stride(),
-                                                            SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) {
-    spdlog::error("[Image] SavePng {}: {}", path, SDL_GetError());
+  const std::vector<std::uint8_t> png = EncodePng();
+  if (png.empty()) {
+    spdlog::error("[Image] SavePng {}: nothing to write", path);
     return false;
   }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) spdlog::error("[Image] SavePng {}: {}", path, IMG_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    spdlog::error("[Image] SavePng {}: {}", path, std::strerror(errno));
+    return false;
+  }
+  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) spdlog::error("[Image] SavePng {}: the file could not be written whole", path);
+  return written && closed;
 }
 
 std::vector<std::uint8_t> Image::EncodePng() const {
-  std::vector<std::uint8_t> out;
-  if (empty()) return out;
-  std::vector<std::uint32_t> straight = StraightPixels(pixels_);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, stride(),
-                                                            SDL_PIXELFORMAT_ARGB8888);
-  SDL_RWops* ops = SDL_AllocRW();
-  if (surface == nullptr || ops == nullptr) {
-    spdlog::error("[Image] EncodePng: {}", SDL_GetError());
-    if (surface != nullptr) SDL_FreeSurface(surface);
-    if (ops != nullptr) SDL_FreeRW(ops);
-    return out;
-  }
-  ops->type = SDL_RWOPS_UNKNOWN;
-  ops->hidden.unknown.data1 = &out;
-  ops->write = AppendBytes;
-  ops->size = [](SDL_RWops*) -> Sint64 { return -1; };
-  ops->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-  ops->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
-  ops->close = [](SDL_RWops*) { return 0; };
-  if (IMG_SavePNG_RW(surface, ops, 0) != 0) {
-    spdlog::error("[Image] EncodePng: {}", IMG_GetError());
-    out.clear();
-  }
-  SDL_FreeRW(ops);
-  SDL_FreeSurface(surface);
-  return out;
+  if (empty()) return {};
+  const std::vector<std::uint32_t> straight = StraightPixels(pixels_);
+  return WritePng(straight, width_, height_);
 }
 
 namespace {

@@ -76,7 +76,7 @@ class Image {
   static std::uint32_t Pack(Color straight);
   static Color Unpack(std::uint32_t premultiplied);
 
-  // PNG through SDL2_image; false (and a log line) on failure.
+  // A PNG file (png_writer); false (and a log line) on failure.
   bool SavePng(const std::string& path) const;
   static std::optional<Image> LoadPng(const std::string& path);
   // A picture file's bytes (any format SDL2_image reads, told by content); nothing on failure.

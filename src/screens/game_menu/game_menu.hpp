@@ -46,6 +46,7 @@ class GameData;
 class ItemGoal;
 class LifeData;
 class LineRelationsCounter;
+class PolaroidPhoto;
 class Tutorial;
 class VitalBar;
 class ZevovaManager;
@@ -239,6 +240,7 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   engine::Handle<engine::ui::Text> txtPolaroidNames;
   engine::Handle<engine::ui::Image> imgSticker;
   engine::Handle<engine::ui::RectTransform> rtPolaroidToCapture;
+  engine::Handle<PolaroidPhoto> polaroidPhoto;
   engine::Handle<engine::ui::CanvasGroup> cgRelationCounters;
   std::vector<engine::Handle<LineRelationsCounter>> lineRelationCounters;
   std::vector<engine::Handle<ItemGoal>> _itemGoals;

@@ -14,6 +14,7 @@
 #include "screens/game_menu/hud_parts.hpp"
 #include "screens/game_menu/item_goal.hpp"
 #include "screens/game_menu/line_relations_counter.hpp"
+#include "screens/game_menu/polaroid_photo.hpp"
 #include "screens/game_menu/tutorial.hpp"
 #include "screens/game_menu/vital_bar.hpp"
 #include "screens/ui_button_bridge.hpp"
@@ -226,6 +227,13 @@ void GameMenu::BuildLayout() {
                                            {0.0f, 0.0f}, "hud_polaroid_frame", 0xFFFFFF)
                                  .gameObject();
   rtPolaroidToCapture = &engine::ui::EnsureRectTransform(card);
+  // The photograph fills the frame's window; the tape holds it at the top.
+  engine::GameObject& photo = hud::AddRect(
+      card, "riPolaroidPhoto",
+      {static_cast<float>(PolaroidPhoto::kWidth), static_cast<float>(PolaroidPhoto::kHeight)}, {0.0f, 86.0f});
+  photo.AddComponent<engine::ui::RawImage>().SetRaycastTarget(false);
+  polaroidPhoto = &photo.AddComponent<PolaroidPhoto>();
+  hud::AddImage(card, "imgTape", {170.0f, 50.0f}, {5.0f, 405.0f}, "hud_polaroid_tape", 0xF2E6C9);
   txtPolaroidTitle = &hud::AddText(card, "txtPolaroidTitle", {700.0f, 70.0f}, {0.0f, -300.0f}, 52, kInk);
   txtPolaroidNames = &hud::AddText(card, "txtPolaroidNames", {700.0f, 50.0f}, {0.0f, -370.0f}, 30, kInk);
   imgSticker = &hud::AddImage(card, "imgSticker", {200.0f, 200.0f}, {270.0f, 330.0f}, "", 0xF2C14E);

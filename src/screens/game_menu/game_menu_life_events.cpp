@@ -23,6 +23,7 @@
 #include "screens/game_menu/item_goal.hpp"
 #include "screens/game_menu/line_relations_counter.hpp"
 #include "screens/game_menu/polaroid_capture.hpp"
+#include "screens/game_menu/polaroid_photo.hpp"
 #include "screens/game_menu/text_overlay.hpp"
 #include "screens/game_menu/tutorial.hpp"
 #include "screens/main_screens.hpp"
@@ -130,6 +131,7 @@ void GameMenu::ShowPolaroid(const std::string& title, const std::string& subtitl
   if (cgUI) hud::Fade(*cgUI, 0.0f, kPolaroidFade);
   card->gameObject().SetActive(true);
   card->SetAlpha(0.0f);
+  if (PolaroidPhoto* photo = polaroidPhoto.get()) photo->Aim(*controller);
   engine::Handle<GameMenu> self(this);
   hud::Fade(*card, 1.0f, kPolaroidFade, [self, relation, onComplete = std::move(onComplete)]() mutable {
     GameMenu* me = self.get();
@@ -151,6 +153,7 @@ void GameMenu::ShowPolaroid(const std::string& title, const std::string& subtitl
               GameMenu* h = self.get();
               if (h == nullptr) return;
               if (h->cgPolaroid) h->cgPolaroid->gameObject().SetActive(false);
+              if (PolaroidPhoto* photo = h->polaroidPhoto.get()) photo->Release();
               if (ZevovaManager* player = h->Player(); player != nullptr && !h->_lifeEnded)
                 player->EnableControl();
               if (!h->_lifeEnded) h->EnableButtons();

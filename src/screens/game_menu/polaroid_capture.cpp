@@ -117,6 +117,7 @@ void SavePolaroid(engine::EngineContext& engine, engine::ui::RectTransform& rtPo
       const_cast<engine::ui::RectTransform*>(&rtPolaroidToCapture));
   LifeData* life = &lifeData;
   // The frame the card shows in has been drawn by the next one.
+  engine.RequestDraw();
   engine.scheduler().Invoke(
       0.0f,
       [&engine, card, life, relationshipType, unixSeconds, finish] {

@@ -114,6 +114,36 @@ TEST(HeadlessRender, ARunNobodyWatchesDrawsOnlyTheFramesItCaptures) {
   std::filesystem::remove(path);
 }
 
+// At frame 3 it asks for that frame to be drawn; at frame 4 it reads the screen back, as a snapshot
+// does.
+class Snapshotter : public Component {
+ public:
+  void Update() override {
+    ++frame;
+    if (frame == 3) engine().RequestDraw();
+    if (frame == 4) snapshot = engine().renderer()->ReadPixels();
+  }
+  int frame = 0;
+  Image snapshot;
+};
+
+TEST(HeadlessRender, AFrameAskedForIsDrawnInARunNobodyWatchesSoItCanBeReadBack) {
+  HeadlessOptions options{{320, 180}, {320, 180}, 1.0 / 60};
+  options.drawEveryFrame = false;
+  Stage s(options);
+  TestQuad& quad = s.Quad({-8, 0, 0}, Color::Red());
+  quad.gameObject().AddComponent<Walker>();
+  auto& snapshotter = quad.gameObject().AddComponent<Snapshotter>();
+  s.loop.Run(s.platform, 8);
+
+  // Only the frame asked for was drawn.
+  EXPECT_EQ(s.platform.renderer().stats().triangles, 2u);
+  ASSERT_EQ(snapshotter.snapshot.width(), 320);
+  // Three steps from x = -8: the quad spans -6..-4 units, pixels 60 to 93.
+  ExpectColor(snapshotter.snapshot, 77, 90, {255, 0, 0, 255}, "the quad where frame 3 left it");
+  ExpectColor(snapshotter.snapshot, 102, 90, {0, 0, 255, 255}, "where frame 4 moved it");
+}
+
 // Pixels packed elsewhere: here a flat colour, counted each time they are unpacked.
 class FlatPacked final : public PackedPixels {
  public:

@@ -6,8 +6,10 @@
 
 #include "data/polaroid_data.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "input/sprigel_input_manager.hpp"
+#include "screens/game_menu/polaroid_photo.hpp"
 #include "simulation/interaction_chance.hpp"
 #include "simulation/stage/clickable_character.hpp"
 #include "simulation/stage/collectable_item_manager.hpp"
@@ -201,6 +203,8 @@ TEST_F(GameMenuRun, ACounterReactionIsAnsweredByKeyOrTimesOut) {
 
 TEST_F(GameMenuRun, AFirstFriendshipShowsItsPolaroidSavedAsASquarePngAndListedInTheLife) {
   ZevovaManager& friendly = AddTurnip(RelationshipType::Friends, 3);
+  // Beside the player, as after a meeting.
+  friendly.transform().SetPosition(controller->Player()->transform().position() + engine::Vec3{1.2f, 0, 0});
   // As the rules tell it: through the stage, which keeps the records and asks for the polaroid.
   controller->Hud().OnRelationshipChanged(friendly.Data(), RelationshipType::Known,
                                           RelationshipType::Friends);
@@ -208,11 +212,21 @@ TEST_F(GameMenuRun, AFirstFriendshipShowsItsPolaroidSavedAsASquarePngAndListedIn
   EXPECT_TRUE(Shown(hud->cgPolaroid));
   EXPECT_EQ(engine.time().timeScale(), 0.0f);
   EXPECT_FALSE(controller->Player()->ControlEnabled());
+  // The card's window shows what a camera of its own films between the two friends.
+  const engine::ui::RawImage* photo = hud->polaroidPhoto->gameObject().GetComponent<engine::ui::RawImage>();
+  ASSERT_NE(photo, nullptr);
+  EXPECT_NE(photo->texture(), nullptr);
+  const engine::GameObject* eye = engine.scenes().Find("cameraPolaroid");
+  ASSERT_NE(eye, nullptr);
+  EXPECT_NEAR(eye->transform().position().x,
+              (controller->Player()->PositionX() + friendly.PositionX()) / 2.0f, 1e-3f);
   for (int i = 0; i < 400 && Shown(hud->cgPolaroid); ++i) {
     Step();
     RunUntilIdle(porting->currentPorting());
   }
   EXPECT_FALSE(Shown(hud->cgPolaroid));
+  EXPECT_EQ(photo->texture(), nullptr);
+  EXPECT_EQ(engine.scenes().Find("cameraPolaroid"), nullptr);
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
   ASSERT_EQ(life.polaroids.size(), 1u);
   EXPECT_EQ(life.polaroids[0].relationshipType, RelationshipType::Friends);
