@@ -84,7 +84,6 @@ class LifeSummaryRecorder {
   void ForwardStorefront(AchievementEvents* next) { _storefront.next = next; }
 
   bool PlayerDied() const { return _playerDied; }
-  bool Booked() const { return _booked; }
   LifeSummary& Summary() { return _summary; }
   // The summary with the records at the end; `objectives` are the life's, counted when nothing booked
   // them (a life cut short).
