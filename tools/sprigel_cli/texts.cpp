@@ -16,8 +16,10 @@ namespace sprigel::cli {
 
 namespace {
 
+#ifdef SPRIGEL_CLI_ENGINE
 // The size the glyph check opens the fonts at; coverage does not depend on it.
 constexpr int kGlyphCheckPointSize = 24;
+#endif
 
 struct TextsOptions {
   std::string lang;
