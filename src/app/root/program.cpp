@@ -139,8 +139,8 @@ void PushText(const std::string& utf8) {
 
 // Frames on the real window: the scripted keys and text go through SDL's own queue; the screenshot
 // is taken of the last frame.
-void RunWindow(engine::EngineLoop& loop, engine::SdlPlatform& platform, const ProgramOptions& o,
-               AutoplayPlayer* player) {
+void PlayWindowFrames(engine::EngineLoop& loop, engine::SdlPlatform& platform, const ProgramOptions& o,
+                      AutoplayPlayer* player) {
   const auto& presses = o.presses;
   const auto& typed = o.typed;
   for (std::int64_t frame = 1; o.frames <= 0 || frame <= o.frames; ++frame) {
@@ -184,6 +184,82 @@ void FinishPendingSaves() {
   if (Porting* porting = Porting::Instance();
       porting != nullptr && !porting->currentPorting().FinishQueued(kMaxSteps))
     spdlog::warn("[Main] Quitting with file tasks still queued");
+}
+
+// Headless: a virtual clock and scripted input; nobody watches, so only the frames of a screenshot
+// or of a snapshot are drawn.
+int RunHeadless(engine::EngineContext& engine, engine::EngineLoop& loop, const ProgramOptions& o,
+                const ProgramHooks& hooks, const int& exitStatus) {
+  using namespace engine;
+  HeadlessOptions headless;
+  headless.drawEveryFrame = false;
+  HeadlessPlatform platform(headless);
+  engine.SetRenderer(&platform.renderer());
+  InstallArt(engine, loop, o);
+  WireDisplaySettings(engine, loop, nullptr);
+  for (const auto& [frame, key] : o.presses) platform.script().KeyPress(frame, key);
+  for (const auto& [frame, text] : o.typed) platform.script().Text(frame, text);
+  if (o.pad) platform.script().PadAdded(1, 1, *o.pad, "pad");
+  // The in-house generator's clock seeds come from the virtual clock.
+  const std::int64_t base = o.seed.value_or(0);
+  Random::SetClock([&platform, base] { return base + static_cast<std::int64_t>(platform.virtualTime()); });
+  // A life played by --autoplay runs to its end, unless --frames says otherwise; one stuck on the
+  // way still ends, long after any life would have (a whole life is some 200,000 frames).
+  constexpr std::int64_t kAutoplayFrames = 3'000'000;
+  const std::int64_t frames = o.frames > 0 ? o.frames : o.autoplay ? kAutoplayFrames : 120;
+  // The screenshot is of the last frame asked for; a life played to its end has none asked for.
+  const bool shot = !o.screenshot.empty() && (o.frames > 0 || !o.autoplay);
+  if (shot) platform.ScreenshotAt(frames, o.screenshot);
+  if (!o.screenshot.empty() && !shot) spdlog::warn("[Main] --screenshot with --autoplay wants --frames");
+  platform.QuitAfter(frames);
+  const auto player = MakePlayer(loop, o, [&platform](const engine::InputEvent& event) {
+    platform.script().At(platform.frame() + 1, event);
+  });
+  if (player != nullptr && o.autoplay) {
+    loop.AddFrameHook([p = player.get()](engine::EngineContext& e) {
+      if (p->Finished()) e.Quit();
+    });
+  }
+  if (hooks.onFrame) loop.AddFrameHook(hooks.onFrame);
+  loop.Run(platform);
+  if (hooks.beforeQuit) hooks.beforeQuit(player.get());
+  spdlog::info("[Main] Quitting");
+  FinishPendingSaves();
+  Random::SetClock({});
+  engine.SetRenderer(nullptr);
+  if (exitStatus != 0) return exitStatus;
+  if (const int status = AutoplayStatus(player.get(), o); status != 0) return status;
+  if (shot && platform.savedScreenshots().empty()) {
+    spdlog::error("[Main] The screenshot {} could not be saved", o.screenshot);
+    return 1;
+  }
+  return 0;
+}
+
+// On the real window, until it closes (or the frames asked for are done).
+int RunOnWindow(engine::EngineContext& engine, engine::EngineLoop& loop, const ProgramOptions& o,
+                const ProgramHooks& hooks, const int& exitStatus, engine::SdlPlatform*& window) {
+  using namespace engine;
+  SdlOptions windowOptions;
+  windowOptions.windowSize = o.windowSize;
+  windowOptions.fullscreen = o.fullscreen;
+  windowOptions.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
+  windowOptions.onScreenshot = ShowScreenshotToast;
+  SdlPlatform platform(windowOptions);
+  window = &platform;
+  engine.SetRenderer(&platform.renderer());
+  InstallArt(engine, loop, o);
+  WireDisplaySettings(engine, loop, &platform);
+  const auto player =
+      MakePlayer(loop, o, [&platform](const engine::InputEvent& event) { platform.Inject(event); });
+  if (hooks.onFrame) loop.AddFrameHook(hooks.onFrame);
+  PlayWindowFrames(loop, platform, o, player.get());
+  if (hooks.beforeQuit) hooks.beforeQuit(player.get());
+  spdlog::info("[Main] Quitting");
+  window = nullptr;
+  FinishPendingSaves();
+  engine.SetRenderer(nullptr);
+  return exitStatus != 0 ? exitStatus : AutoplayStatus(player.get(), o);
 }
 
 }  // namespace
@@ -232,73 +308,8 @@ int RunProgram(const ProgramOptions& o, const ProgramHooks& hooks) {
     engine.scenes().LoadScene(o.scene);
   }
 
-  if (o.headless) {
-    // Nobody watches a headless run: only the frame of the screenshot is drawn.
-    HeadlessOptions headless;
-    headless.drawEveryFrame = false;
-    HeadlessPlatform platform(headless);
-    engine.SetRenderer(&platform.renderer());
-    InstallArt(engine, loop, o);
-    WireDisplaySettings(engine, loop, nullptr);
-    for (const auto& [frame, key] : o.presses) platform.script().KeyPress(frame, key);
-    for (const auto& [frame, text] : o.typed) platform.script().Text(frame, text);
-    if (o.pad) platform.script().PadAdded(1, 1, *o.pad, "pad");
-    // The in-house generator's clock seeds come from the virtual clock.
-    const std::int64_t base = o.seed.value_or(0);
-    Random::SetClock([&platform, base] { return base + static_cast<std::int64_t>(platform.virtualTime()); });
-    // A life played by --autoplay runs to its end, unless --frames says otherwise; one stuck on the
-    // way still ends, long after any life would have (a whole life is some 200,000 frames).
-    constexpr std::int64_t kAutoplayFrames = 3'000'000;
-    const std::int64_t frames = o.frames > 0 ? o.frames : o.autoplay ? kAutoplayFrames : 120;
-    // The screenshot is of the last frame asked for; a life played to its end has none asked for.
-    const bool shot = !o.screenshot.empty() && (o.frames > 0 || !o.autoplay);
-    if (shot) platform.ScreenshotAt(frames, o.screenshot);
-    if (!o.screenshot.empty() && !shot) spdlog::warn("[Main] --screenshot with --autoplay wants --frames");
-    platform.QuitAfter(frames);
-    const auto player = MakePlayer(loop, o, [&platform](const engine::InputEvent& event) {
-      platform.script().At(platform.frame() + 1, event);
-    });
-    if (player != nullptr && o.autoplay) {
-      loop.AddFrameHook([p = player.get()](engine::EngineContext& e) {
-        if (p->Finished()) e.Quit();
-      });
-    }
-    if (hooks.onFrame) loop.AddFrameHook(hooks.onFrame);
-    loop.Run(platform);
-    if (hooks.beforeQuit) hooks.beforeQuit(player.get());
-    spdlog::info("[Main] Quitting");
-    FinishPendingSaves();
-    Random::SetClock({});
-    engine.SetRenderer(nullptr);
-    if (exitStatus != 0) return exitStatus;
-    if (const int status = AutoplayStatus(player.get(), o); status != 0) return status;
-    if (shot && platform.savedScreenshots().empty()) {
-      spdlog::error("[Main] The screenshot {} could not be saved", o.screenshot);
-      return 1;
-    }
-    return 0;
-  }
-
-  SdlOptions windowOptions;
-  windowOptions.windowSize = o.windowSize;
-  windowOptions.fullscreen = o.fullscreen;
-  windowOptions.screenshotDir = o.saveDir.empty() ? DefaultSaveDir() : o.saveDir;
-  windowOptions.onScreenshot = ShowScreenshotToast;
-  SdlPlatform platform(windowOptions);
-  window = &platform;
-  engine.SetRenderer(&platform.renderer());
-  InstallArt(engine, loop, o);
-  WireDisplaySettings(engine, loop, &platform);
-  const auto player =
-      MakePlayer(loop, o, [&platform](const engine::InputEvent& event) { platform.Inject(event); });
-  if (hooks.onFrame) loop.AddFrameHook(hooks.onFrame);
-  RunWindow(loop, platform, o, player.get());
-  if (hooks.beforeQuit) hooks.beforeQuit(player.get());
-  spdlog::info("[Main] Quitting");
-  window = nullptr;
-  FinishPendingSaves();
-  engine.SetRenderer(nullptr);
-  return exitStatus != 0 ? exitStatus : AutoplayStatus(player.get(), o);
+  if (o.headless) return RunHeadless(engine, loop, o, hooks, exitStatus);
+  return RunOnWindow(engine, loop, o, hooks, exitStatus, window);
 }
 
 namespace {
