@@ -320,6 +320,7 @@ int Run(const Options& o, const Presses& presses, const Typed& typed) {
   sprigel::RegisterGameScene(engine, std::move(game));
   sprigel::BootOptions boot;
   boot.assetsDir = assetsDir;
+  boot.artCacheDir = sprigel::ArtCacheFolder(o.saveDir);
   if (!o.headless) boot.showCursor = [](bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); };
   sprigel::RegisterBootScenes(engine, std::move(boot));
   // The logo and the loading bar come first; a life opened directly (--scene life) skips them.

@@ -1,13 +1,15 @@
 #pragma once
 
 // The game's logo clip for the intro: a turnip sprouts from a mound, unfolds its leaves, catches a
-// falling hat and the name appears under it. Each frame is an SVG drawing of that moment,
-// rasterised when the player needs it, so the clip takes no memory beyond its frame.
+// falling hat and the name appears under it. Each frame is composed from the logo's pictures (its
+// drawings in `assets/art/logo/`, rasterised once into an atlas that the art cache keeps), moved,
+// turned, grown and faded for that moment; they are read when the clip first draws and let go with
+// the clip.
 
 #include "engine/video/video_clip.hpp"
 
+#include <filesystem>
 #include <memory>
-#include <string>
 
 namespace sprigel {
 
@@ -16,8 +18,13 @@ inline constexpr int kLogoClipHeight = 540;
 inline constexpr double kLogoClipFps = 30.0;
 inline constexpr double kLogoClipSeconds = 3.4;
 
-// The drawing of the logo `seconds` into the clip.
-std::string LogoFrameSvg(double seconds);
-std::shared_ptr<engine::VideoClip> MakeLogoClip();
+inline std::filesystem::path LogoArtFolderIn(const std::filesystem::path& assetsDir) {
+  return assetsDir / "art" / "logo";
+}
+
+// The pictures come from `artFolder`, their atlas from `cacheFolder` when it holds them (and is
+// stored there otherwise; empty: never cached). A frame stays as it was when they cannot be read.
+std::shared_ptr<engine::VideoClip> MakeLogoClip(std::filesystem::path artFolder,
+                                                std::filesystem::path cacheFolder);
 
 }  // namespace sprigel

@@ -1,8 +1,8 @@
 #include "engine/video/ffmpeg_library.hpp"
 
-#include <dlfcn.h>
-#include <iterator>
-#include <type_traits>
+#include "engine/platform/shared_libraries.hpp"
+
+#include <optional>
 
 namespace sprigel::engine {
 
@@ -10,14 +10,6 @@ namespace {
 
 #define SPRIGEL_STRINGIFY_(x) #x
 #define SPRIGEL_STRINGIFY(x) SPRIGEL_STRINGIFY_(x)
-
-// The versions the headers describe, so a library of another major version is never taken.
-constexpr const char* kLibraries[] = {
-    "libavutil.so." SPRIGEL_STRINGIFY(LIBAVUTIL_VERSION_MAJOR),
-    "libswscale.so." SPRIGEL_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
-    "libavcodec.so." SPRIGEL_STRINGIFY(LIBAVCODEC_VERSION_MAJOR),
-    "libavformat.so." SPRIGEL_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
-};
 
 struct Loaded {
   FfmpegLibrary calls;
@@ -27,27 +19,15 @@ struct Loaded {
 
 Loaded Load() {
   Loaded result;
-  void* handles[std::size(kLibraries)] = {};
-  for (std::size_t i = 0; i < std::size(kLibraries); ++i) {
-    // Kept open for the process's life: encoders hold their own threads and tables.
-    handles[i] = dlopen(kLibraries[i], RTLD_NOW | RTLD_LOCAL);
-    if (handles[i] == nullptr) {
-      const char* why = dlerror();
-      result.error =
-          std::string("cannot open ") + kLibraries[i] + (why != nullptr ? std::string(": ") + why : "");
-      return result;
-    }
-  }
-  auto find = [&](auto& call, const char* name) {
-    if (!result.error.empty()) return;
-    for (void* handle : handles) {
-      if (void* symbol = dlsym(handle, name)) {
-        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(symbol);
-        return;
-      }
-    }
-    result.error = std::string("no ") + name + " in FFmpeg's libraries";
-  };
+  // The versions the headers describe, so a library of another major version is never taken.
+  const std::optional<SharedLibraries> libraries = SharedLibraries::Open(
+      {"libavutil.so." SPRIGEL_STRINGIFY(LIBAVUTIL_VERSION_MAJOR),
+       "libswscale.so." SPRIGEL_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
+       "libavcodec.so." SPRIGEL_STRINGIFY(LIBAVCODEC_VERSION_MAJOR),
+       "libavformat.so." SPRIGEL_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR)},
+      result.error);
+  if (!libraries) return result;
+  auto find = [&](auto& call, const char* name) { libraries->Find(call, name, result.error); };
   FfmpegLibrary& c = result.calls;
 #define SPRIGEL_FFMPEG_FIND(name) find(c.name, #name)
   SPRIGEL_FFMPEG_FIND(av_frame_alloc);
