@@ -147,8 +147,10 @@ TEST(LogoClipTest, EveryMomentLooksAsTheWholeLogoDrawnThen) {
     const auto whole = engine::SvgRasterizer::Rasterize(WholeLogoSvg(shown), 1.0);
     ASSERT_TRUE(whole);
     const Difference d = Compare(frame, *whole);
-    EXPECT_LT(d.mean, 0.5);
-    EXPECT_LT(d.farShare, 0.002);
+    // Resampled edges differ by a shade, a few texels by more; a part out of place by one pixel
+    // would put hundreds of pixels far apart.
+    EXPECT_LT(d.mean, 0.2);
+    EXPECT_LT(d.farShare, 0.0005);
   }
 }
 
