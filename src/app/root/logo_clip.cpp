@@ -95,31 +95,38 @@ class LogoPictures {
 };
 
 void DrawLogoFrame(LogoPictures& pictures, engine::Image& target, double t) {
-  const float rise = Ease::BackOut(Step(t, 0.15, 0.95));
-  const float leaves = Ease::BackOut(Step(t, 0.75, 1.35));
-  const float hatFall = Ease::BackOut(Step(t, 1.25, 1.75));
-  const float hatShow = Step(t, 1.25, 1.3);
-  const float name = Ease::CubeOut(Step(t, 1.7, 2.3));
-  const float shine = Step(t, 2.1, 2.7);
-  const float sway = leaves * 6.0f * static_cast<float>(std::sin(t * 3.2));
-  const float bulbY = 232.0f + (1.0f - rise) * 200.0f;  // the bulb's centre
-  const float hatY = bulbY - 86.0f - (1.0f - hatFall) * 330.0f;
-  const float nameY = 452.0f + (1.0f - name) * 24.0f;
-  const float shineX = 250.0f + shine * 460.0f;
+  const LogoMoment m = LogoMomentAt(t);
   // The turnip grows out of the ground: nothing of it below the mound's top.
   const engine::PixelBox aboveGround{0, 0, kLogoClipWidth, 344};
-
   pictures.Draw(target, Part::Sky, {0.0f, 0.0f});
-  pictures.Draw(target, Part::Leaves, {480.0f, bulbY - 62.0f}, 1.0f, sway, std::max(leaves, 0.001f),
-                aboveGround);
-  pictures.Draw(target, Part::Bulb, {480.0f, bulbY}, 1.0f, 0.0f, 1.0f, aboveGround);
-  pictures.Draw(target, Part::Hat, {480.0f, hatY}, hatShow);
+  pictures.Draw(target, Part::Leaves, {480.0f, m.bulbY - 62.0f}, 1.0f, m.sway, m.leaves, aboveGround);
+  pictures.Draw(target, Part::Bulb, {480.0f, m.bulbY}, 1.0f, 0.0f, 1.0f, aboveGround);
+  pictures.Draw(target, Part::Hat, {480.0f, m.hatY}, m.hatShow);
   pictures.Draw(target, Part::Mound, {290.0f, 310.0f});
-  pictures.Draw(target, Part::Name, {480.0f, nameY}, name);
-  if (shine > 0.0f && shine < 1.0f) pictures.Draw(target, Part::Shine, {shineX, 362.0f});
+  pictures.Draw(target, Part::Name, {480.0f, m.nameY}, m.name);
+  if (m.shining) pictures.Draw(target, Part::Shine, {m.shineX, 362.0f});
 }
 
 }  // namespace
+
+LogoMoment LogoMomentAt(double t) {
+  const float rise = Ease::BackOut(Step(t, 0.15, 0.95));
+  const float leaves = Ease::BackOut(Step(t, 0.75, 1.35));
+  const float hatFall = Ease::BackOut(Step(t, 1.25, 1.75));
+  const float name = Ease::CubeOut(Step(t, 1.7, 2.3));
+  const float shine = Step(t, 2.1, 2.7);
+  LogoMoment m;
+  m.bulbY = 232.0f + (1.0f - rise) * 200.0f;
+  m.leaves = std::max(leaves, 0.001f);
+  m.sway = leaves * 6.0f * static_cast<float>(std::sin(t * 3.2));
+  m.hatY = m.bulbY - 86.0f - (1.0f - hatFall) * 330.0f;
+  m.hatShow = Step(t, 1.25, 1.3);
+  m.nameY = 452.0f + (1.0f - name) * 24.0f;
+  m.name = name;
+  m.shineX = 250.0f + shine * 460.0f;
+  m.shining = shine > 0.0f && shine < 1.0f;
+  return m;
+}
 
 std::shared_ptr<engine::VideoClip> MakeLogoClip(std::filesystem::path artFolder,
                                                 std::filesystem::path cacheFolder) {

@@ -22,6 +22,20 @@ inline std::filesystem::path LogoArtFolderIn(const std::filesystem::path& assets
   return assetsDir / "art" / "logo";
 }
 
+// Where the logo's parts are `seconds` into the clip (the clip's pixels, y down).
+struct LogoMoment {
+  float bulbY = 0;        // the bulb's centre; the leaves grow from 62 above it
+  float leaves = 0;       // their size (1 when grown) ...
+  float sway = 0;         // ... and turn, degrees
+  float hatY = 0;         // the hat's centre ...
+  float hatShow = 0;      // ... and opacity
+  float nameY = 0;        // the name's baseline ...
+  float name = 0;         // ... and opacity
+  float shineX = 0;       // the gleam over the name, shown while `shining`
+  bool shining = false;
+};
+LogoMoment LogoMomentAt(double seconds);
+
 // The pictures come from `artFolder`, their atlas from `cacheFolder` when it holds them (and is
 // stored there otherwise; empty: never cached). A frame stays as it was when they cannot be read.
 std::shared_ptr<engine::VideoClip> MakeLogoClip(std::filesystem::path artFolder,

@@ -4,7 +4,6 @@
 #include "app/root/logo_clip.hpp"
 
 #include "engine/assets/svg_rasterizer.hpp"
-#include "lib/ease.hpp"
 #include "port/log_capture.hpp"
 #include "port/port_test_support.hpp"
 
@@ -22,22 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-float Step(double t, double from, double to) {
-  return static_cast<float>(std::clamp((t - from) / (to - from), 0.0, 1.0));
-}
-
 // The logo at `t` seconds as one drawing: what every frame must look like.
 std::string WholeLogoSvg(double t) {
-  const float rise = Ease::BackOut(Step(t, 0.15, 0.95));
-  const float leaves = Ease::BackOut(Step(t, 0.75, 1.35));
-  const float hatFall = Ease::BackOut(Step(t, 1.25, 1.75));
-  const float hatShow = Step(t, 1.25, 1.3);
-  const float name = Ease::CubeOut(Step(t, 1.7, 2.3));
-  const float shine = Step(t, 2.1, 2.7);
-  const float sway = leaves * 6.0f * static_cast<float>(std::sin(t * 3.2));
-  const float bulbY = 232.0f + (1.0f - rise) * 200.0f;  // the bulb's centre
-  const float hatY = bulbY - 86.0f - (1.0f - hatFall) * 330.0f;
-  const float shineX = 250.0f + shine * 460.0f;
+  const LogoMoment m = LogoMomentAt(t);
   return fmt::format(
       R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540" viewBox="0 0 960 540">
   <defs>
@@ -92,10 +78,9 @@ std::string WholeLogoSvg(double t) {
     <rect x="0" y="0" width="70" height="130" fill="url(#shine)"/>
   </g>
 </svg>)svg",
-      fmt::arg("bulbY", bulbY), fmt::arg("sway", sway), fmt::arg("leaves", std::max(leaves, 0.001f)),
-      fmt::arg("hatShow", hatShow), fmt::arg("hatY", hatY), fmt::arg("name", name),
-      fmt::arg("nameY", 452.0f + (1.0f - name) * 24.0f), fmt::arg("shineX", shineX),
-      fmt::arg("shineAlpha", shine > 0.0f && shine < 1.0f ? 1.0f : 0.0f));
+      fmt::arg("bulbY", m.bulbY), fmt::arg("sway", m.sway), fmt::arg("leaves", m.leaves),
+      fmt::arg("hatShow", m.hatShow), fmt::arg("hatY", m.hatY), fmt::arg("name", m.name),
+      fmt::arg("nameY", m.nameY), fmt::arg("shineX", m.shineX), fmt::arg("shineAlpha", m.shining ? 1.0f : 0.0f));
 }
 
 
@@ -138,6 +123,14 @@ TEST(LogoClipTest, EveryMomentLooksAsTheWholeLogoDrawnThen) {
   const auto clip = MakeLogoClip(kLogoArt, cache.path());
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->frameCount(), std::llround(kLogoClipSeconds * kLogoClipFps));
+  // It starts on bare ground and ends with the hat on the grown turnip over its name.
+  EXPECT_GT(LogoMomentAt(0.0).bulbY - 72.0f, 344.0f);
+  const LogoMoment end = LogoMomentAt(kLogoClipSeconds);
+  EXPECT_FLOAT_EQ(end.hatY, end.bulbY - 86.0f);
+  EXPECT_FLOAT_EQ(end.leaves, 1.0f);
+  EXPECT_FLOAT_EQ(end.name, 1.0f);
+  EXPECT_FLOAT_EQ(end.hatShow, 1.0f);
+  EXPECT_FALSE(end.shining);
   // The rise, the leaves unfolding (tiny, then past their size), the hat falling and landing, the
   // name fading in, the gleam crossing it, the last frame.
   for (double t : {0.0, 0.5, 0.8, 1.0, 1.3, 1.5, 1.9, 2.4, 3.3}) {
