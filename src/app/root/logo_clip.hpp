@@ -24,14 +24,14 @@ inline std::filesystem::path LogoArtFolderIn(const std::filesystem::path& assets
 
 // Where the logo's parts are `seconds` into the clip (the clip's pixels, y down).
 struct LogoMoment {
-  float bulbY = 0;        // the bulb's centre; the leaves grow from 62 above it
-  float leaves = 0;       // their size (1 when grown) ...
-  float sway = 0;         // ... and turn, degrees
-  float hatY = 0;         // the hat's centre ...
-  float hatShow = 0;      // ... and opacity
-  float nameY = 0;        // the name's baseline ...
-  float name = 0;         // ... and opacity
-  float shineX = 0;       // the gleam over the name, shown while `shining`
+  float bulbY = 0;    // the bulb's centre; the leaves grow from 62 above it
+  float leaves = 0;   // their size (1 when grown) ...
+  float sway = 0;     // ... and turn, degrees
+  float hatY = 0;     // the hat's centre ...
+  float hatShow = 0;  // ... and opacity
+  float nameY = 0;    // the name's baseline ...
+  float name = 0;     // ... and opacity
+  float shineX = 0;   // the gleam over the name, shown while `shining`
   bool shining = false;
 };
 LogoMoment LogoMomentAt(double seconds);

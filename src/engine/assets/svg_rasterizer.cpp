@@ -94,7 +94,8 @@ bool SvgRasterizer::RasterizeInto(const SpriteRecipe& recipe, double scale, std:
     drew = true;
     for (const auto& layer : recipe.layers) {
       const SvgDrawing* drawing = Drawing(layer.drawing, error);
-      if (drawing == nullptr || !drawing->Render(cr, layer.offsetX, layer.offsetY, scale, error)) return false;
+      if (drawing == nullptr || !drawing->Render(cr, layer.offsetX, layer.offsetY, scale, error))
+        return false;
     }
     return true;
   });

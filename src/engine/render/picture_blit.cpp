@@ -66,9 +66,11 @@ void DrawPictureOver(Image& target, const Image& source, const PictureBlit& blit
   auto bound = [](float v, int lo, int hi) {
     return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
   };
-  const int x0 = bound(std::floor(minX) - 1.0f, std::max(0, blit.clip.x0), std::min(target.width(), blit.clip.x1));
+  const int x0 =
+      bound(std::floor(minX) - 1.0f, std::max(0, blit.clip.x0), std::min(target.width(), blit.clip.x1));
   const int x1 = bound(std::ceil(maxX) + 1.0f, x0, std::min(target.width(), blit.clip.x1));
-  const int y0 = bound(std::floor(minY) - 1.0f, std::max(0, blit.clip.y0), std::min(target.height(), blit.clip.y1));
+  const int y0 =
+      bound(std::floor(minY) - 1.0f, std::max(0, blit.clip.y0), std::min(target.height(), blit.clip.y1));
   const int y1 = bound(std::ceil(maxY) + 1.0f, y0, std::min(target.height(), blit.clip.y1));
   if (x0 >= x1 || y0 >= y1) return;
 
@@ -91,15 +93,17 @@ void DrawPictureOver(Image& target, const Image& source, const PictureBlit& blit
   const Affine2 back = m.Inverse();
   // Drawn smaller, a pixel covers several texels: as many samples as it spans, up to 4 × 4.
   const float shrink = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-  const int samples = shrink >= 1.0f ? 1 : std::min(4, static_cast<int>(std::ceil(1.0f / std::max(shrink, 0.25f))));
+  const int samples =
+      shrink >= 1.0f ? 1 : std::min(4, static_cast<int>(std::ceil(1.0f / std::max(shrink, 0.25f))));
   const float weight = blit.opacity / static_cast<float>(samples * samples);
   for (int py = y0; py < y1; ++py) {
     for (int px = x0; px < x1; ++px) {
       Texel sum{};
       for (int sy = 0; sy < samples; ++sy) {
         for (int sx = 0; sx < samples; ++sx) {
-          const Vec2 at{static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(samples),
-                        static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(samples)};
+          const Vec2 at{
+              static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(samples),
+              static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(samples)};
           const Texel t = Sample(source, blit, back.Apply(at));
           for (std::size_t i = 0; i < 4; ++i) sum[i] += t[i];
         }

@@ -20,12 +20,12 @@ struct Loaded {
 Loaded Load() {
   Loaded result;
   // The versions the headers describe, so a library of another major version is never taken.
-  const std::optional<SharedLibraries> libraries = SharedLibraries::Open(
-      {"libavutil.so." SPRIGEL_STRINGIFY(LIBAVUTIL_VERSION_MAJOR),
-       "libswscale.so." SPRIGEL_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
-       "libavcodec.so." SPRIGEL_STRINGIFY(LIBAVCODEC_VERSION_MAJOR),
-       "libavformat.so." SPRIGEL_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR)},
-      result.error);
+  const std::optional<SharedLibraries> libraries =
+      SharedLibraries::Open({"libavutil.so." SPRIGEL_STRINGIFY(LIBAVUTIL_VERSION_MAJOR),
+                             "libswscale.so." SPRIGEL_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
+                             "libavcodec.so." SPRIGEL_STRINGIFY(LIBAVCODEC_VERSION_MAJOR),
+                             "libavformat.so." SPRIGEL_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR)},
+                            result.error);
   if (!libraries) return result;
   auto find = [&](auto& call, const char* name) { libraries->Find(call, name, result.error); };
   FfmpegLibrary& c = result.calls;

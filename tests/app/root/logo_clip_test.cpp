@@ -80,9 +80,9 @@ std::string WholeLogoSvg(double t) {
 </svg>)svg",
       fmt::arg("bulbY", m.bulbY), fmt::arg("sway", m.sway), fmt::arg("leaves", m.leaves),
       fmt::arg("hatShow", m.hatShow), fmt::arg("hatY", m.hatY), fmt::arg("name", m.name),
-      fmt::arg("nameY", m.nameY), fmt::arg("shineX", m.shineX), fmt::arg("shineAlpha", m.shining ? 1.0f : 0.0f));
+      fmt::arg("nameY", m.nameY), fmt::arg("shineX", m.shineX),
+      fmt::arg("shineAlpha", m.shining ? 1.0f : 0.0f));
 }
-
 
 const fs::path kLogoArt = LogoArtFolderIn(fs::path(SPRIGEL_SOURCE_DIR) / "assets");
 
@@ -93,8 +93,8 @@ engine::Image Frame(const engine::VideoClip& clip, double seconds) {
 }
 
 struct Difference {
-  double mean = 0;        // per channel, 0..255
-  double farShare = 0;    // of pixels with a channel more than 48 apart
+  double mean = 0;      // per channel, 0..255
+  double farShare = 0;  // of pixels with a channel more than 48 apart
 };
 
 Difference Compare(const engine::Image& a, const engine::Image& b) {
