@@ -44,9 +44,65 @@ std::uint32_t Over(const Texel& src, std::uint32_t dst) {
   std::uint32_t out = 0;
   for (std::size_t i = 0; i < 4; ++i) {
     const float value = std::clamp(src[i] + d[i] * keep, 0.0f, 255.0f);
-    out = (out << 8) | static_cast<std::uint32_t>(std::lround(value));
+    out = (out << 8) | static_cast<std::uint32_t>(value + 0.5f);
   }
   return out;
+}
+
+// Premultiplied `src` over `dst`, each channel 0..255, in whole numbers.
+std::uint32_t OverWhole(std::uint32_t src, std::uint32_t dst) {
+  const std::uint32_t keep = 255u - (src >> 24);
+  std::uint32_t out = 0;
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    const std::uint32_t s = (src >> shift) & 0xFFu, d = (dst >> shift) & 0xFFu;
+    out = (out << 8) | std::min(255u, s + (d * keep + 127u) / 255u);
+  }
+  return out;
+}
+
+// Only moved, not turned nor scaled: every pixel takes the same share of the same four texels
+// around it, so the filter's weights are worked out once, in 256ths.
+void DrawMoved(Image& target, const Image& source, const PictureBlit& blit, PixelBox box) {
+  const float ox = -blit.toTarget.tx, oy = -blit.toTarget.ty;
+  int fx = static_cast<int>(std::floor(ox)), fy = static_cast<int>(std::floor(oy));
+  std::uint32_t wx = static_cast<std::uint32_t>(std::lround((ox - std::floor(ox)) * 256.0f));
+  std::uint32_t wy = static_cast<std::uint32_t>(std::lround((oy - std::floor(oy)) * 256.0f));
+  if (wx == 256) wx = 0, ++fx;
+  if (wy == 256) wy = 0, ++fy;
+  const std::uint32_t alpha = static_cast<std::uint32_t>(std::lround(std::min(blit.opacity, 1.0f) * 256.0f));
+  auto texel = [&](int x, int y) -> std::uint32_t {
+    if (x < 0 || y < 0 || x >= blit.width || y >= blit.height) return 0;
+    return source.At(blit.x + x, blit.y + y);
+  };
+  for (int py = box.y0; py < box.y1; ++py) {
+    for (int px = box.x0; px < box.x1; ++px) {
+      const int x = px + fx, y = py + fy;
+      std::uint32_t src = 0;
+      if (wx == 0 && wy == 0) {
+        src = texel(x, y);
+        if (alpha != 256 && src != 0) {
+          std::uint32_t faded = 0;
+          for (int shift = 24; shift >= 0; shift -= 8)
+            faded = (faded << 8) | ((((src >> shift) & 0xFFu) * alpha + 128u) >> 8);
+          src = faded;
+        }
+      } else {
+        const std::uint32_t t00 = texel(x, y), t10 = texel(x + 1, y);
+        const std::uint32_t t01 = texel(x, y + 1), t11 = texel(x + 1, y + 1);
+        if ((t00 | t10 | t01 | t11) == 0) continue;
+        for (int shift = 24; shift >= 0; shift -= 8) {
+          auto c = [shift](std::uint32_t t) { return (t >> shift) & 0xFFu; };
+          const std::uint32_t top = c(t00) * (256u - wx) + c(t10) * wx;
+          const std::uint32_t bottom = c(t01) * (256u - wx) + c(t11) * wx;
+          const std::uint32_t value = ((top * (256u - wy) + bottom * wy) >> 8) * alpha;  // 2^24ths
+          src = (src << 8) | ((value + (1u << 15)) >> 16);
+        }
+      }
+      if ((src >> 24) == 0) continue;
+      target.Set(px, py, (src >> 24) == 255 ? src : OverWhole(src, target.At(px, py)));
+    }
+  }
+  target.MarkChanged();
 }
 
 }  // namespace
@@ -74,19 +130,8 @@ void DrawPictureOver(Image& target, const Image& source, const PictureBlit& blit
   const int y1 = bound(std::ceil(maxY) + 1.0f, y0, std::min(target.height(), blit.clip.y1));
   if (x0 >= x1 || y0 >= y1) return;
 
-  // Moved by whole pixels only: each texel lands on one pixel.
-  if (m.a == 1.0f && m.b == 0.0f && m.c == 0.0f && m.d == 1.0f && m.tx == std::floor(m.tx) &&
-      m.ty == std::floor(m.ty)) {
-    const int dx = static_cast<int>(m.tx), dy = static_cast<int>(m.ty);
-    for (int py = y0; py < y1; ++py) {
-      for (int px = x0; px < x1; ++px) {
-        Texel t = TexelAt(source, blit, px - dx, py - dy);
-        if (t[0] <= 0.0f) continue;
-        for (float& channel : t) channel *= blit.opacity;
-        target.Set(px, py, Over(t, target.At(px, py)));
-      }
-    }
-    target.MarkChanged();
+  if (m.a == 1.0f && m.b == 0.0f && m.c == 0.0f && m.d == 1.0f) {
+    DrawMoved(target, source, blit, {x0, y0, x1, y1});
     return;
   }
 
