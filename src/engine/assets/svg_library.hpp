@@ -9,22 +9,26 @@
 
 #include <string>
 
+// The calls, listed once: `CALL(name)` for each, to declare them and to find them.
+#define SPRIGEL_SVG_CALLS(CALL)                  \
+  CALL(rsvg_handle_new_from_data)                \
+  CALL(rsvg_handle_get_intrinsic_size_in_pixels) \
+  CALL(rsvg_handle_get_geometry_for_element)     \
+  CALL(rsvg_handle_render_document)              \
+  CALL(g_object_unref)                           \
+  CALL(g_error_free)                             \
+  CALL(cairo_image_surface_create_for_data)      \
+  CALL(cairo_surface_status)                     \
+  CALL(cairo_surface_flush)                      \
+  CALL(cairo_surface_destroy)                    \
+  CALL(cairo_create)                             \
+  CALL(cairo_destroy)
+
 namespace sprigel::engine {
 
 struct SvgLibrary {
-#define SPRIGEL_SVG_CALL(name) decltype(&::name) name = nullptr
-  SPRIGEL_SVG_CALL(rsvg_handle_new_from_data);
-  SPRIGEL_SVG_CALL(rsvg_handle_get_intrinsic_size_in_pixels);
-  SPRIGEL_SVG_CALL(rsvg_handle_get_geometry_for_element);
-  SPRIGEL_SVG_CALL(rsvg_handle_render_document);
-  SPRIGEL_SVG_CALL(g_object_unref);
-  SPRIGEL_SVG_CALL(g_error_free);
-  SPRIGEL_SVG_CALL(cairo_image_surface_create_for_data);
-  SPRIGEL_SVG_CALL(cairo_surface_status);
-  SPRIGEL_SVG_CALL(cairo_surface_flush);
-  SPRIGEL_SVG_CALL(cairo_surface_destroy);
-  SPRIGEL_SVG_CALL(cairo_create);
-  SPRIGEL_SVG_CALL(cairo_destroy);
+#define SPRIGEL_SVG_CALL(name) decltype(&::name) name = nullptr;
+  SPRIGEL_SVG_CALLS(SPRIGEL_SVG_CALL)
 #undef SPRIGEL_SVG_CALL
 
   // Opened once, on the first call from any thread, and kept to the end; null when a library or a call

@@ -37,4 +37,18 @@ class SharedLibraries {
   std::string names_;
 };
 
+// The calls a library's user makes (a struct of function pointers), as found once the libraries
+// were opened, or why they could not be.
+template <typename Calls>
+struct FoundCalls {
+  Calls calls;
+  std::string error;  // empty when every call was found
+
+  // The calls, or null (and `why` set) when some are missing.
+  const Calls* Get(std::string* why) const {
+    if (!error.empty() && why != nullptr) *why = error;
+    return error.empty() ? &calls : nullptr;
+  }
+};
+
 }  // namespace sprigel::engine
