@@ -91,7 +91,7 @@ void BuildIntro(engine::EngineContext& engine, const BootOptions& options) {
   intro.vp = &player;
   intro.loader = &loader;
   intro.goBlackBack = &back;
-  intro.videoHollowmere = MakeLogoClip();
+  intro.videoHollowmere = MakeLogoClip(LogoArtFolderIn(options.assetsDir), options.artCacheDir);
 }
 
 void BuildLoader(engine::EngineContext& engine, const BootOptions& options) {

@@ -20,6 +20,7 @@ inline constexpr std::string_view kLoaderScene = "LoaderScene";
 
 struct BootOptions {
   std::filesystem::path assetsDir;
+  std::filesystem::path artCacheDir;  // the art's atlases between runs (empty: none kept)
   std::function<void(bool)> showCursor;
 };
 

@@ -1,12 +1,15 @@
 #include "app/root/logo_clip.hpp"
 
-#include "engine/assets/svg_rasterizer.hpp"
+#include "engine/assets/sprite_library.hpp"
+#include "engine/render/picture_blit.hpp"
 #include "lib/ease.hpp"
 
-#include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <exception>
 #include <optional>
 
 namespace sprigel {
@@ -18,89 +21,123 @@ float Step(double t, double from, double to) {
   return static_cast<float>(std::clamp((t - from) / (to - from), 0.0, 1.0));
 }
 
+enum class Part { Sky, Leaves, Bulb, Hat, Mound, Name, Shine };
+constexpr std::array<const char*, 7> kPartNames = {"logo_sky",   "logo_leaves", "logo_bulb", "logo_hat",
+                                                   "logo_mound", "logo_name",   "logo_shine"};
+
+// The logo's pictures, read once: each part's place on its page.
+class LogoPictures {
+ public:
+  LogoPictures(std::filesystem::path artFolder, std::filesystem::path cacheFolder)
+      : artFolder_(std::move(artFolder)), cacheFolder_(std::move(cacheFolder)) {}
+
+  // False (logged once) when the pictures cannot be read.
+  bool Ready() {
+    if (!tried_) Load();
+    return ready_;
+  }
+
+  // Draws `part` with its pivot at `at` (the logo's pixels), turned by `degrees` and grown by `scale`
+  // about it.
+  void Draw(engine::Image& target, Part part, engine::Vec2 at, float opacity = 1.0f, float degrees = 0.0f,
+            float scale = 1.0f, engine::PixelBox clip = {}) const {
+    const engine::AtlasEntry& entry = *entries_[static_cast<std::size_t>(part)];
+    const engine::Vec2 pivot{entry.pivotX * static_cast<float>(entry.width),
+                             (1.0f - entry.pivotY) * static_cast<float>(entry.height)};
+    engine::PictureBlit blit;
+    blit.x = entry.x, blit.y = entry.y, blit.width = entry.width, blit.height = entry.height;
+    blit.toTarget = engine::Affine2::TRS(at, degrees, {scale, scale}) *
+                    engine::Affine2::TRS({-pivot.x, -pivot.y}, 0.0f, {1.0f, 1.0f});
+    blit.opacity = opacity;
+    blit.clip = clip;
+    engine::DrawPictureOver(target, *atlas_.pages[static_cast<std::size_t>(entry.page)], blit);
+  }
+
+ private:
+  void Load() {
+    tried_ = true;
+    engine::SpriteLibrary::Options options;
+    options.artFolder = artFolder_;
+    options.cacheFolder = cacheFolder_;
+    options.scale = 1.0;  // the drawings are in the clip's own pixels
+    options.threads = 1;
+    options.pageSize = 2048;
+    try {
+      atlas_ = engine::SpriteLibrary::BuildAtlas(options).atlas;
+    } catch (const std::exception& e) {
+      spdlog::error("[Logo] The pictures of {} cannot be read ({})", artFolder_.string(), e.what());
+      return;
+    }
+    for (std::size_t i = 0; i < kPartNames.size(); ++i) {
+      auto it = std::find_if(atlas_.entries.begin(), atlas_.entries.end(),
+                             [&](const engine::AtlasEntry& e) { return e.name == kPartNames[i]; });
+      if (it == atlas_.entries.end()) {
+        spdlog::error("[Logo] No picture {} in {}", kPartNames[i], artFolder_.string());
+        return;
+      }
+      entries_[i] = &*it;
+    }
+    for (const auto& page : atlas_.pages) {
+      if (!page->EnsurePixels()) {
+        spdlog::error("[Logo] The pictures of {} cannot be read", artFolder_.string());
+        return;
+      }
+    }
+    ready_ = true;
+  }
+
+  std::filesystem::path artFolder_;
+  std::filesystem::path cacheFolder_;
+  bool tried_ = false;
+  bool ready_ = false;
+  engine::Atlas atlas_;
+  std::array<const engine::AtlasEntry*, kPartNames.size()> entries_{};
+};
+
+void DrawLogoFrame(LogoPictures& pictures, engine::Image& target, double t) {
+  const LogoMoment m = LogoMomentAt(t);
+  // The turnip grows out of the ground: nothing of it below the mound's top.
+  const engine::PixelBox aboveGround{0, 0, kLogoClipWidth, 344};
+  pictures.Draw(target, Part::Sky, {0.0f, 0.0f});
+  pictures.Draw(target, Part::Leaves, {480.0f, m.bulbY - 62.0f}, 1.0f, m.sway, m.leaves, aboveGround);
+  pictures.Draw(target, Part::Bulb, {480.0f, m.bulbY}, 1.0f, 0.0f, 1.0f, aboveGround);
+  pictures.Draw(target, Part::Hat, {480.0f, m.hatY}, m.hatShow);
+  pictures.Draw(target, Part::Mound, {290.0f, 310.0f});
+  pictures.Draw(target, Part::Name, {480.0f, m.nameY}, m.name);
+  if (m.shining) pictures.Draw(target, Part::Shine, {m.shineX, 362.0f});
+}
+
 }  // namespace
 
-std::string LogoFrameSvg(double t) {
+LogoMoment LogoMomentAt(double t) {
   const float rise = Ease::BackOut(Step(t, 0.15, 0.95));
   const float leaves = Ease::BackOut(Step(t, 0.75, 1.35));
   const float hatFall = Ease::BackOut(Step(t, 1.25, 1.75));
-  const float hatShow = Step(t, 1.25, 1.3);
   const float name = Ease::CubeOut(Step(t, 1.7, 2.3));
   const float shine = Step(t, 2.1, 2.7);
-  const float sway = leaves * 6.0f * static_cast<float>(std::sin(t * 3.2));
-  const float bulbY = 232.0f + (1.0f - rise) * 200.0f;  // the bulb's centre
-  const float hatY = bulbY - 86.0f - (1.0f - hatFall) * 330.0f;
-  const float shineX = 250.0f + shine * 460.0f;
-  return fmt::format(
-      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540" viewBox="0 0 960 540">
-  <defs>
-    <radialGradient id="sky" cx="0.5" cy="0.45" r="0.7">
-      <stop offset="0" stop-color="#FFFDF4"/><stop offset="1" stop-color="#F6E7C4"/>
-    </radialGradient>
-    <clipPath id="ground"><rect x="0" y="0" width="960" height="344"/></clipPath>
-    <linearGradient id="shine" x1="0" x2="1"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/>
-      <stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0.8"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/>
-    </linearGradient>
-  </defs>
-  <rect width="960" height="540" fill="url(#sky)"/>
-  <g clip-path="url(#ground)" stroke="#3B2A1E" stroke-width="5" stroke-linejoin="round" stroke-linecap="round">
-    <g transform="translate(480 {bulbY:.1f})">
-      <g transform="rotate({sway:.2f} 0 -62) translate(0 -62) scale({leaves:.3f}) translate(0 62)">
-        <path d="M0 -60 C-30 -90 -70 -110 -80 -160 C-40 -150 -10 -120 0 -60 Z" fill="#5AAE3E"/>
-        <path d="M0 -60 C30 -90 70 -110 80 -160 C40 -150 10 -120 0 -60 Z" fill="#6DBF4B"/>
-        <path d="M0 -60 C-12 -110 -8 -160 0 -200 C8 -160 12 -110 0 -60 Z" fill="#7FD35A"/>
-      </g>
-      <path d="M0 -66 C60 -66 92 -20 88 22 C84 64 40 92 0 118 C-40 92 -84 64 -88 22 C-92 -20 -60 -66 0 -66 Z"
-            fill="#F4F0FA"/>
-      <path d="M-84 0 C-74 -48 -40 -66 0 -66 C40 -66 74 -48 84 0 C50 -18 -50 -18 -84 0 Z" fill="#B86BC7"/>
-      <circle cx="-28" cy="20" r="7" fill="#3B2A1E" stroke="none"/>
-      <circle cx="28" cy="20" r="7" fill="#3B2A1E" stroke="none"/>
-      <path d="M-16 42 C-8 52 8 52 16 42" fill="none"/>
-      <circle cx="-48" cy="40" r="11" fill="#F2A7B5" stroke="none" opacity="0.7"/>
-      <circle cx="48" cy="40" r="11" fill="#F2A7B5" stroke="none" opacity="0.7"/>
-    </g>
-  </g>
-  <g stroke="#3B2A1E" stroke-width="5" stroke-linejoin="round" opacity="{hatShow:.3f}"
-     transform="translate(480 {hatY:.1f})">
-    <path d="M-46 10 C-49 -24 -38 -62 0 -64 C38 -62 49 -24 46 10 Z" fill="#4A3A3A"/>
-    <path d="M-47 -6 C-22 0 22 0 47 -6 L47 6 C22 12 -22 12 -47 6 Z" fill="#A0525A"/>
-    <path d="M-72 4 C-66 16 -44 24 0 24 C44 24 66 16 72 4 C66 -2 58 2 52 6 C38 12 -38 12 -52 6 C-58 2 -66 -2 -72 4 Z"
-          fill="#4A3A3A"/>
-  </g>
-  <path d="M300 352 C360 318 600 318 660 352 Z" fill="#7A5234" stroke="#3B2A1E" stroke-width="5" stroke-linejoin="round"/>
-  <g opacity="{name:.3f}" transform="translate(480 {nameY:.1f})">
-    <g fill="none" stroke="#3F7D3A" stroke-width="17" stroke-linecap="round" stroke-linejoin="round"
-       transform="translate(-180 0) scale(0.95)">
-      <path d="M40 -52 C30 -62 6 -62 4 -46 C2 -30 44 -32 42 -14 C40 2 12 4 2 -8"/>
-      <g transform="translate(66 0)"><path d="M0 -60 L0 40"/><path d="M0 -44 C10 -64 48 -64 48 -30 C48 4 10 4 0 -16"/></g>
-      <g transform="translate(140 0)"><path d="M0 -60 L0 0"/><path d="M0 -36 C8 -58 26 -62 40 -56"/></g>
-      <g transform="translate(196 0)"><path d="M0 -60 L0 0"/><circle cx="0" cy="-90" r="3" stroke-width="14"/></g>
-      <g transform="translate(226 0)"><path d="M44 -44 C34 -64 0 -64 0 -32 C0 -2 34 0 44 -20"/>
-        <path d="M44 -60 L44 22 C44 48 8 50 -2 34"/></g>
-      <g transform="translate(298 0)"><path d="M2 -30 L46 -30 C46 -58 6 -64 2 -34 C-2 -4 30 4 46 -10"/></g>
-      <g transform="translate(364 0)"><path d="M0 -104 L0 -10 C0 0 8 4 16 0"/></g>
-    </g>
-  </g>
-  <g transform="translate({shineX:.1f} 362) skewX(-18)" opacity="{shineAlpha:.3f}">
-    <rect x="0" y="0" width="70" height="130" fill="url(#shine)"/>
-  </g>
-</svg>)svg",
-      fmt::arg("bulbY", bulbY), fmt::arg("sway", sway), fmt::arg("leaves", std::max(leaves, 0.001f)),
-      fmt::arg("hatShow", hatShow), fmt::arg("hatY", hatY), fmt::arg("name", name),
-      fmt::arg("nameY", 452.0f + (1.0f - name) * 24.0f), fmt::arg("shineX", shineX),
-      fmt::arg("shineAlpha", shine > 0.0f && shine < 1.0f ? 1.0f : 0.0f));
+  LogoMoment m;
+  m.bulbY = 232.0f + (1.0f - rise) * 200.0f;
+  m.leaves = std::max(leaves, 0.001f);
+  m.sway = leaves * 6.0f * static_cast<float>(std::sin(t * 3.2));
+  m.hatY = m.bulbY - 86.0f - (1.0f - hatFall) * 330.0f;
+  m.hatShow = Step(t, 1.25, 1.3);
+  m.nameY = 452.0f + (1.0f - name) * 24.0f;
+  m.name = name;
+  m.shineX = 250.0f + shine * 460.0f;
+  m.shining = shine > 0.0f && shine < 1.0f;
+  return m;
 }
 
-std::shared_ptr<engine::VideoClip> MakeLogoClip() {
+std::shared_ptr<engine::VideoClip> MakeLogoClip(std::filesystem::path artFolder,
+                                                std::filesystem::path cacheFolder) {
+  auto pictures = std::make_shared<LogoPictures>(std::move(artFolder), std::move(cacheFolder));
   return engine::VideoClip::FromCallback(
       "logoSprigel", kLogoClipWidth, kLogoClipHeight, kLogoClipFps, kLogoClipSeconds,
-      [](engine::Image& target, std::int64_t, double seconds) {
-        std::optional<engine::Image> frame = engine::SvgRasterizer::Rasterize(LogoFrameSvg(seconds), 1.0);
-        if (!frame || frame->width() != target.width() || frame->height() != target.height()) return;
-        std::copy(frame->pixels(),
-                  frame->pixels() + static_cast<std::size_t>(frame->width()) * frame->height(),
-                  target.pixels());
-        target.MarkChanged();
+      [pictures](engine::Image& target, std::int64_t, double seconds) {
+        if (!pictures->Ready() || target.width() != kLogoClipWidth || target.height() != kLogoClipHeight)
+          return;
+        target.Fill(0);
+        DrawLogoFrame(*pictures, target, seconds);
       });
 }
 

@@ -100,13 +100,18 @@ MainStartupOptions GameOptions(engine::EngineContext& engine, const ProgramOptio
   return options;
 }
 
+// Where the art's atlases are kept between runs.
+fs::path ArtCacheOf(const ProgramOptions& o) {
+  return o.artCacheDir.empty() ? ArtCacheFolder(o.saveDir) : fs::path(o.artCacheDir);
+}
+
 // The drawings at the pixel scale of the screen the game draws on; before the first frame builds a scene.
 // They follow that scale when the window is resized, goes full screen or moves to another display.
 void InstallArt(engine::EngineContext& engine, engine::EngineLoop& loop, const ProgramOptions& o) {
   const engine::IntSize pixels = engine.renderer()->outputSize();
   GameArtOptions art;
   art.assetsDir = o.assetsDir;
-  art.cacheDir = o.artCacheDir.empty() ? ArtCacheFolder(o.saveDir) : fs::path(o.artCacheDir);
+  art.cacheDir = ArtCacheOf(o);
   art.scale = engine::SpriteLibrary::PixelScaleFor(pixels.width, pixels.height);
   InstallGameArt(engine, art);
   loop.AddFrameHook(FollowWindowScale);
@@ -297,6 +302,7 @@ int RunProgram(const ProgramOptions& o, const ProgramHooks& hooks) {
   RegisterGameScene(engine, std::move(game));
   BootOptions boot;
   boot.assetsDir = o.assetsDir;
+  boot.artCacheDir = ArtCacheOf(o);
   if (!o.headless) boot.showCursor = [](bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); };
   RegisterBootScenes(engine, std::move(boot));
   // The logo and the loading bar come first; a life opened directly (--scene life) skips them.

@@ -7,6 +7,10 @@
 
 #include <spdlog/spdlog.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -26,6 +30,14 @@ std::shared_ptr<const Image> MakePlaceholder(double scale) {
   }
   image->MarkChanged();
   return image;
+}
+
+// The rasterisers' threads leave what they freed (drawings, their pages) in heaps of their own, kept
+// for reuse that never comes: hand it back to the system.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -58,8 +70,9 @@ SpriteLibrary::Built SpriteLibrary::BuildAtlas(const Options& options) {
                atlas.pages.size(), sizes, options.scale);
   if (!options.cacheFolder.empty() && AtlasCache(options.cacheFolder).Store(atlas)) {
     // Read back, so that the pages live packed as they do on any later start.
-    if (auto stored = AtlasCache(options.cacheFolder).Load(key)) return {std::move(*stored), false};
+    if (auto stored = AtlasCache(options.cacheFolder).Load(key)) atlas = std::move(*stored);
   }
+  ReturnFreedMemory();
   return {std::move(atlas), false};
 }
 

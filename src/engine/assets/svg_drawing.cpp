@@ -1,7 +1,6 @@
 #include "svg_drawing.hpp"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
+#include "engine/assets/svg_library.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +8,8 @@
 namespace sprigel::engine {
 
 void SvgDrawing::HandleDeleter::operator()(RsvgHandle* handle) const {
-  g_object_unref(handle);
+  // A handle was made, so the library is open.
+  SvgLibrary::Get()->g_object_unref(handle);
 }
 
 SvgDrawing::SvgDrawing(SvgDrawing&&) noexcept = default;
@@ -17,21 +17,23 @@ SvgDrawing& SvgDrawing::operator=(SvgDrawing&&) noexcept = default;
 SvgDrawing::~SvgDrawing() = default;
 
 std::optional<SvgDrawing> SvgDrawing::Parse(std::string_view source, std::string* error) {
+  const SvgLibrary* svg = SvgLibrary::Get(error);
+  if (svg == nullptr) return std::nullopt;
   GError* gerror = nullptr;
   RsvgHandle* raw =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &gerror);
+      svg->rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &gerror);
   if (raw == nullptr) {
     if (error) *error = gerror ? gerror->message : "unreadable drawing";
-    if (gerror) g_error_free(gerror);
+    if (gerror) svg->g_error_free(gerror);
     return std::nullopt;
   }
   SvgDrawing drawing;
   drawing.handle_.reset(raw);
   gdouble w = 0, h = 0;
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(raw, &w, &h)) {
+  if (!svg->rsvg_handle_get_intrinsic_size_in_pixels(raw, &w, &h)) {
     // No width/height on the root: fall back to the extent of what is drawn.
     RsvgRectangle ink{}, logical{};
-    if (!rsvg_handle_get_geometry_for_element(raw, nullptr, &ink, &logical, nullptr)) {
+    if (!svg->rsvg_handle_get_geometry_for_element(raw, nullptr, &ink, &logical, nullptr)) {
       if (error) *error = "drawing has no size";
       return std::nullopt;
     }
@@ -50,11 +52,12 @@ std::optional<SvgDrawing> SvgDrawing::Parse(std::string_view source, std::string
 
 bool SvgDrawing::Render(cairo_t* cr, double x, double y, double scale, std::string* error) const {
   RsvgRectangle viewport{x * scale, y * scale, width_ * scale, height_ * scale};
+  const SvgLibrary* svg = SvgLibrary::Get();
   GError* gerror = nullptr;
-  const bool ok = rsvg_handle_render_document(handle_.get(), cr, &viewport, &gerror);
+  const bool ok = svg->rsvg_handle_render_document(handle_.get(), cr, &viewport, &gerror);
   if (!ok) {
     if (error) *error = gerror ? gerror->message : "drawing failed";
-    if (gerror) g_error_free(gerror);
+    if (gerror) svg->g_error_free(gerror);
   }
   return ok;
 }

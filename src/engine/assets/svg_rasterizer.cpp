@@ -1,6 +1,6 @@
 #include "svg_rasterizer.hpp"
 
-#include <cairo.h>
+#include "engine/assets/svg_library.hpp"
 
 #include <cmath>
 #include <memory>
@@ -9,22 +9,24 @@ namespace sprigel::engine {
 
 namespace {
 
+// Made only once a drawing was parsed, so the library is open.
 struct CairoDeleter {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+  void operator()(cairo_surface_t* s) const { SvgLibrary::Get()->cairo_surface_destroy(s); }
+  void operator()(cairo_t* cr) const { SvgLibrary::Get()->cairo_destroy(cr); }
 };
 
-// Draws with `draw` straight into the image's pixels (cairo's ARGB32 is the image's layout).
+// Draws with `draw` straight into `pixels` (premultiplied ARGB32 rows `strideBytes` apart, cairo's
+// ARGB32); false when there is no surface to draw on.
 template <typename Draw>
-bool DrawInto(Image& image, Draw&& draw) {
-  std::unique_ptr<cairo_surface_t, CairoDeleter> surface(cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(image.pixels()), CAIRO_FORMAT_ARGB32, image.width(), image.height(),
-      image.stride()));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
-  std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
+bool DrawInto(std::uint32_t* pixels, int width, int height, int strideBytes, Draw&& draw) {
+  const SvgLibrary* cairo = SvgLibrary::Get();
+  if (cairo == nullptr) return false;
+  std::unique_ptr<cairo_surface_t, CairoDeleter> surface(cairo->cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, strideBytes));
+  if (cairo->cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
+  std::unique_ptr<cairo_t, CairoDeleter> cr(cairo->cairo_create(surface.get()));
   const bool ok = draw(cr.get());
-  cairo_surface_flush(surface.get());
-  image.MarkChanged();
+  cairo->cairo_surface_flush(surface.get());
   return ok;
 }
 
@@ -45,8 +47,10 @@ std::optional<Image> SvgRasterizer::Rasterize(std::string_view svg, double scale
   if (!drawing) return std::nullopt;
   const auto [w, h] = PixelSize(drawing->width(), drawing->height(), scale);
   Image image(w, h);
-  if (!DrawInto(image, [&](cairo_t* cr) { return drawing->Render(cr, 0, 0, scale, error); }))
+  if (!DrawInto(image.pixels(), w, h, image.stride(),
+                [&](cairo_t* cr) { return drawing->Render(cr, 0, 0, scale, error); }))
     return std::nullopt;
+  image.MarkChanged();
   return image;
 }
 
@@ -85,20 +89,17 @@ std::optional<SvgRasterizer::Measure> SvgRasterizer::MeasureSprite(const SpriteR
 
 bool SvgRasterizer::RasterizeInto(const SpriteRecipe& recipe, double scale, std::uint32_t* pixels,
                                   const Measure& size, int strideBytes, std::string* error) {
-  std::unique_ptr<cairo_surface_t, CairoDeleter> surface(cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, size.width, size.height, strideBytes));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    if (error) *error = recipe.name + ": no surface to draw on";
-    return false;
-  }
-  std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
-  bool ok = true;
-  for (const auto& layer : recipe.layers) {
-    const SvgDrawing* drawing = Drawing(layer.drawing, error);
-    ok = drawing != nullptr && drawing->Render(cr.get(), layer.offsetX, layer.offsetY, scale, error);
-    if (!ok) break;
-  }
-  cairo_surface_flush(surface.get());
+  bool drew = false;
+  const bool ok = DrawInto(pixels, size.width, size.height, strideBytes, [&](cairo_t* cr) {
+    drew = true;
+    for (const auto& layer : recipe.layers) {
+      const SvgDrawing* drawing = Drawing(layer.drawing, error);
+      if (drawing == nullptr || !drawing->Render(cr, layer.offsetX, layer.offsetY, scale, error))
+        return false;
+    }
+    return true;
+  });
+  if (!drew && error) *error = recipe.name + ": no surface to draw on";
   return ok;
 }
 
