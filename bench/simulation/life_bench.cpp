@@ -2,7 +2,7 @@
 // games, romances, children, pets), waits now and then, keeps pace hand in hand; a free life and a
 // few missions, each the same life on every iteration (fixed seed).
 
-#include "simulation/stage/headless_life.hpp"
+#include "stage_harness/headless_life.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -14,7 +14,7 @@
 #include "lib/random_source.hpp"
 #include "simulation/autopilot.hpp"
 #include "simulation/stage/game_controller.hpp"
-#include "simulation/stage/headless_life.hpp"
+#include "stage_harness/headless_life.hpp"
 
 #ifdef SPRIGEL_BENCH_LOOKS
 #include "presentation/stage_look.hpp"

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.hpp"
 #include "presentation/sound/sound_manager.hpp"
 #include "simulation/stage/game_controller.hpp"
-#include "simulation/stage/headless_life.hpp"
+#include "stage_harness/headless_life.hpp"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "simulation/stage/grave_controller.hpp"
 #include "simulation/stage/hazards/moth_controller.hpp"
 #include "simulation/stage/hazards/moths_controller.hpp"
-#include "simulation/stage/headless_life.hpp"
+#include "stage_harness/headless_life.hpp"
 #include "simulation/stage/stage_fixture.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 

@@ -21,7 +21,7 @@
 #include "screens/overlay_game_over.hpp"
 #include "screens/overlay_waiting.hpp"
 #include "screens/videos_folder.hpp"
-#include "simulation/stage/headless_life.hpp"
+#include "stage_harness/headless_life.hpp"
 
 #include <chrono>
 #include <cstdlib>

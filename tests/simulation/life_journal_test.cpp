@@ -5,7 +5,7 @@
 
 #include "data/life_data.hpp"
 #include "data/zevova_data.hpp"
-#include "simulation/stage/headless_life.hpp"
+#include "stage_harness/headless_life.hpp"
 
 #include <gtest/gtest.h>
 

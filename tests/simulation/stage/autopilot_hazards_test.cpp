@@ -4,7 +4,7 @@
 
 #include "simulation/autopilot.hpp"
 #include "simulation/movement_rules.hpp"
-#include "simulation/stage/headless_life.hpp"
+#include "stage_harness/headless_life.hpp"
 #include "simulation/stage/stage_fixture.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 

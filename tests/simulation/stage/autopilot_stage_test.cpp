@@ -7,7 +7,7 @@
 #include "simulation/autopilot.hpp"
 #include "simulation/stage/autopilot_driver.hpp"
 #include "simulation/stage/character_manager.hpp"
-#include "simulation/stage/hud_stand_in.hpp"
+#include "stage_harness/hud_stand_in.hpp"
 #include "simulation/stage/stage_fixture.hpp"
 #include "simulation/stage/tally_game_menu.hpp"
 #include "simulation/stage/zevova_manager.hpp"

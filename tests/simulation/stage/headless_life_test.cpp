@@ -1,4 +1,4 @@
-#include "simulation/stage/headless_life.hpp"
+#include "stage_harness/headless_life.hpp"
 
 #include <gtest/gtest.h>
 

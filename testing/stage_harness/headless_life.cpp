@@ -1,4 +1,4 @@
-#include "simulation/stage/headless_life.hpp"
+#include "stage_harness/headless_life.hpp"
 
 #include "data/game_data.hpp"
 #include "data/life_data.hpp"
@@ -12,7 +12,7 @@
 #include "simulation/objectives.hpp"
 #include "simulation/stage/autopilot_driver.hpp"
 #include "simulation/stage/game_controller.hpp"
-#include "simulation/stage/hud_stand_in.hpp"
+#include "stage_harness/hud_stand_in.hpp"
 #include "simulation/stage/tally_game_menu.hpp"
 #include "simulation/stage/zevova_manager.hpp"
 

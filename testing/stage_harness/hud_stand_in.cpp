@@ -1,4 +1,4 @@
-#include "simulation/stage/hud_stand_in.hpp"
+#include "stage_harness/hud_stand_in.hpp"
 
 #include "simulation/autopilot.hpp"
 #include "simulation/stage/autopilot_driver.hpp"
