@@ -133,15 +133,15 @@ void AutoplayLife::Walk(const GameMenu& hud, AutoplayHands& hands, const Keys& k
   }
   // What the player sees this frame (the hazards, the partner's pace, who is in range).
   if (const std::optional<AutopilotDriver::Pick> pick = _driver.Look(c, realDt); pick && !_pending)
-    _pending = Pending{engine::Handle<CharacterManager>(pick->who), *pick};
+    _pending = Pending{Pursue(hud, *pick->who), *pick};
 }
 
 void AutoplayLife::Meet(GameMenu& hud, AutoplayHands& hands, const Keys& keys, float realDt) {
   if (!_pending) return;
   GameController& c = *_controller;
-  CharacterManager* who = _pending->who.get();
+  CharacterManager* who = _pending->pursuit.who.get();
   const ZevovaManager* player = c.Player();
-  if (who == nullptr || !c.CanSelectForInteraction(*who) || _pending->steps > kMaxSteps) {
+  if (who == nullptr || !c.CanSelectForInteraction(*who) || _pending->pursuit.steps > kMaxSteps) {
     _pending.reset();
     return;
   }
@@ -156,15 +156,23 @@ void AutoplayLife::Meet(GameMenu& hud, AutoplayHands& hands, const Keys& keys, f
     _pending.reset();
     return;
   }
-  StepTowards(hud, *who, hands, keys);
-  ++_pending->steps;
+  Step(_pending->pursuit, hands, keys);
 }
 
-void AutoplayLife::StepTowards(const GameMenu& hud, const CharacterManager& target, AutoplayHands& hands,
-                               const Keys& keys) {
+AutoplayLife::Pursuit AutoplayLife::Pursue(const GameMenu& hud, CharacterManager& target) {
   const CharacterManager* from = hud.Selected();
   if (from == nullptr) from = hud.Controller()->Player();
-  hands.Tap(target.PositionX() >= from->PositionX() ? keys.right : keys.left);
+  return {engine::Handle<CharacterManager>(&target), target.PositionX() >= from->PositionX(), 0};
+}
+
+void AutoplayLife::Step(Pursuit& pursuit, AutoplayHands& hands, const Keys& keys) {
+  hands.Tap(pursuit.right ? keys.right : keys.left);
+  ++pursuit.steps;
+}
+
+bool AutoplayLife::Unreachable(const CharacterManager& who) const {
+  return std::any_of(_unreachable.begin(), _unreachable.end(),
+                     [&who](const engine::Handle<CharacterManager>& h) { return h.get() == &who; });
 }
 
 bool AutoplayLife::AnswerCounterReaction(GameMenu& hud, AutoplayHands& hands, const Keys& keys) {
@@ -185,7 +193,14 @@ bool AutoplayLife::AnswerCounterReaction(GameMenu& hud, AutoplayHands& hands, co
 
 CharacterManager* AutoplayLife::ChooseRecipient() const {
   GameController& c = *_controller;
-  const AutopilotDriver::ItemCandidates candidates = AutopilotDriver::CandidatesForItem(c);
+  AutopilotDriver::ItemCandidates candidates = AutopilotDriver::CandidatesForItem(c);
+  // Those the selection went round without reaching are left out for this item (the player, first,
+  // is always offered).
+  for (std::size_t i = candidates.who.size(); i-- > 1;) {
+    if (!Unreachable(*candidates.who[i])) continue;
+    candidates.who.erase(candidates.who.begin() + static_cast<std::ptrdiff_t>(i));
+    candidates.seen.erase(candidates.seen.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   const std::vector<CharacterManager*>& who = candidates.who;
   const std::vector<Autopilot::ItemCandidate>& seen = candidates.seen;
   if (who.empty()) return nullptr;
@@ -215,16 +230,23 @@ void AutoplayLife::GiveItem(GameMenu& hud, AutoplayHands& hands, const Keys& key
   if (!_itemOpen) {
     _itemOpen = true;
     _itemWaited = 0;
-    _itemSteps = 0;
-    _recipient = nullptr;
+    _recipient.reset();
+    _unreachable.clear();
   }
-  CharacterManager* target = _recipient.get();
-  if (target == nullptr || target->Data().died || _itemSteps > kMaxSteps) {
-    _itemSteps = 0;
+  CharacterManager* target = _recipient ? _recipient->who.get() : nullptr;
+  if (target != nullptr && _recipient->steps > kMaxSteps) {
+    // All the way round without reaching it: the HUD does not offer it now.
+    _unreachable.emplace_back(target);
+    target = nullptr;
+  }
+  if (target == nullptr || target->Data().died) {
     target = ChooseRecipient();
-    _recipient = target;
     _itemWaited += realDt;
-    if (target == nullptr) return;
+    if (target == nullptr) {
+      _recipient.reset();
+      return;
+    }
+    _recipient = Pursue(hud, *target);
   }
   if (hud.Selected() == target) {
     hands.Tap(keys.actions[0]);
@@ -232,8 +254,7 @@ void AutoplayLife::GiveItem(GameMenu& hud, AutoplayHands& hands, const Keys& key
     _itemOpen = false;
     return;
   }
-  StepTowards(hud, *target, hands, keys);
-  ++_itemSteps;
+  Step(*_recipient, hands, keys);
 }
 
 bool AutoplayLife::FollowTutorial(GameMenu& hud, AutoplayHands& hands, const Keys& keys, float realDt) {

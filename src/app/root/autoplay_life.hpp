@@ -51,10 +51,16 @@ class AutoplayLife {
   long Waits() const { return _pilot.Waits(); }
 
  private:
-  struct Pending {
+  // The selection stepped towards someone always one way (the shorter, as it looked when the pursuit
+  // began), round the wrap if need be, so two standing at one spot cannot keep it swinging between them.
+  struct Pursuit {
     engine::Handle<CharacterManager> who;
+    bool right = true;
+    int steps = 0;  // selection steps taken towards it
+  };
+  struct Pending {
+    Pursuit pursuit;
     AutopilotDriver::Pick pick;
-    int steps = 0;     // selection steps taken towards it
     float waited = 0;  // seconds it has waited for the player's control
   };
   void Walk(const GameMenu& hud, AutoplayHands& hands, const Keys& keys, float realDt);
@@ -62,10 +68,11 @@ class AutoplayLife {
   void GiveItem(GameMenu& hud, AutoplayHands& hands, const Keys& keys, float realDt);
   bool FollowTutorial(GameMenu& hud, AutoplayHands& hands, const Keys& keys, float realDt);
   void Meet(GameMenu& hud, AutoplayHands& hands, const Keys& keys, float realDt);
-  // One step of the selection from what is selected now (or the player) towards `target`.
-  static void StepTowards(const GameMenu& hud, const CharacterManager& target, AutoplayHands& hands,
-                          const Keys& keys);
+  // A pursuit of `target` from what is selected now (or the player).
+  static Pursuit Pursue(const GameMenu& hud, CharacterManager& target);
+  static void Step(Pursuit& pursuit, AutoplayHands& hands, const Keys& keys);
   CharacterManager* ChooseRecipient() const;
+  bool Unreachable(const CharacterManager& who) const;
 
   engine::Handle<GameController> _controller;
   Autopilot _pilot;
@@ -73,9 +80,10 @@ class AutoplayLife {
   std::optional<Pending> _pending;
   bool _answered = false;  // the counter-reaction panel showing now has been answered
   bool _itemOpen = false;  // the item message showing now has been looked at
-  engine::Handle<CharacterManager> _recipient;
+  std::optional<Pursuit> _recipient;
+  // Those the selection went all the way round without reaching, for the item showing now.
+  std::vector<engine::Handle<CharacterManager>> _unreachable;
   float _itemWaited = 0;  // seconds the item has waited for someone the pilot would give it to
-  int _itemSteps = 0;
   float _tutorialWait = 0;
   float _runTap = 0;  // seconds to the next press of a run
   long _meetings = 0;

@@ -88,6 +88,7 @@ class GameMenu : public HMScreen, public GameMenuEvents {
   // on.
   static constexpr float kTutorialPatience = 20.0f;
   static constexpr float kHatTutorialDelay = 0.1f;  // real time
+  static constexpr float kHatTutorialRetry = 0.5f;  // real time, while an item or a polaroid holds the HUD
   static constexpr std::uint32_t colorBannerNormal = 0xFFD897;
   static constexpr std::uint32_t colorBannerOk = 0x9CFF96;
   static constexpr std::uint32_t colorBannerKo = 0xFA7474;

@@ -260,11 +260,23 @@ void GameMenu::CelebrateHatsButton() {
       .SetUnscaled();
 }
 
-// The first hat ever won: time stops and the new-hat tutorial points at the hats button.
+// The first hat ever won: time stops and the new-hat tutorial points at the hats button. An item being
+// given, or a polaroid, keeps the game as it is: the tutorial waits until they are done.
 void GameMenu::CheckHatsTutorial() {
   GameController* controller = _controller.get();
   GameData* game = controller != nullptr ? controller->Game() : nullptr;
   if (game == nullptr || game->tuto5 || _lifeEnded) return;
+  const engine::ui::CanvasGroup* polaroid = cgPolaroid.get();
+  if (_collectableItemData != nullptr || (polaroid != nullptr && polaroid->gameObject().activeSelf())) {
+    engine::Handle<GameMenu> self(this);
+    engine().scheduler().Invoke(
+        kHatTutorialRetry,
+        [self] {
+          if (GameMenu* me = self.get()) me->CheckHatsTutorial();
+        },
+        engine::TimeMode::Unscaled, self);
+    return;
+  }
   SetPausedTime(true);
   if (ZevovaManager* player = Player()) player->DisableControl();
   DisableButtons();

@@ -405,6 +405,38 @@ TEST_F(GameMenuRun, AWonHatFliesToTheHatsButtonThenTheNewHatTutorialWaitsForIt) 
   wearer.SetLook(nullptr);
 }
 
+// A hat landing while an item waits for its recipient: the item is given first, by the keys, and only
+// then does the new-hat tutorial stop the time.
+TEST_F(GameMenuRun, TheNewHatTutorialWaitsForAnItemBeingGiven) {
+  ZevovaManager& wearer = AddTurnip(RelationshipType::Strangers, 3.0f, Hats::HAT_26_Cyberpunk);
+  CollectableItemData& item = life.collectableItemList.emplace_back();
+  item.itemType = CollectableItemType::Apple;
+  item.active = true;
+  item.posX = controller->Player()->transform().localPosition().x + 1.0f;
+  controller->AddCollectableItem(item);
+  walk.walking = true;
+  for (int i = 0; i < 300 && !hud->SelectingForObject(); ++i) Step();
+  walk.walking = false;
+  ASSERT_TRUE(hud->SelectingForObject());
+  controller->Hud().OnHatWin(wearer.Data());
+  Seconds(6.0f);  // the flight has landed
+  EXPECT_FALSE(HatFlying(*hud));
+  EXPECT_FALSE(hud->TutorialShowing(TutorialType::TUTORIAL_5_NEW_HAT));
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
+  // The recipient is still chosen by the keys: left from the first candidate is the player.
+  Key(SDL_SCANCODE_RIGHT);
+  Key(SDL_SCANCODE_LEFT);
+  ASSERT_EQ(hud->Selected(), controller->Player());
+  Key(SDL_SCANCODE_A);
+  Seconds(0.8f);
+  Key(SDL_SCANCODE_LEFT);
+  Key(SDL_SCANCODE_RETURN);
+  Seconds(1.5f);
+  EXPECT_TRUE(item.consumed);
+  EXPECT_TRUE(hud->TutorialShowing(TutorialType::TUTORIAL_5_NEW_HAT));
+  EXPECT_EQ(engine.time().timeScale(), 0.0f);
+}
+
 // Walking hand in hand explains itself the first time; only a walk that reaches its goal makes it
 // learnt, so one broken off explains itself again next time.
 TEST_F(GameMenuRun, AWalkHandInHandIsLearntOnceItReachesItsGoal) {
