@@ -42,4 +42,9 @@ HOME="$root/home" XDG_DATA_HOME="$root/home/.local/share" "$usr/bin/sprigel" --h
 grep -q "Assets from $usr/share/sprigel/assets" "$root/game.log" ||
   { cat "$root/game.log"; fail "the installed game did not read its installed assets"; }
 [ -s "$root/shot.png" ] || fail "the installed game saved no screenshot"
+# The installed sprigel-cli plays a year of a life through the game, on the installed assets too.
+HOME="$root/home" "$usr/bin/sprigel-cli" simulate --mode free --seed 2 --max-years 1 >"$root/life.json" \
+  2>"$root/cli.log" || { cat "$root/cli.log"; fail "the installed sprigel-cli could not play a life"; }
+grep -q '"yearsLived":1' "$root/life.json" || { cat "$root/life.json"; fail "no summary of a year of life"; }
+if grep -q "No assets folder" "$root/cli.log"; then cat "$root/cli.log"; fail "sprigel-cli found no assets"; fi
 echo "install test: installed under $usr and ran from $root/elsewhere"
