@@ -9,9 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <string>
-#include <vector>
 
 namespace sprigel {
 

@@ -65,7 +65,10 @@ LifeSummary PlayLifeHeadless(const PlayedLifeOptions& options) {
   PortingAchievements porting;
   recorder.ForwardStorefront(&porting);
   std::int64_t frames = 0;
+  // A run that never reached a life (another copy holds the folder, the start-up failed) tells so as
+  // a life that never ended, not as an empty one.
   LifeSummary summary;
+  summary.death = "alive";
   ProgramHooks hooks;
   hooks.storefront = &recorder.Storefront();
   hooks.onStageBuilt = [&recorder](GameController& controller) { recorder.Listen(controller); };
@@ -84,7 +87,9 @@ LifeSummary PlayLifeHeadless(const PlayedLifeOptions& options) {
     summary = recorder.Finish(*life, Global::currentObjectives.value_or(std::vector<ObjectiveData>{}));
     if (options.inspect && Global::GameData) options.inspect(*life, *Global::GameData);
   };
-  RunProgram(program, hooks);
+  const int status = RunProgram(program, hooks);
+  if (summary.frames == 0)
+    spdlog::error("[PlayedLife] The game ended (status {}) before a life was played", status);
   Global::ResetState();
 
   summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
